@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Logical keys the game reacts to; the window backend maps physical keys and gamepad buttons here.
+enum class Key { Up, Down, Left, Right, Pause, Fullscreen, Backspace, Enter, Count };
+
+// Input state of the current frame. The window backend (or the headless runner) writes it before
+// the frame runs; game code only reads it.
+class Input {
+public:
+    // Primary pointer (mouse button 1 or the first finger), in window pixels.
+    static bool PointerHeld();
+    static bool PointerPressedThisFrame();
+    static bool PointerReleasedThisFrame();
+    static float PointerX();
+    static float PointerY();
+    // Mouse wheel movement of this frame (positive scrolls up).
+    static float Wheel();
+    static bool KeyHeld(Key key);
+    static bool KeyPressedThisFrame(Key key);
+    static bool KeyReleasedThisFrame(Key key);
+    // Text typed this frame (UTF-8), for focused input fields.
+    static const std::string& TypedText();
+
+    // A world point that overrides the camera's conversion of the pointer (headless taps).
+    static bool HasWorldPointerOverride();
+    static float WorldPointerX();
+    static float WorldPointerY();
+
+    // --- writers, used by the backend and the headless runner ---
+    static void SetPointer(float x, float y, bool held);
+    static void SetWorldPointerOverride(float x, float y);
+    static void ClearWorldPointerOverride();
+    static void SetKey(Key key, bool held);
+    static void AddWheel(float amount);
+    static void AddTypedText(const std::string& utf8);
+    // Called at the end of each frame: "this frame" edges and the wheel are cleared.
+    static void EndFrame();
+    static void Reset();
+};
+
+}  // namespace engine
