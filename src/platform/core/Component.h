@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Routine.h"
+#include "platform/core/Vec.h"
+
+namespace engine {
+
+class Object;
+class Collider;
+
+// Behaviour attached to an object. Hooks run in this order of life: Awake (at creation), Start
+// (once, before the first update after it is first active), FixedUpdate, Update, LateUpdate,
+// the trigger hooks after each physics step, OnDestroy.
+class Component {
+public:
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    // Called every frame while the pointer is over this object's collider (and not over the UI).
+    virtual void OnMouseOver() {}
+    virtual void OnDestroy() {}
+
+    Object& gameObject() const { return *object_; }
+    Object* object() const { return object_; }
+    // Shorthands for the object's transform.
+    const Vec3& position() const;
+    void SetPosition(const Vec3& p);
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    // The component takes part in the frame: enabled, on an active, living object.
+    bool IsActiveAndEnabled() const;
+
+    // Starts a routine owned by this component: it runs at once up to its first wait.
+    void StartCoroutine(Routine routine);
+    void StopAllCoroutines();
+
+    bool started() const { return started_; }
+    unsigned long long order() const { return order_; }
+
+protected:
+    virtual void OnEnabledChanged() {}
+
+private:
+    friend class Object;
+    friend class World;
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool awoken_ = false;
+    unsigned long long order_ = 0;
+};
+
+}  // namespace engine

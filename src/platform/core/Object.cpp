@@ -1,0 +1,87 @@
+#include "platform/core/Object.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+
+namespace engine {
+
+Object::Object(std::string n) : name(std::move(n)) {}
+
+Object::~Object() { *alive_ = false; }
+
+void Object::SetPosition(const Vec3& p) {
+    if (position_.ExactlyEquals(p)) return;
+    position_ = p;
+    if (collider_ && world_) world_->physics().Moved(collider_);
+}
+
+void Object::SetScale(const Vec3& s) {
+    if (scale_.ExactlyEquals(s)) return;
+    scale_ = s;
+    if (collider_ && world_) world_->physics().Moved(collider_);
+}
+
+bool Object::ActiveInHierarchy() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void Object::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    ActiveChanged();
+}
+
+void Object::ActiveChanged() {
+    if (world_) world_->OnObjectActiveChanged(this);
+    for (Object* c : children_) c->ActiveChanged();
+}
+
+void Object::SetParent(Object* newParent) {
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    const bool wasActive = ActiveInHierarchy();
+    parent_ = newParent;
+    if (parent_) parent_->children_.push_back(this);
+    if (wasActive != ActiveInHierarchy()) ActiveChanged();
+}
+
+void Object::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    sib.push_back(this);
+}
+
+int Object::SiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& sib = parent_->children_;
+    return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Object::RegisterComponent(Component* c, const std::type_index& type) {
+    if (world_) world_->OnComponentAdded(c, type);
+}
+
+const Vec3& Component::position() const { return object_->position(); }
+void Component::SetPosition(const Vec3& p) { object_->SetPosition(p); }
+
+void Component::SetEnabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    OnEnabledChanged();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && object_ && !object_->IsDestroyed() && object_->ActiveInHierarchy();
+}
+
+void Component::StartCoroutine(Routine routine) { World::Current().StartRoutine(this, std::move(routine)); }
+void Component::StopAllCoroutines() { World::Current().StopRoutines(this); }
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vec.h"
+
+namespace engine {
+
+class Collider;
+class World;
+
+// Collision layers of the board (bit numbers of a layer mask).
+namespace Layers {
+constexpr int Default = 0;
+constexpr int UI = 5;
+constexpr int Player = 8;
+constexpr int Enemy = 9;
+constexpr int Walkable = 10;
+constexpr int kAll = ~0;
+constexpr int Mask(int layer) { return 1 << layer; }
+}  // namespace Layers
+
+// A scene object: name, tag, layer, active flag, parent and children, transform and components.
+class Object {
+public:
+    explicit Object(std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::string name;
+    std::string tag;
+    int layer = Layers::Default;
+
+    const Vec3& position() const { return position_; }
+    void SetPosition(const Vec3& p);
+    float rotation() const { return rotation_; }  // degrees about z, counter-clockwise
+    void SetRotation(float degrees) { rotation_ = degrees; }
+    const Vec3& scale() const { return scale_; }
+    void SetScale(const Vec3& s);
+    // Position at the previous physics step, for drawing between two steps.
+    const Vec3& previousPosition() const { return previousPosition_; }
+    void SnapshotPreviousPosition() { previousPosition_ = position_; }
+
+    bool activeSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Object* parent() const { return parent_; }
+    const std::vector<Object*>& children() const { return children_; }
+    // Makes this object the last child of the new parent (null: a root object).
+    void SetParent(Object* newParent);
+    void SetAsLastSibling();
+    int SiblingIndex() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren() const;  // this object first, then children depth-first
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    Collider* collider() const { return collider_; }
+
+    bool IsDestroyed() const { return !*alive_; }
+    bool IsPendingDestroy() const { return pendingDestroy_; }
+    unsigned long long id() const { return id_; }
+    const std::shared_ptr<bool>& lifeToken() const { return alive_; }
+    bool dontDestroyOnLoad = false;
+
+private:
+    friend class World;
+    void RegisterComponent(Component* c, const std::type_index& type);
+    void ActiveChanged();
+
+    Vec3 position_;
+    Vec3 previousPosition_;
+    float rotation_ = 0;
+    Vec3 scale_{1, 1, 1};
+    bool active_ = true;
+    bool pendingDestroy_ = false;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Collider* collider_ = nullptr;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    unsigned long long id_ = 0;
+    World* world_ = nullptr;
+};
+
+template <class T>
+Ref<T>::Ref(T* ptr) {
+    if (!ptr) return;
+    ptr_ = ptr;
+    if constexpr (std::is_base_of_v<Object, T>)
+        alive_ = ptr->lifeToken();
+    else
+        alive_ = ptr->gameObject().lifeToken();
+}
+
+template <class T, class... Args>
+T* Object::AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    raw->object_ = this;
+    components_.push_back(std::move(c));
+    if constexpr (std::is_base_of_v<Collider, T>) collider_ = raw;
+    RegisterComponent(raw, std::type_index(typeid(T)));
+    return raw;
+}
+
+template <class T>
+T* Object::GetComponent() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Object::GetComponentInChildren() const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto* child : children_)
+        if (auto* t = child->GetComponentInChildren<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Object::GetComponentInParent() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,426 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+
+namespace engine {
+namespace {
+World* gCurrent = nullptr;
+// Waits in scaled seconds end when the clock is within this of their end, so a sum of
+// 0.025 s frames reaches 1.5 s on exactly the 60th frame despite float rounding.
+constexpr double kWaitSlack = 1e-6;
+
+std::string Lower(std::string s) {
+    for (auto& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+}  // namespace
+
+World::World() {
+    previous_ = gCurrent;
+    gCurrent = this;
+}
+
+World::~World() {
+    for (auto& slot : routines_)
+        if (slot->handle) slot->handle.destroy();
+    routines_.clear();
+    for (auto& o : objects_)
+        for (auto& c : o->components_) c->OnDestroy();
+    physics_.Clear();
+    objects_.clear();
+    gCurrent = previous_;
+}
+
+World& World::Current() { return *gCurrent; }
+bool World::HasCurrent() { return gCurrent != nullptr; }
+
+Object* World::CreateObject(const std::string& name, Vec3 position) {
+    auto o = std::make_unique<Object>(name);
+    o->world_ = this;
+    o->id_ = nextObjectId_++;
+    o->position_ = position;
+    o->previousPosition_ = position;
+    Object* raw = o.get();
+    objects_.push_back(std::move(o));
+    return raw;
+}
+
+Object* World::Instantiate(const Prefab* prefab, Vec3 position, Object* parent) {
+    if (!prefab) return nullptr;
+    Object* o = CreateObject(prefab->name, position);
+    if (parent) o->SetParent(parent);
+    const size_t firstAwake = pendingAwake_.size();
+    ++instantiating_;
+    if (prefab->build) prefab->build(*o);
+    --instantiating_;
+    std::vector<Component*> toAwake(pendingAwake_.begin() + long(firstAwake), pendingAwake_.end());
+    pendingAwake_.resize(firstAwake);
+    for (Component* c : toAwake) {
+        if (c->awoken_ || c->object_->IsDestroyed()) continue;
+        c->awoken_ = true;
+        c->Awake();
+    }
+    return o;
+}
+
+void World::OnComponentAdded(Component* c, const std::type_index& type) {
+    c->order_ = nextOrder_++;
+    components_.push_back(c);
+    byType_[type].push_back(c);
+    pendingStart_.push_back(c);
+    if (instantiating_ > 0) {
+        pendingAwake_.push_back(c);
+    } else {
+        c->awoken_ = true;
+        c->Awake();
+    }
+}
+
+void World::OnObjectActiveChanged(Object* o) {
+    if (Collider* c = o->collider_) {
+        if (c->IsActiveAndEnabled())
+            physics_.Add(c);
+        else
+            physics_.Remove(c);
+    }
+}
+
+void World::Destroy(Object* object, float delaySeconds) {
+    if (!object || object->IsDestroyed()) return;
+    if (delaySeconds > 0) {
+        delayedDestroy_.push_back({Ref<Object>(object), time_ + delaySeconds});
+        return;
+    }
+    if (object->pendingDestroy_) return;
+    object->pendingDestroy_ = true;
+    pendingDestroy_.push_back(object);
+}
+
+void World::DontDestroyOnLoad(Object* object) {
+    if (object) object->dontDestroyOnLoad = true;
+}
+
+Object* World::Find(const std::string& name) const {
+    for (auto& o : objects_)
+        if (!o->IsDestroyed() && o->name == name && o->ActiveInHierarchy()) return o.get();
+    return nullptr;
+}
+
+Object* World::FindWithTag(const std::string& tag) const {
+    for (auto& o : objects_)
+        if (!o->IsDestroyed() && o->tag == tag && o->ActiveInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<Object*> out;
+    for (auto& o : objects_)
+        if (!o->IsDestroyed() && o->tag == tag && o->ActiveInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+void World::Frame(double unscaledSeconds) {
+    ++frameCount_;
+    unscaledDeltaTime_ = float(unscaledSeconds);
+    unscaledTime_ += unscaledSeconds;
+    deltaTime_ = float(unscaledSeconds * timeScale);
+    time_ += unscaledSeconds * timeScale;
+    accumulator_ += unscaledSeconds * timeScale;
+
+    RunStarts();
+    int steps = 0;
+    while (accumulator_ >= kFixedStep - 1e-9) {
+        if (steps == kMaxStepsPerFrame) {
+            accumulator_ = 0;
+            break;
+        }
+        accumulator_ -= kFixedStep;
+        if (accumulator_ < 0) accumulator_ = 0;
+        RunFixedStep();
+        ++steps;
+    }
+
+    RunStarts();
+    DispatchMouseOver();
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+    ResumeRoutines();
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+    ApplyDelayedDestroys();
+    ApplyDestroys();
+    ReapRoutines();
+    for (auto& hook : endOfFrame) hook();
+    ApplySceneLoad();
+    Input::EndFrame();
+}
+
+void World::RunStarts() {
+    // Components made by a Start run their own Start in the same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (!c || c->started_) {
+            pendingStart_[i] = nullptr;
+            continue;
+        }
+        if (!c->IsActiveAndEnabled()) continue;
+        c->started_ = true;
+        pendingStart_[i] = nullptr;
+        c->Start();
+    }
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                        pendingStart_.end());
+}
+
+void World::RunFixedStep() {
+    inFixedStep_ = true;
+    for (auto& o : objects_) o->SnapshotPreviousPosition();
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+    }
+    physics_.RunOverlapPass();
+    inFixedStep_ = false;
+    ++fixedStepCount_;
+    ApplyDestroys();
+    RunStarts();
+}
+
+void World::DispatchMouseOver() {
+    if (!screenToWorld && !Input::HasWorldPointerOverride()) return;
+    if (pointerOverUi && pointerOverUi()) return;
+    const Vec2 p = Input::HasWorldPointerOverride()
+                       ? Vec2{Input::WorldPointerX(), Input::WorldPointerY()}
+                       : screenToWorld(Input::PointerX(), Input::PointerY());
+    auto hits = physics_.OverlapPoint(p);
+    if (hits.empty()) return;
+    Object& target = hits.front()->gameObject();
+    for (size_t i = 0; i < target.components().size(); ++i) {
+        Component* c = target.components()[i].get();
+        if (c->started_ && c->IsActiveAndEnabled()) c->OnMouseOver();
+    }
+}
+
+void World::StartRoutine(Component* owner, Routine routine) {
+    auto h = routine.Release();
+    if (!h) return;
+    auto slot = std::make_unique<RoutineSlot>();
+    RoutineSlot* s = slot.get();
+    s->handle = h;
+    s->owner = owner;
+    h.promise().slot = s;
+    routines_.push_back(std::move(slot));
+    s->running = true;
+    h.resume();
+    s->running = false;
+    if (h.done()) s->alive = false;
+}
+
+void World::StopRoutines(Component* owner) {
+    for (auto& s : routines_)
+        if (s->owner == owner) s->alive = false;
+}
+
+size_t World::RunningRoutineCount() const {
+    size_t n = 0;
+    for (auto& s : routines_)
+        if (s->alive) ++n;
+    return n;
+}
+
+void World::ResumeRoutines() {
+    std::vector<RoutineSlot*> due;
+    for (auto& sp : routines_) {
+        RoutineSlot* s = sp.get();
+        if (!s->alive || s->running) continue;
+        if (!s->owner->IsActiveAndEnabled()) continue;
+        bool ready = false;
+        switch (s->wait) {
+            case WaitKind::Seconds: ready = time_ + kWaitSlack >= s->resumeAt; break;
+            case WaitKind::NextFrame: ready = s->waitFrame < frameCount_; break;
+            case WaitKind::Until: ready = s->until && s->until(); break;
+            case WaitKind::None: ready = true; break;
+        }
+        if (ready) due.push_back(s);
+    }
+    std::sort(due.begin(), due.end(),
+              [](RoutineSlot* a, RoutineSlot* b) { return a->waitSeq < b->waitSeq; });
+    for (RoutineSlot* s : due) {
+        if (!s->alive) continue;
+        s->wait = WaitKind::None;
+        s->until = nullptr;
+        s->running = true;
+        s->handle.resume();
+        s->running = false;
+        if (s->handle.done()) s->alive = false;
+    }
+}
+
+void World::ReapRoutines() {
+    auto dead = [](const std::unique_ptr<RoutineSlot>& s) { return !s->alive && !s->running; };
+    for (auto& s : routines_)
+        if (dead(s) && s->handle) {
+            s->handle.destroy();
+            s->handle = {};
+        }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), dead), routines_.end());
+}
+
+void World::ApplyDelayedDestroys() {
+    for (size_t i = 0; i < delayedDestroy_.size();) {
+        auto& d = delayedDestroy_[i];
+        if (!d.object) {
+            delayedDestroy_.erase(delayedDestroy_.begin() + long(i));
+        } else if (time_ + kWaitSlack >= d.due) {
+            Destroy(d.object.get());
+            delayedDestroy_.erase(delayedDestroy_.begin() + long(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void World::ApplyDestroys() {
+    while (!pendingDestroy_.empty()) {
+        auto list = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (Object* o : list) DestroyNow(o);
+    }
+    if (anyDied_) Compact();
+}
+
+void World::DestroyNow(Object* o) {
+    if (o->IsDestroyed()) return;
+    for (size_t i = o->children_.size(); i-- > 0;) DestroyNow(o->children_[i]);
+    for (auto& c : o->components_) {
+        StopRoutines(c.get());
+        c->OnDestroy();
+    }
+    if (o->parent_) {
+        auto& sib = o->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+        o->parent_ = nullptr;
+    }
+    for (Object* child : o->children_) child->parent_ = nullptr;
+    o->children_.clear();
+    *o->alive_ = false;
+    anyDied_ = true;
+}
+
+void World::Compact() {
+    anyDied_ = false;
+    auto deadComp = [](Component* c) { return c->gameObject().IsDestroyed(); };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), deadComp),
+                      components_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [&](Component* c) { return c && deadComp(c); }),
+                        pendingStart_.end());
+    for (auto& [type, list] : byType_)
+        list.erase(std::remove_if(list.begin(), list.end(), deadComp), list.end());
+    // Routines of dead owners were stopped; drop them before their owners' memory goes.
+    ReapRoutines();
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const std::unique_ptr<Object>& o) { return o->IsDestroyed(); }),
+                   objects_.end());
+}
+
+std::vector<World::SceneEntry>& World::Scenes() {
+    static std::vector<SceneEntry> scenes;
+    return scenes;
+}
+
+std::vector<std::pair<std::string, std::function<bool(const std::string&)>>>& World::Prefixes() {
+    static std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> prefixes;
+    return prefixes;
+}
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    for (auto& s : Scenes())
+        if (Lower(s.name) == Lower(name)) {
+            s.builder = std::move(builder);
+            return;
+        }
+    Scenes().push_back({name, std::move(builder)});
+}
+
+void World::RegisterScenePrefix(const std::string& prefix,
+                                std::function<bool(const std::string&)> builder) {
+    Prefixes().push_back({Lower(prefix), std::move(builder)});
+}
+
+bool World::SceneExists(const std::string& name) {
+    const std::string lower = Lower(name);
+    for (auto& s : Scenes())
+        if (Lower(s.name) == lower) return true;
+    for (auto& [prefix, b] : Prefixes())
+        if (lower.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+void World::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
+    pendingScene_ = name;
+    auto op = std::make_shared<AsyncOperation>();
+    pendingAsync_.push_back(op);
+    return op;
+}
+
+void World::ApplySceneLoad() {
+    if (pendingScene_.empty()) return;
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    LoadSceneNow(name);
+    for (auto& op : pendingAsync_) op->isDone = true;
+    pendingAsync_.clear();
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+    if (!SceneExists(name)) {
+        Log::Error("scene not found: " + name);
+        return false;
+    }
+    for (auto& o : objects_)
+        if (!o->IsDestroyed() && !o->parent_ && !o->dontDestroyOnLoad) DestroyNow(o.get());
+    pendingDestroy_.clear();
+    delayedDestroy_.clear();
+    Compact();
+    return BuildScene(name);
+}
+
+bool World::BuildScene(const std::string& name) {
+    const std::string lower = Lower(name);
+    int index = 0;
+    for (auto& s : Scenes()) {
+        if (Lower(s.name) == lower) {
+            activeScene_ = s.name;
+            activeSceneIndex_ = index;
+            s.builder(s.name);
+            for (auto& cb : sceneLoaded) cb(activeScene_);
+            return true;
+        }
+        ++index;
+    }
+    for (auto& [prefix, builder] : Prefixes()) {
+        if (lower.rfind(prefix, 0) != 0) continue;
+        activeScene_ = name;
+        activeSceneIndex_ = index;
+        if (builder(name)) {
+            for (auto& cb : sceneLoaded) cb(activeScene_);
+            return true;
+        }
+    }
+    Log::Error("scene could not be built: " + name);
+    return false;
+}
+
+}  // namespace engine

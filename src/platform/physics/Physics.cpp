@@ -1,0 +1,331 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+// Shapes that only touch do not overlap; this margin keeps float noise from deciding it.
+constexpr float kTouchMargin = 1e-5f;
+
+int CellOf(float v) { return int(std::floor(v + 0.5f)); }
+
+float RayBox(Vec2 o, Vec2 d, const Aabb& b, float length) {
+    if (o.x >= b.minX && o.x <= b.maxX && o.y >= b.minY && o.y <= b.maxY) return 0;
+    float tMin = 0, tMax = length;
+    const float os[2] = {o.x, o.y}, ds[2] = {d.x, d.y};
+    const float mins[2] = {b.minX, b.minY}, maxs[2] = {b.maxX, b.maxY};
+    for (int a = 0; a < 2; ++a) {
+        if (std::fabs(ds[a]) < 1e-12f) {
+            if (os[a] < mins[a] || os[a] > maxs[a]) return -1;
+            continue;
+        }
+        float t1 = (mins[a] - os[a]) / ds[a], t2 = (maxs[a] - os[a]) / ds[a];
+        if (t1 > t2) std::swap(t1, t2);
+        tMin = std::max(tMin, t1);
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax) return -1;
+    }
+    return tMin;
+}
+
+float RayCircle(Vec2 o, Vec2 d, Vec2 c, float r, float length) {
+    const Vec2 m = o - c;
+    const float cc = m.SqrMagnitude() - r * r;
+    if (cc <= 0) return 0;
+    const float b = m.x * d.x + m.y * d.y;
+    if (b > 0) return -1;
+    const float disc = b * b - cc;
+    if (disc < 0) return -1;
+    const float t = -b - std::sqrt(disc);
+    return t <= length ? std::max(t, 0.f) : -1;
+}
+
+bool CircleOverlapsBox(Vec2 c, float r, const Aabb& b) {
+    const float px = std::clamp(c.x, b.minX, b.maxX), py = std::clamp(c.y, b.minY, b.maxY);
+    const float dx = c.x - px, dy = c.y - py;
+    if (dx == 0 && dy == 0) return true;  // centre inside the box
+    const float rr = r - kTouchMargin;
+    return rr > 0 && dx * dx + dy * dy < rr * rr;
+}
+}  // namespace
+
+bool PhysicsWorld::Overlaps(const Collider& a, const Collider& b) {
+    if (a.shape == Collider::Shape::Box && b.shape == Collider::Shape::Box) {
+        const Aabb x = a.Bounds(), y = b.Bounds();
+        return std::min(x.maxX, y.maxX) - std::max(x.minX, y.minX) > kTouchMargin &&
+               std::min(x.maxY, y.maxY) - std::max(x.minY, y.minY) > kTouchMargin;
+    }
+    if (a.shape == Collider::Shape::Circle && b.shape == Collider::Shape::Circle) {
+        const float r = a.WorldRadius() + b.WorldRadius() - kTouchMargin;
+        return (a.Centre() - b.Centre()).SqrMagnitude() < r * r;
+    }
+    const Collider& circle = a.shape == Collider::Shape::Circle ? a : b;
+    const Collider& box = a.shape == Collider::Shape::Circle ? b : a;
+    return CircleOverlapsBox(circle.Centre(), circle.WorldRadius(), box.Bounds());
+}
+
+bool PhysicsWorld::Usable(const Collider* c, int layerMask) const {
+    return c && c->IsActiveAndEnabled() && (layerMask & Layers::Mask(c->gameObject().layer));
+}
+
+void PhysicsWorld::Add(Collider* c) {
+    if (c->proxy >= 0) return;
+    int p;
+    if (!freeProxies_.empty()) {
+        p = freeProxies_.back();
+        freeProxies_.pop_back();
+    } else {
+        p = int(proxies_.size());
+        proxies_.emplace_back();
+    }
+    proxies_[p] = Proxy{};
+    proxies_[p].collider = c;
+    c->proxy = p;
+    InsertCells(p);
+    proxies_[p].dirty = true;
+    dirty_.push_back(p);
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    const int p = c->proxy;
+    if (p < 0 || p >= int(proxies_.size()) || proxies_[p].collider != c) return;
+    DropPairs(p);
+    EraseCells(p);
+    proxies_[p].collider = nullptr;
+    proxies_[p].dirty = false;
+    c->proxy = -1;
+    freeProxies_.push_back(p);
+}
+
+void PhysicsWorld::Moved(Collider* c) {
+    const int p = c->proxy;
+    if (p < 0) return;
+    Proxy& px = proxies_[p];
+    const Aabb b = c->Bounds();
+    if (CellOf(b.minX + kTouchMargin) != px.cellMinX || CellOf(b.minY + kTouchMargin) != px.cellMinY ||
+        CellOf(b.maxX - kTouchMargin) != px.cellMaxX || CellOf(b.maxY - kTouchMargin) != px.cellMaxY) {
+        EraseCells(p);
+        InsertCells(p);
+    }
+    if (!px.dirty) {
+        px.dirty = true;
+        dirty_.push_back(p);
+    }
+}
+
+void PhysicsWorld::Clear() {
+    for (auto& px : proxies_)
+        if (px.collider) px.collider->proxy = -1;
+    proxies_.clear();
+    freeProxies_.clear();
+    cells_.clear();
+    dirty_.clear();
+    pairs_.clear();
+}
+
+void PhysicsWorld::InsertCells(int p) {
+    Proxy& px = proxies_[p];
+    const Aabb b = px.collider->Bounds();
+    px.cellMinX = CellOf(b.minX + kTouchMargin);
+    px.cellMinY = CellOf(b.minY + kTouchMargin);
+    px.cellMaxX = CellOf(b.maxX - kTouchMargin);
+    px.cellMaxY = CellOf(b.maxY - kTouchMargin);
+    for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx)
+        for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy) cells_[CellKey(cx, cy)].push_back(p);
+}
+
+void PhysicsWorld::EraseCells(int p) {
+    Proxy& px = proxies_[p];
+    for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx)
+        for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy) {
+            auto it = cells_.find(CellKey(cx, cy));
+            if (it == cells_.end()) continue;
+            auto& v = it->second;
+            v.erase(std::remove(v.begin(), v.end(), p), v.end());
+            if (v.empty()) cells_.erase(it);
+        }
+    px.cellMaxX = px.cellMinX - 1;
+}
+
+void PhysicsWorld::DropPairs(int p) {
+    Proxy& px = proxies_[p];
+    for (int q : px.partners) {
+        auto& qp = proxies_[q].partners;
+        qp.erase(std::remove(qp.begin(), qp.end(), p), qp.end());
+        const auto a = px.collider->order(), b = proxies_[q].collider->order();
+        pairs_.erase({std::min(a, b), std::max(a, b)});
+    }
+    px.partners.clear();
+}
+
+template <class F>
+void PhysicsWorld::ForEachInBox(const Aabb& box, F&& f) const {
+    if (visited_.size() < proxies_.size()) visited_.resize(proxies_.size(), 0);
+    if (++visitStamp_ == 0) {
+        std::fill(visited_.begin(), visited_.end(), 0);
+        visitStamp_ = 1;
+    }
+    const int x0 = CellOf(box.minX), x1 = CellOf(box.maxX), y0 = CellOf(box.minY), y1 = CellOf(box.maxY);
+    for (int cx = x0; cx <= x1; ++cx)
+        for (int cy = y0; cy <= y1; ++cy) {
+            auto it = cells_.find(CellKey(cx, cy));
+            if (it == cells_.end()) continue;
+            for (int p : it->second) {
+                if (visited_[p] == visitStamp_) continue;
+                visited_[p] = visitStamp_;
+                f(p);
+            }
+        }
+}
+
+RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float length, int layerMask,
+                                 const Object* ignore) const {
+    RaycastHit best;
+    const float len = direction.Magnitude();
+    if (len == 0) return best;
+    const Vec2 d = direction * (1 / len);
+    const Vec2 end = origin + d * length;
+    const Aabb box{std::min(origin.x, end.x), std::min(origin.y, end.y), std::max(origin.x, end.x),
+                   std::max(origin.y, end.y)};
+    unsigned long long bestOrder = ~0ull;
+    ForEachInBox(box, [&](int p) {
+        Collider* c = proxies_[p].collider;
+        if (!Usable(c, layerMask) || &c->gameObject() == ignore) return;
+        const float t = c->shape == Collider::Shape::Box
+                            ? RayBox(origin, d, c->Bounds(), length)
+                            : RayCircle(origin, d, c->Centre(), c->WorldRadius(), length);
+        if (t < 0 || t > length) return;
+        if (!best.collider || t < best.distance || (t == best.distance && c->order() < bestOrder)) {
+            best.collider = c;
+            best.distance = t;
+            best.point = origin + d * t;
+            bestOrder = c->order();
+        }
+    });
+    return best;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius,
+                                                      int layerMask) const {
+    std::vector<Collider*> found;
+    const Aabb box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+    ForEachInBox(box, [&](int p) {
+        Collider* c = proxies_[p].collider;
+        if (!Usable(c, layerMask)) return;
+        bool hit;
+        if (c->shape == Collider::Shape::Box) {
+            hit = CircleOverlapsBox(centre, radius, c->Bounds());
+        } else {
+            const float r = radius + c->WorldRadius() - kTouchMargin;
+            hit = (c->Centre() - centre).SqrMagnitude() < r * r;
+        }
+        if (hit) found.push_back(c);
+    });
+    std::sort(found.begin(), found.end(),
+              [](Collider* a, Collider* b) { return a->order() < b->order(); });
+    return found;
+}
+
+Collider* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask) const {
+    auto all = OverlapCircleAll(centre, radius, layerMask);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) const {
+    std::vector<Collider*> found;
+    ForEachInBox({point.x, point.y, point.x, point.y}, [&](int p) {
+        Collider* c = proxies_[p].collider;
+        if (!Usable(c, layerMask)) return;
+        bool hit;
+        if (c->shape == Collider::Shape::Box) {
+            const Aabb b = c->Bounds();
+            hit = point.x >= b.minX && point.x <= b.maxX && point.y >= b.minY && point.y <= b.maxY;
+        } else {
+            hit = (c->Centre() - point).SqrMagnitude() <= c->WorldRadius() * c->WorldRadius();
+        }
+        if (hit) found.push_back(c);
+    });
+    std::sort(found.begin(), found.end(),
+              [](Collider* a, Collider* b) { return a->order() < b->order(); });
+    return found;
+}
+
+void PhysicsWorld::RunOverlapPass() {
+    using Key = std::pair<uint64_t, uint64_t>;
+    std::vector<std::pair<Key, std::pair<int, int>>> entered;
+    std::vector<std::pair<Key, std::pair<Collider*, Collider*>>> exited;
+
+    std::vector<int> work;
+    work.swap(dirty_);
+    std::sort(work.begin(), work.end());
+    for (int p : work) {
+        Proxy& px = proxies_[p];
+        px.dirty = false;
+        Collider* c = px.collider;
+        if (!c) continue;
+        // Partners that no longer overlap.
+        for (size_t i = 0; i < px.partners.size();) {
+            const int q = px.partners[i];
+            Collider* o = proxies_[q].collider;
+            if (Overlaps(*c, *o)) {
+                ++i;
+                continue;
+            }
+            const Key key{std::min(c->order(), o->order()), std::max(c->order(), o->order())};
+            pairs_.erase(key);
+            px.partners.erase(px.partners.begin() + long(i));
+            auto& qp = proxies_[q].partners;
+            qp.erase(std::remove(qp.begin(), qp.end(), p), qp.end());
+            exited.push_back({key, {c, o}});
+        }
+        // New partners.
+        ForEachInBox(c->Bounds(), [&](int q) {
+            if (q == p) return;
+            Collider* o = proxies_[q].collider;
+            if (!o || &o->gameObject() == &c->gameObject()) return;
+            if (std::find(px.partners.begin(), px.partners.end(), q) != px.partners.end()) return;
+            if (!Overlaps(*c, *o)) return;
+            const Key key{std::min(c->order(), o->order()), std::max(c->order(), o->order())};
+            const auto pr = c->order() < o->order() ? std::pair{p, q} : std::pair{q, p};
+            pairs_[key] = pr;
+            px.partners.push_back(q);
+            proxies_[q].partners.push_back(p);
+            entered.push_back({key, pr});
+        });
+    }
+
+    std::sort(entered.begin(), entered.end());
+    std::sort(exited.begin(), exited.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto both = [](Collider* a, Collider* b, auto hook) {
+        for (Collider* self : {a, b}) {
+            Collider* other = self == a ? b : a;
+            Object& obj = self->gameObject();
+            for (size_t i = 0; i < obj.components().size(); ++i) {
+                if (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) return;
+                Component* comp = obj.components()[i].get();
+                if (comp->IsActiveAndEnabled()) hook(comp, *other);
+            }
+        }
+    };
+    for (auto& [key, pr] : entered) {
+        if (!pairs_.count(key)) continue;
+        both(proxies_[pr.first].collider, proxies_[pr.second].collider,
+             [](Component* comp, Collider& other) { comp->OnTriggerEnter(other); });
+    }
+    std::vector<std::pair<Key, std::pair<int, int>>> staying(pairs_.begin(), pairs_.end());
+    for (auto& [key, pr] : staying) {
+        if (!pairs_.count(key)) continue;
+        both(proxies_[pr.first].collider, proxies_[pr.second].collider,
+             [](Component* comp, Collider& other) { comp->OnTriggerStay(other); });
+    }
+    for (auto& [key, pr] : exited) {
+        Collider* a = pr.first;
+        Collider* b = pr.second;
+        if (a->proxy < 0 || b->proxy < 0) continue;
+        both(a, b, [](Component* comp, Collider& other) { comp->OnTriggerExit(other); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+
+namespace engine {
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    float distance = 0;
+    Vec2 point;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+// The collision layer: a uniform spatial hash of 1-unit cells over box and circle colliders.
+// It answers ray casts and circle overlaps and, after each physics step, works out which pairs
+// started, kept or stopped overlapping. Only colliders that moved since the last pass are
+// re-examined, so a board at rest costs nothing.
+class PhysicsWorld {
+public:
+    void Add(Collider* c);
+    void Remove(Collider* c);  // destroyed or disabled: its pairs end without exit calls
+    void Moved(Collider* c);   // its object moved or was scaled
+    void Clear();
+
+    // First collider along the ray; a ray that starts inside a collider hits it at distance 0.
+    RaycastHit Raycast(Vec2 origin, Vec2 direction, float length, int layerMask,
+                       const Object* ignore = nullptr) const;
+    Collider* OverlapCircle(Vec2 centre, float radius, int layerMask = Layers::kAll) const;
+    std::vector<Collider*> OverlapCircleAll(Vec2 centre, float radius,
+                                            int layerMask = Layers::kAll) const;
+    std::vector<Collider*> OverlapPoint(Vec2 point, int layerMask = Layers::kAll) const;
+
+    // Works out the overlap changes since the last pass and calls the trigger hooks.
+    void RunOverlapPass();
+
+    size_t PairCount() const { return pairs_.size(); }
+    static bool Overlaps(const Collider& a, const Collider& b);
+
+private:
+    struct Proxy {
+        Collider* collider = nullptr;
+        int cellMinX = 0, cellMinY = 0, cellMaxX = -1, cellMaxY = -1;
+        bool dirty = false;
+        std::vector<int> partners;
+    };
+    static uint64_t CellKey(int cx, int cy) {
+        return (uint64_t(uint32_t(cx)) << 32) | uint32_t(cy);
+    }
+    void InsertCells(int p);
+    void EraseCells(int p);
+    void DropPairs(int p);
+    template <class F>
+    void ForEachInBox(const Aabb& box, F&& f) const;
+    bool Usable(const Collider* c, int layerMask) const;
+
+    std::vector<Proxy> proxies_;
+    std::vector<int> freeProxies_;
+    std::unordered_map<uint64_t, std::vector<int>> cells_;
+    std::vector<int> dirty_;
+    // Overlapping pairs keyed by the creation order of the two objects, so calls are repeatable.
+    std::map<std::pair<uint64_t, uint64_t>, std::pair<int, int>> pairs_;
+    mutable std::vector<int> scratch_;
+    mutable uint32_t visitStamp_ = 0;
+    mutable std::vector<uint32_t> visited_;
+};
+
+}  // namespace engine
