@@ -54,18 +54,22 @@ Object* World::Instantiate(const Prefab* prefab, Vec3 position, Object* parent) 
     if (!prefab) return nullptr;
     Object* o = CreateObject(prefab->name, position);
     if (parent) o->SetParent(parent);
-    const size_t firstAwake = pendingAwake_.size();
     ++instantiating_;
     if (prefab->build) prefab->build(*o);
     --instantiating_;
-    std::vector<Component*> toAwake(pendingAwake_.begin() + long(firstAwake), pendingAwake_.end());
-    pendingAwake_.resize(firstAwake);
-    for (Component* c : toAwake) {
+    if (instantiating_ == 0) AwakePending();
+    return o;
+}
+
+void World::AwakePending() {
+    // Awake may instantiate more; those join the queue and wake in the same pass.
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* c = pendingAwake_[i];
         if (c->awoken_ || c->object_->IsDestroyed()) continue;
         c->awoken_ = true;
         c->Awake();
     }
-    return o;
+    pendingAwake_.clear();
 }
 
 void World::OnComponentAdded(Component* c, const std::type_index& type) {
@@ -404,7 +408,11 @@ bool World::BuildScene(const std::string& name) {
         if (Lower(s.name) == lower) {
             activeScene_ = s.name;
             activeSceneIndex_ = index;
+            // Like a scene file, every object of the scene exists before any of them wakes.
+            ++instantiating_;
             s.builder(s.name);
+            --instantiating_;
+            AwakePending();
             for (auto& cb : sceneLoaded) cb(activeScene_);
             return true;
         }
@@ -414,7 +422,11 @@ bool World::BuildScene(const std::string& name) {
         if (lower.rfind(prefix, 0) != 0) continue;
         activeScene_ = name;
         activeSceneIndex_ = index;
-        if (builder(name)) {
+        ++instantiating_;
+        const bool built = builder(name);
+        --instantiating_;
+        AwakePending();
+        if (built) {
             for (auto& cb : sceneLoaded) cb(activeScene_);
             return true;
         }

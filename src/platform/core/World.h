@@ -116,6 +116,7 @@ private:
     static std::vector<SceneEntry>& Scenes();
     static std::vector<std::pair<std::string, std::function<bool(const std::string&)>>>& Prefixes();
 
+    void AwakePending();
     void RunStarts();
     void RunFixedStep();
     void DispatchMouseOver();

@@ -1,0 +1,12 @@
+# Writes a C++ file holding every classic level board, so the game needs no data files.
+file(GLOB boards "${LEVEL_DIR}/*.board")
+set(body "")
+foreach(board ${boards})
+  get_filename_component(stem "${board}" NAME_WE)
+  if(stem MATCHES "^[0-9]+$")
+    file(READ "${board}" text)
+    string(APPEND body "        {${stem}, R\"krumbel_board(${text})krumbel_board\"},\n")
+  endif()
+endforeach()
+file(WRITE "${OUT}.tmp" "#include \"content/board/ClassicLevels.h\"\n\nnamespace content {\n\nconst std::map<int, std::string>& ClassicLevelTexts() {\n    static const std::map<int, std::string> levels = {\n${body}    };\n    return levels;\n}\n\n}  // namespace content\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUT}.tmp" "${OUT}")

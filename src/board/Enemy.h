@@ -1,0 +1,52 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Animator.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/World.h"
+
+class Player;
+class GameplayManager;
+class ShootRaysAndDetectCollistions;
+class EnemyPathManager;
+
+// A monster (spider, butterfly, skull): wanders the tunnels cell by cell or glides along a
+// path, kills the player on contact and explodes when crushed or when it touches lava.
+class Enemy : public engine::Component {
+public:
+    enum class MovingDirection { iddle = 0, right = 1, left = 2, up = 3, down = 4 };
+
+    engine::Ref<ShootRaysAndDetectCollistions> shootRaysAndDetectCollistions;
+    engine::Ref<engine::Collider> col;
+    engine::Ref<engine::SpriteRenderer> spriteRenderer;
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<Player> player;
+    engine::Vec3 targetPosition;  // the element's target cell ("position" in the rules)
+    float speed = 0;
+    std::vector<int> movementOptions;
+    bool canMoveRight = false, canMoveLeft = false, canMoveUp = false, canMoveDown = false;
+    MovingDirection movingDirection = MovingDirection::iddle;
+    int previousMovingDirection = 0;
+    int randomDirection = 0;
+    bool isGivingDiamonds = false;
+    engine::Ref<EnemyPathManager> pathToFollow;
+    int pathIndex = 0;
+    bool reversePath = false;
+    engine::Vec2 initialPosition;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+    void Explode(engine::Vec2 position);
+
+private:
+    void Wander();
+    void FollowPath();
+    engine::Routine ExplosionIE(float x, float y);
+    bool exploded_ = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/core/Animator.h"
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class GameplayManager;
+
+// A barrier that opens by itself, and disappears, once the diamond tally reaches its count.
+class Fence : public engine::Component {
+public:
+    // The template's count, used when a board record carries none.
+    static constexpr int kDefaultDiamondsToOpen = 1;
+    int diamondsToOpen = kDefaultDiamondsToOpen;
+    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<engine::Animator> anim;
+    bool gateOpened = false;
+
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    engine::Routine OpenFence();
+};

@@ -1,0 +1,37 @@
+#include "board/Gate.h"
+
+#include "board/Player.h"
+#include "gameplay/GameplayManager.h"
+
+// The player counts as arrived when within this distance of the gate's centre: reached on the
+// step the player lands in the cell, even when passing over it without stopping.
+constexpr float kGateArrivalDistance = 0.1f;
+
+void Gate::Awake() {
+    anim = gameObject().GetComponent<engine::Animator>();
+    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    player = engine::FindObjectOfType<Player>();
+}
+
+void Gate::Start() {
+    canEnterGate = false;
+    isEnteredGate = false;
+}
+
+void Gate::Update() {
+    if (!canEnterGate || !gameplayManager) return;
+    if (!player) {
+        player = engine::FindObjectOfType<Player>();
+        return;
+    }
+    if (engine::Vec3::Distance(position(), player->position()) <= kGateArrivalDistance &&
+        !isEnteredGate) {
+        gameplayManager->ManageEnteringGate();
+        isEnteredGate = true;
+    }
+}
+
+void Gate::OpenGate() {
+    if (anim) anim->Play("Gate");
+    canEnterGate = true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/core/Animator.h"
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class GameplayManager;
+class Player;
+
+// The exit gate: opened by the gameplay manager once the diamond target is met; reports the
+// player's arrival on it once.
+class Gate : public engine::Component {
+public:
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<Player> player;
+    bool canEnterGate = false;
+    bool isEnteredGate = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OpenGate();
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class Player;
+class GameplayManager;
+
+// A diamond: falls and rolls like a stone (faster, never pushed) and is collected when the
+// player's centre comes within half a cell.
+class Gem : public engine::Component {
+public:
+    int mask = engine::Layers::kAll;
+    engine::Ref<engine::Collider> myCollider;
+    engine::Ref<GameplayManager> gameplayManager;
+    engine::Vec3 targetPosition;  // the element's target cell ("position" in the rules)
+    engine::Ref<Player> player;
+    bool isStanding = false;
+    bool canRollLeft = false, canRollRight = false;
+    float speedRotation = 0;
+    float speed = 0;
+    // The diamond never moves.
+    bool isStatic = false;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+    void Initialize();
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class Player;
+class GameplayManager;
+
+// A diamond placed in classic levels that never moves; collected like any diamond.
+class GemStatic : public engine::Component {
+public:
+    engine::Ref<engine::Collider> myCollider;
+    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<Player> player;
+
+    void Awake() override;
+    void OnTriggerStay(engine::Collider& other) override;
+};

@@ -1,0 +1,13 @@
+#include "board/Grass.h"
+
+#include "board/BoardRules.h"
+#include "platform/physics/Collider.h"
+
+void Grass::Awake() { myCollider = gameObject().collider(); }
+
+void Grass::OnTriggerStay(engine::Collider& other) {
+    // Dug once the player's centre is halfway into the cell.
+    if (other.gameObject().tag == tags::kPlayer &&
+        engine::Vec3::Distance(position(), other.gameObject().position()) <= kContactDistance)
+        engine::Destroy(object());
+}

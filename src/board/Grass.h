@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+// Soil: it exists only to be dug away by the player walking into it.
+class Grass : public engine::Component {
+public:
+    engine::Ref<engine::Collider> myCollider;
+    void Awake() override;
+    void OnTriggerStay(engine::Collider& other) override;
+};

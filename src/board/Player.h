@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/core/Animator.h"
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class GameplayManager;
+class ShootRaysAndDetectCollistions;
+
+// The digger the user steers: walks cell to cell in four directions with no gravity, digs soil,
+// walks into diamonds and lava, pushes a single standing stone sideways, and dies (or loses an
+// extra life) on a lethal hit.
+class Player : public engine::Component {
+public:
+    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<ShootRaysAndDetectCollistions> shootRays;
+    // Direction held on each axis (-1, 0 or 1), written by the input operations.
+    float horizontalSpeedButton = 0, verticalSpeedButton = 0;
+    // Copies of the button fields taken at the start of each physics step.
+    float horizontalSpeed = 0, verticalSpeed = 0;
+    engine::Vec3 targetPosition;  // the element's target cell ("position" in the rules)
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+    void moveUp();
+    void moveDown();
+    void moveLeft();
+    void moveRight();
+    void CancelMoveUp();
+    void CancelMoveDown();
+    void CancelMoveLeft();
+    void CancelMoveRight();
+
+    void PlayerDead();
+    void SetPosition(engine::Vec3 position) { targetPosition = position; }
+
+    // A monster, stone, diamond or lava hit the player. In a classic level with extra lives left
+    // it costs a life and returns true (the player survived); otherwise the player dies.
+    bool LethalHit();
+
+private:
+    void SetSteering();
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class Player;
+class GameplayManager;
+
+// A boulder under gravity: falls cell by cell, rolls off round elements, sinks into magic walls
+// and lava, can be pushed sideways by the player and crushes what it falls on.
+class Stone : public engine::Component {
+public:
+    engine::Ref<Player> player;
+    // Layer mask of the stone's rays: they see everything it can rest on.
+    int mask = engine::Layers::kAll;
+    engine::Ref<engine::Collider> myCollider;
+    engine::Ref<GameplayManager> gameplayManger;
+    engine::Vec3 targetPosition;  // the element's target cell ("position" in the rules)
+    bool isStanding = false;
+    bool canMoveRight = false, canMoveLeft = false;
+    bool canRollRight = false, canRollLeft = false;
+    float speedRotation = 0;  // degrees per physics step
+    float speed = 0;
+    bool checkedOverlapping = false;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnMouseOver() override;
+
+    void Initialize();
+    bool IsEmpyUnderAndNotMoveSide();
+    bool CheckEmptyAndMoveRight();
+    bool CheckEmptyAndMoveLeft();
+    void CheckOverlapping();
+};

@@ -1,0 +1,175 @@
+#include "content/board/BoardFile.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace content {
+namespace {
+// Limits that keep a hostile board file from asking for absurd boards.
+constexpr int kMaxGoal = 100000;
+constexpr int kMaxLives = 99;
+constexpr int kMaxSide = 1000;
+
+const std::string kCells = "#. _o*$=MFGTSBKLP";
+
+struct Parser {
+    const std::string& fileName;
+    std::string& error;
+    int lineNo = 0;
+
+    bool Fail(int column, const std::string& message) {
+        error = fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(column) + ": " + message;
+        return false;
+    }
+};
+
+// Splits a settings line into words with their 1-based columns.
+std::vector<std::pair<std::string, int>> Words(const std::string& line) {
+    std::vector<std::pair<std::string, int>> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        const size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        words.push_back({line.substr(start, i - start), int(start) + 1});
+    }
+    return words;
+}
+
+bool ReadInt(Parser& p, const std::pair<std::string, int>& word, int lo, int hi, int& out) {
+    const auto& s = word.first;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    if (ec != std::errc() || ptr != s.data() + s.size())
+        return p.Fail(word.second, "expected a whole number, found '" + s + "'");
+    if (out < lo || out > hi)
+        return p.Fail(word.second, "number " + s + " is out of range " + std::to_string(lo) + ".." +
+                                       std::to_string(hi));
+    return true;
+}
+
+bool Printable(const std::string& line, Parser& p) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(line[i]);
+        if (ch < 0x20 && ch != '\t') return p.Fail(int(i) + 1, "unexpected control byte");
+        if (ch >= 0x7f) return p.Fail(int(i) + 1, "unexpected non-ASCII byte");
+    }
+    return true;
+}
+}  // namespace
+
+std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& fileName,
+                                    std::string& error) {
+    BoardFile board;
+    Parser p{fileName, error};
+    std::istringstream in(text);
+    std::string line;
+    bool inMap = false;
+    int mapLine = 0;
+    std::vector<std::pair<BoardFile::FenceSetting, std::pair<int, int>>> fenceLines;
+    while (std::getline(in, line)) {
+        ++p.lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!Printable(line, p)) return std::nullopt;
+        if (inMap) {
+            if (line.empty()) continue;  // blank lines after the map
+            for (size_t i = 0; i < line.size(); ++i)
+                if (kCells.find(line[i]) == std::string::npos)
+                    return p.Fail(int(i) + 1, std::string("unknown cell character '") + line[i] + "'"),
+                           std::nullopt;
+            if (!board.rows.empty() && line.size() != board.rows.front().size())
+                return p.Fail(int(std::min(line.size(), board.rows.front().size())) + 1,
+                              "row has " + std::to_string(line.size()) + " cells, the first row has " +
+                                  std::to_string(board.rows.front().size())),
+                       std::nullopt;
+            if (int(line.size()) > kMaxSide || int(board.rows.size()) >= kMaxSide)
+                return p.Fail(1, "board larger than " + std::to_string(kMaxSide) + " cells a side"),
+                       std::nullopt;
+            board.rows.push_back(line);
+            continue;
+        }
+        auto words = Words(line);
+        if (words.empty() || words[0].first[0] == '#') continue;
+        const std::string& key = words[0].first;
+        auto expect = [&](size_t n) {
+            if (words.size() == n) return true;
+            return p.Fail(words[0].second, "'" + key + "' takes " + std::to_string(n - 1) + " value(s)");
+        };
+        if (key == "map") {
+            if (!expect(1)) return std::nullopt;
+            inMap = true;
+            mapLine = p.lineNo;
+        } else if (key == "goal") {
+            if (!expect(2) || !ReadInt(p, words[1], 0, kMaxGoal, board.goal)) return std::nullopt;
+        } else if (key == "lives") {
+            int lives = 0;
+            if (!expect(2) || !ReadInt(p, words[1], 0, kMaxLives, lives)) return std::nullopt;
+            board.lives = lives;
+        } else if (key == "mode") {
+            if (!expect(2)) return std::nullopt;
+            const std::string& m = words[1].first;
+            if (m != "classic" && m != "player" && m != "time" && m != "editor")
+                return p.Fail(words[1].second, "mode must be classic, player, time or editor"),
+                       std::nullopt;
+            board.mode = m;
+        } else if (key == "fence") {
+            BoardFile::FenceSetting f;
+            if (!expect(4) || !ReadInt(p, words[1], 0, kMaxSide, f.x) ||
+                !ReadInt(p, words[2], 0, kMaxSide, f.y) ||
+                !ReadInt(p, words[3], 0, kMaxGoal, f.diamondsToOpen))
+                return std::nullopt;
+            fenceLines.push_back({f, {p.lineNo, words[1].second}});
+        } else {
+            return p.Fail(words[0].second, "unknown setting '" + key + "'"), std::nullopt;
+        }
+    }
+    if (!inMap) {
+        p.lineNo = std::max(p.lineNo, 1);
+        return p.Fail(1, "missing 'map'"), std::nullopt;
+    }
+    if (board.rows.empty()) {
+        p.lineNo = mapLine;
+        return p.Fail(1, "'map' has no rows"), std::nullopt;
+    }
+    int players = 0, gates = 0;
+    for (auto& row : board.rows)
+        for (char c : row) {
+            players += c == 'P';
+            gates += c == 'G';
+        }
+    if (players > 1 || gates > 1) {
+        p.lineNo = mapLine;
+        return p.Fail(1, "a board has at most one player and one gate"), std::nullopt;
+    }
+    for (auto& [f, where] : fenceLines) {
+        p.lineNo = where.first;
+        if (f.x >= board.Width() || f.y >= board.Height() || board.At(f.x, f.y) != 'F')
+            return p.Fail(where.second, "no fence at " + std::to_string(f.x) + " " + std::to_string(f.y)),
+                   std::nullopt;
+        board.fences.push_back(f);
+    }
+    return board;
+}
+
+const char* TemplateForCell(char cell) {
+    switch (cell) {
+        case '#': return "Prefabs/Brick";
+        case '.': return "Prefabs/Grass";
+        case 'o': return "Prefabs/Stone";
+        case '*': return "Prefabs/Diamond";
+        case '$': return "Prefabs/DiamondStatic";
+        case '=': return "Prefabs/Wall";
+        case 'M': return "Prefabs/Magic Wall";
+        case 'F': return "Prefabs/Fence";
+        case 'G': return "Prefabs/Gate";
+        case 'T': return "Prefabs/MagicMirror";
+        case 'S': return "Prefabs/Spider";
+        case 'B': return "Prefabs/Motyl";
+        case 'K': return "Prefabs/Skull";
+        case 'L': return "Prefabs/Lava";
+        case 'P': return "Prefabs/Player";
+        default: return nullptr;
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,42 @@
+#include "content/board/BoardScene.h"
+
+#include "board/Fence.h"
+#include "content/scenes/SceneFrame.h"
+#include "gameplay/GameplayManager.h"
+#include "platform/core/World.h"
+#include "settings/PlayerPrefsManager.h"
+
+namespace content {
+
+std::string SceneNameForBoard(const BoardFile& board, int classicLevelNo) {
+    if (board.mode == "player") return "01_player_level";
+    if (board.mode == "time") return "01_time";
+    if (board.mode == "editor") return "01_generator";
+    return "01_level_" + std::to_string(classicLevelNo);
+}
+
+void BuildBoardScene(const BoardFile& board) {
+    if (board.lives) PlayerPrefsManager::SetExtraLives(*board.lives);
+    CreateSceneFrame();
+    auto* manager = CreateGameplayManager();
+    manager->gemsToFinishClassicAndPlayerChallenge = board.goal;
+    for (int y = 0; y < board.Height(); ++y)
+        for (int x = 0; x < board.Width(); ++x) {
+            const char* path = TemplateForCell(board.At(x, y));
+            if (!path) continue;
+            engine::Object* o = engine::Instantiate(engine::Resources::Load(path), {float(x), float(y), 0});
+            if (!o || board.At(x, y) != 'F') continue;
+            for (auto& f : board.fences)
+                if (f.x == x && f.y == y) o->GetComponent<Fence>()->diamondsToOpen = f.diamondsToOpen;
+        }
+    // A board given in a file is complete at once; nothing is downloaded.
+    manager->isPlayerLevelReadyToPlay = true;
+}
+
+bool LoadBoardNow(const BoardFile& board, int classicLevelNo) {
+    const std::string name = SceneNameForBoard(board, classicLevelNo);
+    engine::World::RegisterScene(name, [board](const std::string&) { BuildBoardScene(board); });
+    return engine::World::Current().LoadSceneNow(name);
+}
+
+}  // namespace content

@@ -1,0 +1,30 @@
+#pragma once
+
+// Process-wide state that outlives scenes: the time-challenge score and level, the players'
+// level to play and the test-drive flag, and the two motion constants every element speed is
+// derived from. Created on first access.
+class GameManager {
+public:
+    static GameManager& Instance();
+
+    // World units per physics step of the player; every element speed derives from it.
+    static constexpr float playerSpeed = 0.1f;
+    // Length of the single rays with which stones and diamonds look at neighbouring cells.
+    static constexpr float rayWidth = 0.4f;
+
+    int Score() const { return score_; }
+    int LevelTimeChallenge() const { return levelTimeChallenge_; }
+
+    void NewGame();
+    void SetLevelNo(int level) { levelTimeChallenge_ = level; }
+    // Adds to the running score and raises the stored high score when it is beaten.
+    void AddScore(int score);
+
+    int playerChallengeLevelId = 0;
+    bool isTestDrive = false;
+
+private:
+    GameManager() = default;
+    int score_ = 0;
+    int levelTimeChallenge_ = 1;
+};

@@ -1,0 +1,293 @@
+#include "gameplay/GameplayManager.h"
+
+#include <cmath>
+
+#include "board/BoardRules.h"
+#include "board/Fence.h"
+#include "board/Gate.h"
+#include "board/Gem.h"
+#include "board/GemStatic.h"
+#include "board/Enemy.h"
+#include "board/OverppingChecker.h"
+#include "board/Player.h"
+#include "gameplay/FloatToTime.h"
+#include "gameplay/GameManager.h"
+#include "platform/core/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/core/SpriteRenderer.h"
+#include "settings/PlayerPrefsManager.h"
+
+using engine::Resources;
+using engine::World;
+
+namespace {
+// Delays of the two endings of a play, in scaled seconds.
+constexpr float kGateEndDelay = 1.0f;
+constexpr float kGameOverPanelDelay = 1.5f;
+constexpr float kHeartGoneLifetime = 1.5f;
+constexpr float kPauseFreezeDelay = 0.4f;
+// Elements closer than this are reported as lying on top of each other in developer mode.
+constexpr float kOverlapReportDistance = 0.5f;
+
+const char* const kElementTemplatePaths[13] = {
+    nullptr,           "Prefabs/Player", "Prefabs/Brick",       "Prefabs/Grass",
+    "Prefabs/Stone",   "Prefabs/Diamond", "Prefabs/Wall",       "Prefabs/Magic Wall",
+    "Prefabs/Fence",   "Prefabs/Gate",    "Prefabs/MagicMirror", "Prefabs/Spider",
+    "Prefabs/Motyl"};
+}  // namespace
+
+void GameplayManager::Awake() {
+    extraHearthGone = Resources::Load("Prefabs/HearhGone");
+    extraLiveHolder = Resources::Load("Prefabs/ExtraLiveHolder");
+    SetModeFromSceneName(World::Current().activeSceneName());
+    canvas = World::Current().Find("Canvas");
+    if (isTimeChallange) {
+        bombButton = Resources::Load("Prefabs/BombButton");
+        timeToComplete = float(GameManager::Instance().LevelTimeChallenge() * 10 + 20);
+    } else if (isPlayerChallenge) {
+        for (int id = 1; id <= 12; ++id) elementTemplates[id] = Resources::Load(kElementTemplatePaths[id]);
+        loadingPanel = Resources::Load("Prefabs/LoadingPanel");
+    }
+}
+
+void GameplayManager::SetModeFromSceneName(const std::string& sceneName) {
+    isTimeChallange = isEditorMode = isPlayerChallenge = isRealPlayerChallengePlay = false;
+    if (sceneName == "01_time") {
+        isTimeChallange = true;
+    } else if (sceneName == "01_generator") {
+        isEditorMode = true;
+        isPlayerChallenge = true;
+    } else if (sceneName == "01_player_level") {
+        isPlayerChallenge = true;
+        isRealPlayerChallengePlay = true;
+    }
+}
+
+void GameplayManager::Start() {
+    extraLives_ = PlayerPrefsManager::GetExtraLives();
+    howMuchToCollectText = Resources::Load("Prefabs/HowMuchToCollectText");
+    gameOverPanel = Resources::Load("Prefabs/GameOverPanel");
+    playerLevelGameOver = Resources::Load("Prefabs/PlayerLevelGameOver");
+    pausePanel = Resources::Load("Prefabs/PausePanel");
+    pausePanelPlayerLevel = Resources::Load("Prefabs/PausePanelPlayerLevel");
+    pauseButton = Resources::Load("Prefabs/PauseButton");
+    buttonsPanel = Resources::Load("Prefabs/ButtonsPanel");
+    diamond = Resources::Load("Prefabs/Diamond");
+    explosionAnimation = Resources::Load("Prefabs/Explosion");
+    spawnedStone = Resources::Load("Prefabs/Stone");
+    sparkleAnimation = Resources::Load("Prefabs/Sparkle");
+    collectDiamondSound = Resources::LoadClip("Sound/CollectDiamond");
+    levelEndSound = Resources::LoadClip("Sound/LevelEnd");
+    gameOverSound = Resources::LoadClip("Sound/Hit");
+
+    diamondsCollected = 0;
+    isGameOver = false;
+    playerCanControl = true;
+    pointsOnThisLevel_ = 0;
+
+    if (isTimeChallange) {
+        CreateStandardHud();
+    } else if (IsEditorPlayTest()) {
+        // The editor's play-test creates its HUD when it starts.
+    } else if (isPlayerChallenge) {
+        timeElapsedClassic_ = 0;
+        canCountTime_ = true;
+        leveClassicCompleted = Resources::Load("Prefabs/LevelClassicCompleted");
+        playerLevelCompleted = Resources::Load("Prefabs/PlayerLevelCompleted");
+        CreateStandardHud();
+    } else {
+        const int gems = World::Current().CountObjectsOfType<Gem>() +
+                         World::Current().CountObjectsOfType<GemStatic>();
+        engine::Log::Info("Diamentów na scenie: " + std::to_string(gems));
+        timeElapsedClassic_ = 0;
+        canCountTime_ = true;
+        const std::string& name = World::Current().activeSceneName();
+        // "01_level_12": the level number is the third field between underscores.
+        size_t first = name.find('_');
+        size_t second = first == std::string::npos ? first : name.find('_', first + 1);
+        thisClassicLevelNo_ = second == std::string::npos ? 0 : std::atoi(name.c_str() + second + 1);
+        TimeTextGO = CreateHudObject(Resources::Load("Prefabs/TimeText"));
+        leveClassicCompleted = Resources::Load("Prefabs/LevelClassicCompleted");
+        playerLevelCompleted = Resources::Load("Prefabs/PlayerLevelCompleted");
+        CreateStandardHud();
+        CreateHudObject(extraLiveHolder);
+    }
+    if (isDebugMode && !isEditorMode) ReportOverlappingCheckers();
+}
+
+engine::Object* GameplayManager::CreateHudObject(const engine::Prefab* prefab) {
+    return engine::Instantiate(prefab, {}, canvas.get());
+}
+
+void GameplayManager::CreateStandardHud() {
+    CreateHudObject(buttonsPanel);
+    CreateHudObject(pauseButton);
+    CreateHudObject(howMuchToCollectText);
+    gate = engine::FindObjectOfType<Gate>();
+    player = engine::FindObjectOfType<Player>();
+}
+
+void GameplayManager::ReportOverlappingCheckers() {
+    overlapChecker.clear();
+    for (auto* c : engine::FindObjectsOfType<OverppingChecker>()) overlapChecker.emplace_back(c);
+    if (overlapChecker.size() < 3) return;
+    for (auto& a : overlapChecker)
+        for (auto& b : overlapChecker) {
+            if (a == b || !a || !b) continue;
+            if (engine::Vec3::Distance(a->position(), b->position()) > kOverlapReportDistance) continue;
+            engine::Log::Info("Obiekty na sobie: " + a->gameObject().name + " i " + b->gameObject().name);
+            for (auto* o : {a->object(), b->object()})
+                if (auto* sprite = o->GetComponent<engine::SpriteRenderer>())
+                    sprite->color = engine::Color::FromBytes(255, 0, 0, 255);
+        }
+}
+
+void GameplayManager::Update() {
+    if (isRealPlayerChallengePlay && isPlayerLevelReadyToPlay && !isGameOver && !isEditorMode &&
+        !engine::FindObjectOfType<Player>())
+        GameOver();
+    CheckIfLevelFinished();
+    if (canCountTime_) timeElapsedClassic_ += World::Current().deltaTime();
+    if (!gate) gate = engine::FindObjectOfType<Gate>();
+}
+
+void GameplayManager::CheckIfLevelFinished() {
+    if (isPlayerChallenge && (isEditorMode || !isPlayerLevelReadyToPlay)) return;
+    bool targetMet;
+    if (isTimeChallange) {
+        diamondsToCollectTimeChallenge_ = World::Current().CountObjectsOfType<Gem>();
+        targetMet = diamondsToCollectTimeChallenge_ == 0;
+    } else {
+        if (!gate) gate = engine::FindObjectOfType<Gate>();
+        targetMet = diamondsCollected >= gemsToFinishClassicAndPlayerChallenge && gate;
+    }
+    if (targetMet && !gateOpened) {
+        if (gate) gate->OpenGate();
+        gateOpened = true;
+    }
+}
+
+void GameplayManager::FixedUpdate() { ManageTimeSlider(); }
+
+void GameplayManager::ManageTimeSlider() {
+    if (!isTimeChallange) return;
+    if (!isGameOver) timeToComplete -= float(engine::kFixedStep);
+    if (timeToComplete <= 0) GameOver();
+}
+
+void GameplayManager::ManageEnteringGate() {
+    if (enteredGate) return;
+    if (!player) player = engine::FindObjectOfType<Player>();
+    for (auto* enemy : engine::FindObjectsOfType<Enemy>()) enemy->speed = 0;
+    canCountTime_ = false;
+    const engine::Vec3 where = player ? player->position() : engine::Vec3{};
+    if (PlayerPrefsManager::GetSoundState() == 1) engine::Audio::PlayClipAtPoint(levelEndSound, where);
+    playerCanControl = false;
+    if (player && player->anim) player->anim->SetTrigger("enterGate");
+    StartCoroutine(EnteringGateIE());
+    enteredGate = true;
+}
+
+engine::Routine GameplayManager::EnteringGateIE() {
+    GameManager& game = GameManager::Instance();
+    const bool testDrive = !isTimeChallange && isRealPlayerChallengePlay && game.isTestDrive;
+    if (isTimeChallange) {
+        const int bonus = int(std::nearbyint(timeToComplete));
+        game.AddScore(bonus);
+    } else if (!isPlayerChallenge) {
+        if (isDebugMode)
+            engine::Log::Info("DEV TIME: TimeElapsedClassic: " + std::to_string(timeElapsedClassic_));
+        else
+            PlayerPrefsManager::SetBestClassicTime(thisClassicLevelNo_, timeElapsedClassic_);
+    } else if (IsEditorPlayTest()) {
+        // A play-test stores and sends nothing.
+    } else if (!testDrive) {
+        PlayerPrefsManager::SetBestPlayerTime(game.playerChallengeLevelId, timeElapsedClassic_);
+    }
+
+    co_await engine::WaitForSeconds(kGateEndDelay);
+
+    if (isTimeChallange) {
+        game.SetLevelNo(game.LevelTimeChallenge() + 1);
+        engine::SceneManager::LoadScene("01_time");
+    } else if (!isPlayerChallenge) {
+        CreateHudObject(leveClassicCompleted);
+        PlayerPrefsManager::SetClassicLevelUnlocked(thisClassicLevelNo_ + 1);
+        nextClassicLevelName_ = "01_level_" + std::to_string(thisClassicLevelNo_ + 1);
+    } else if (IsEditorPlayTest()) {
+        if (player) engine::Destroy(player->object());
+    } else if (testDrive) {
+        game.isTestDrive = false;
+        engine::SceneManager::LoadScene("01_generator");
+    } else {
+        CreateHudObject(playerLevelCompleted);
+        PlayerPrefsManager::SetPlayerLevelCompleted(game.playerChallengeLevelId);
+    }
+}
+
+void GameplayManager::GameOver() {
+    if (IsEditorPlayTest()) return;
+    if (!isGameOver) StartCoroutine(ShowGameOverPanelIE());
+    isGameOver = true;
+}
+
+engine::Routine GameplayManager::ShowGameOverPanelIE() {
+    canCountTime_ = false;
+    if (PlayerPrefsManager::GetSoundState() == 1) {
+        if (!player) player = engine::FindObjectOfType<Player>();
+        engine::Audio::PlayClipAtPoint(gameOverSound, player ? player->position() : engine::Vec3{});
+    }
+    co_await engine::WaitForSeconds(kGameOverPanelDelay);
+    if (GameManager::Instance().isTestDrive) {
+        engine::SceneManager::LoadScene("01_generator");
+    } else {
+        CreateHudObject(isPlayerChallenge ? playerLevelGameOver : gameOverPanel);
+    }
+}
+
+void GameplayManager::RemoveExtraLive() {
+    if (!player) player = engine::FindObjectOfType<Player>();
+    if (auto* effect = engine::Instantiate(extraHearthGone, player ? player->position() : engine::Vec3{}))
+        engine::Destroy(effect, kHeartGoneLifetime);
+    --extraLives_;
+}
+
+void GameplayManager::ShowPausePanel() {
+    const engine::Prefab* panel = isPlayerChallenge ? pausePanelPlayerLevel : pausePanel;
+    CreateHudObject(panel);
+    StartCoroutine(PauseGameIE());
+}
+
+engine::Routine GameplayManager::PauseGameIE() {
+    co_await engine::WaitForSeconds(kPauseFreezeDelay);
+    engine::Time::SetTimeScale(0);
+}
+
+void GameplayManager::TimeSlow() { engine::Time::SetTimeScale(0.1f); }
+
+void GameplayManager::ShowControlsAndHIDWhileTestingInEditor() {
+    CreateHudObject(buttonsPanel);
+    CreateHudObject(howMuchToCollectText);
+    if (auto* holder = World::Current().Find("TestButtonHolder")) holder->SetAsLastSibling();
+}
+
+void GameplayManager::HideControlsAndHIDWhileTestingInEditor() {
+    if (auto* o = World::Current().Find("ButtonsPanel")) engine::Destroy(o);
+    if (auto* o = World::Current().Find("HowMuchToCollectText")) engine::Destroy(o);
+}
+
+engine::Object* GameplayManager::CreateObject(int objectId, engine::Vec2 position, int specialValue,
+                                              bool /*addToStandardList*/, bool /*addToTempList*/) {
+    if (objectId < 1 || objectId > 12) return nullptr;
+    const engine::Prefab* prefab = elementTemplates[objectId]
+                                       ? elementTemplates[objectId]
+                                       : Resources::Load(kElementTemplatePaths[objectId]);
+    engine::Object* o = engine::Instantiate(prefab, {position.x, position.y, 0});
+    if (o && objectId == 8 && specialValue > 0)
+        if (auto* fence = o->GetComponent<Fence>()) fence->diamondsToOpen = specialValue;
+    return o;
+}
+
+std::string GameplayManager::FloatToTime(float toConvert, const std::string& format) const {
+    return ::FloatToTime(toConvert, format);
+}

@@ -1,0 +1,113 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class Player;
+class Gate;
+class OverppingChecker;
+
+// The hub of one play of one board: derives the mode from the scene's name, builds the HUD,
+// counts diamonds and play time, opens the gate, handles entering it, game over, extra lives
+// and the pause. Exactly one per play scene.
+class GameplayManager : public engine::Component {
+public:
+    engine::Ref<Player> player;
+    int gemsToFinishClassicAndPlayerChallenge = 0;
+    float TimeElapsedClassic() const { return timeElapsedClassic_; }
+    bool CanCountTimeClassicAndPlayerChallenge() const { return canCountTime_; }
+    bool isGameOver = false;
+    const engine::Prefab* diamond = nullptr;
+    const engine::Prefab* explosionAnimation = nullptr;
+    const engine::Prefab* spawnedStone = nullptr;
+    const engine::Prefab* sparkleAnimation = nullptr;
+    engine::Ref<Gate> gate;
+    int diamondsCollected = 0;
+    int DiamondsToCollectTimeChallenge() const { return diamondsToCollectTimeChallenge_; }
+    bool gateOpened = false;
+    engine::Ref<engine::Object> canvas;
+    const engine::Prefab* gameOverPanel = nullptr;
+    const engine::Prefab* pausePanel = nullptr;
+    const engine::Prefab* pausePanelPlayerLevel = nullptr;
+    const engine::Prefab* howMuchToCollectText = nullptr;
+    const engine::Prefab* pauseButton = nullptr;
+    const engine::Prefab* buttonsPanel = nullptr;
+    const engine::Prefab* playerLevelGameOver = nullptr;
+    engine::Ref<engine::Object> TimeTextGO;
+    const engine::Prefab* bombButton = nullptr;
+    engine::Ref<engine::Object> bombButtonInst;
+    // The time-challenge clock: time left, in clock units (one per second at 40 steps/s).
+    float timeToComplete = 0;
+    const engine::Prefab* leveClassicCompleted = nullptr;
+    const engine::Prefab* playerLevelCompleted = nullptr;
+    int grassChance = 65, wallChance = 75, stoneChance = 85, boardSize = 0;
+    bool isTimeChallange = false;
+    bool isEditorMode = false;
+    bool isPlayerChallenge = false;
+    bool isRealPlayerChallengePlay = false;
+    bool playerCanControl = false;
+    bool enteredGate = false;
+    const engine::AudioClip* collectDiamondSound = nullptr;
+    const engine::AudioClip* gameOverSound = nullptr;
+    const engine::AudioClip* levelEndSound = nullptr;
+    int PointsOnThisLevel() const { return pointsOnThisLevel_; }
+    bool isBombReady = false;
+    bool isPlayerLevelReadyToPlay = false;
+    bool isPlayerSteering = false;
+    std::vector<engine::Ref<OverppingChecker>> overlapChecker;
+    const std::string& NextClassicLevelName() const { return nextClassicLevelName_; }
+    int ThisClassicLevelNo() const { return thisClassicLevelNo_; }
+    float WorldRecordForThisLevel() const { return worldRecordForThisLevel_; }
+    std::string ServerResponse;
+    bool isDebugMode = false;
+    // Element templates by board record id (1 to 12); index 0 is unused.
+    const engine::Prefab* elementTemplates[13] = {};
+    const engine::Prefab* loadingPanel = nullptr;
+    int ExtraLives() const { return extraLives_; }
+    const engine::Prefab* extraHearthGone = nullptr;
+    const engine::Prefab* extraLiveHolder = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    void GameOver();
+    void ManageEnteringGate();
+    void RemoveExtraLive();
+    void ShowPausePanel();
+    void CollectDiamond() { ++diamondsCollected; }
+    void AddPointsThisLevel(int point) { pointsOnThisLevel_ += point; }
+    void SetDiamodsToCompleteClassic(int count) { gemsToFinishClassicAndPlayerChallenge = count; }
+    void TimeSlow();
+    void ShowControlsAndHIDWhileTestingInEditor();
+    void HideControlsAndHIDWhileTestingInEditor();
+    engine::Object* CreateObject(int objectId, engine::Vec2 position, int specialValue,
+                                 bool addToStandardList, bool addToTempList);
+    std::string FloatToTime(float toConvert, const std::string& format) const;
+    // The time-challenge clock, run every physics step.
+    void ManageTimeSlider();
+
+private:
+    engine::Routine EnteringGateIE();
+    engine::Routine ShowGameOverPanelIE();
+    engine::Routine PauseGameIE();
+    void SetModeFromSceneName(const std::string& sceneName);
+    void CreateStandardHud();
+    engine::Object* CreateHudObject(const engine::Prefab* prefab);
+    void CheckIfLevelFinished();
+    void ReportOverlappingCheckers();
+    bool IsEditorPlayTest() const { return isPlayerChallenge && !isRealPlayerChallengePlay; }
+
+    float timeElapsedClassic_ = 0;
+    bool canCountTime_ = false;
+    int diamondsToCollectTimeChallenge_ = 0;
+    int pointsOnThisLevel_ = 0;
+    std::string nextClassicLevelName_;
+    int thisClassicLevelNo_ = 0;
+    float worldRecordForThisLevel_ = 0;
+    int extraLives_ = 0;
+};

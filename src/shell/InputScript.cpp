@@ -1,0 +1,82 @@
+#include "shell/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace shell {
+namespace {
+// Longer than any replay needs (about 70 hours of play), small enough to stay exact in a long.
+constexpr long kMaxStep = 10'000'000;
+// Taps land on the board; anything further out is a typo.
+constexpr float kMaxCoordinate = 100000;
+}  // namespace
+
+std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
+                                                        const std::string& fileName,
+                                                        std::string& error) {
+    std::vector<InputEvent> events;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    auto fail = [&](size_t column, const std::string& message) {
+        error = fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(column) + ": " + message;
+        return std::nullopt;
+    };
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t hash = line.find('#');
+        for (size_t i = 0; i < line.size() && i < hash; ++i) {
+            const unsigned char ch = static_cast<unsigned char>(line[i]);
+            if ((ch < 0x20 && ch != '\t') || ch >= 0x7f) return fail(i + 1, "unexpected byte");
+        }
+        if (hash != std::string::npos) line.resize(hash);
+        std::vector<std::pair<std::string, size_t>> words;
+        for (size_t i = 0; i < line.size();) {
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+            if (i >= line.size()) break;
+            const size_t start = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+            words.push_back({line.substr(start, i - start), start + 1});
+        }
+        if (words.empty()) continue;
+        InputEvent e;
+        const auto& stepWord = words[0].first;
+        auto [ptr, ec] = std::from_chars(stepWord.data(), stepWord.data() + stepWord.size(), e.step);
+        if (ec != std::errc() || ptr != stepWord.data() + stepWord.size())
+            return fail(words[0].second, "expected a step number, found '" + stepWord + "'");
+        if (e.step < 0 || e.step > kMaxStep) return fail(words[0].second, "step out of range");
+        if (words.size() < 2) return fail(line.size() + 1, "expected press, release or tap");
+        const std::string& verb = words[1].first;
+        if (verb == "press" || verb == "release") {
+            e.kind = verb == "press" ? InputEvent::Kind::Press : InputEvent::Kind::Release;
+            if (words.size() != 3) return fail(words[1].second, verb + " takes one direction");
+            e.direction = words[2].first;
+            if (e.direction != "up" && e.direction != "down" && e.direction != "left" &&
+                e.direction != "right")
+                return fail(words[2].second, "direction must be up, down, left or right");
+        } else if (verb == "tap") {
+            e.kind = InputEvent::Kind::Tap;
+            if (words.size() != 4) return fail(words[1].second, "tap takes X and Y");
+            for (int k = 0; k < 2; ++k) {
+                const auto& w = words[size_t(2 + k)];
+                float v = 0;
+                auto [p2, ec2] = std::from_chars(w.first.data(), w.first.data() + w.first.size(), v);
+                if (ec2 != std::errc() || p2 != w.first.data() + w.first.size() || !std::isfinite(v))
+                    return fail(w.second, "expected a number, found '" + w.first + "'");
+                if (std::fabs(v) > kMaxCoordinate) return fail(w.second, "coordinate out of range");
+                (k == 0 ? e.x : e.y) = v;
+            }
+        } else {
+            return fail(words[1].second, "unknown action '" + verb + "'");
+        }
+        events.push_back(e);
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const InputEvent& a, const InputEvent& b) { return a.step < b.step; });
+    return events;
+}
+
+}  // namespace shell

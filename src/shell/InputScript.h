@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// One line of a headless input file: "STEP press|release up|down|left|right" or "STEP tap X Y",
+// applied before step STEP runs.
+struct InputEvent {
+    enum class Kind { Press, Release, Tap };
+    long step = 0;
+    Kind kind = Kind::Press;
+    std::string direction;  // for press and release
+    float x = 0, y = 0;     // for tap: a world point
+};
+
+// Parses an input file; events keep their file order within a step. On failure returns nothing
+// and sets error to "FILE:LINE:COL: message".
+std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
+                                                        const std::string& fileName,
+                                                        std::string& error);
+
+}  // namespace shell

@@ -1,0 +1,192 @@
+#include "gameplay/GameplayManager.h"
+
+#include <gtest/gtest.h>
+
+#include "board/Player.h"
+#include "gameplay/GameManager.h"
+#include "platform/core/Log.h"
+#include "settings/PlayerPrefsManager.h"
+#include "support/BoardFixture.h"
+
+namespace {
+
+class GameplayManagerTest : public BoardFixture {
+protected:
+    // Panels come with the HUD; a plain template stands in where none is registered yet.
+    static void EnsureTemplate(const std::string& path) {
+        if (!engine::Resources::Has(path)) engine::Resources::Register(path, nullptr);
+    }
+    bool UnderCanvas(const std::string& name) const {
+        engine::Object* canvas = engine::World::Current().Find("Canvas");
+        for (auto* child : canvas->children())
+            if (child->name == name && !child->IsDestroyed()) return true;
+        return false;
+    }
+};
+
+const char* kSmallBoard = "map\n#####\n#P  #\n#####\n";
+
+TEST_F(GameplayManagerTest, ModeFlagsComeFromTheSceneName) {
+    struct Case {
+        const char* mode;
+        bool time, editor, player, realPlay;
+    };
+    const Case cases[] = {
+        {"time", true, false, false, false},
+        {"editor", false, true, true, false},
+        {"player", false, false, true, true},
+        {"classic", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        Load(std::string("mode ") + c.mode + "\n" + kSmallBoard);
+        EXPECT_EQ(gm()->isTimeChallange, c.time) << c.mode;
+        EXPECT_EQ(gm()->isEditorMode, c.editor) << c.mode;
+        EXPECT_EQ(gm()->isPlayerChallenge, c.player) << c.mode;
+        EXPECT_EQ(gm()->isRealPlayerChallengePlay, c.realPlay) << c.mode;
+    }
+}
+
+TEST_F(GameplayManagerTest, ClassicLevelSevenUnlocksEight) {
+    EnsureTemplate("Prefabs/LevelClassicCompleted");
+    Load("goal 0\nmap\n####\n#PG#\n####\n", 7);
+    Step(1);
+    EXPECT_EQ(gm()->ThisClassicLevelNo(), 7);
+    Press("right");
+    // The gate counts the player in within 0.1 of its centre: one step before the cell.
+    ASSERT_TRUE(StepUntil([&] { return gm()->enteredGate; }, 20));
+    Step(39);
+    EXPECT_EQ(PlayerPrefsManager::GetClassicLevelUnlocked(), 0) << "nothing unlocked before one second";
+    EXPECT_TRUE(gm()->NextClassicLevelName().empty());
+    Step(1);
+    EXPECT_EQ(gm()->NextClassicLevelName(), "01_level_8");
+    EXPECT_EQ(PlayerPrefsManager::GetClassicLevelUnlocked(), 8);
+    EXPECT_TRUE(UnderCanvas("LevelClassicCompleted"));
+}
+
+TEST_F(GameplayManagerTest, EnteringTheGateStopsTimeAndMonstersAndHappensOnce) {
+    Load("goal 0\nmap\n######\n#PG S#\n######\n");
+    Press("right");
+    ASSERT_TRUE(StepUntil([&] { return gm()->enteredGate; }, 20));
+    const float t = gm()->TimeElapsedClassic();
+    Step(10);
+    EXPECT_FLOAT_EQ(gm()->TimeElapsedClassic(), t);
+    gm()->ManageEnteringGate();
+    EXPECT_EQ(player()->anim->TriggerCount("enterGate"), 1);
+}
+
+TEST_F(GameplayManagerTest, BestClassicTimeIsStoredOnEnteringTheGate) {
+    Load("goal 0\nmap\n##########\n#P      G#\n##########\n", 2);
+    Press("right");
+    ASSERT_TRUE(StepUntil([&] { return gm()->enteredGate; }, 100));
+    // About 70 steps of walking: 1.75 s, stored rounded to whole seconds.
+    EXPECT_EQ(PlayerPrefsManager::GetBestClassicTime(2), 2);
+}
+
+TEST_F(GameplayManagerTest, PlayTimeCountsScaledTime) {
+    Load(kSmallBoard);
+    Step(40);
+    EXPECT_NEAR(gm()->TimeElapsedClassic(), 1.0f, 1e-3f);
+    engine::Time::SetTimeScale(0);
+    Step(40);
+    EXPECT_NEAR(gm()->TimeElapsedClassic(), 1.0f, 1e-3f) << "a time scale of 0 stops the count";
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(GameplayManagerTest, GameOverShowsThePanelAfterOneAndAHalfSecondsOnce) {
+    EnsureTemplate("Prefabs/GameOverPanel");
+    Load(kSmallBoard);
+    Step(1);
+    player()->PlayerDead();
+    player()->PlayerDead();
+    EXPECT_TRUE(gm()->isGameOver);
+    EXPECT_EQ(player()->anim->TriggerCount("dead"), 2);
+    Step(59);
+    EXPECT_FALSE(UnderCanvas("GameOverPanel"));
+    Step(1);
+    EXPECT_TRUE(UnderCanvas("GameOverPanel"));
+    int panels = 0;
+    for (auto* c : engine::World::Current().Find("Canvas")->children()) panels += c->name == "GameOverPanel";
+    EXPECT_EQ(panels, 1);
+}
+
+TEST_F(GameplayManagerTest, EditorPlayTestNeverEndsInGameOver) {
+    Load(std::string("mode editor\n") + kSmallBoard);
+    gm()->GameOver();
+    EXPECT_FALSE(gm()->isGameOver);
+}
+
+TEST_F(GameplayManagerTest, ExtraLivesAreSpentInThisPlayOnly) {
+    Load(std::string("lives 3\n") + kSmallBoard);
+    Step(1);
+    EXPECT_EQ(gm()->ExtraLives(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(player()->LethalHit());
+    EXPECT_EQ(gm()->ExtraLives(), 0);
+    EXPECT_FALSE(gm()->isGameOver);
+    EXPECT_EQ(Count("HearhGone"), 3);
+    Step(60);
+    EXPECT_EQ(Count("HearhGone"), 0) << "the lost-life effects go after 1.5 s";
+    EXPECT_FALSE(player()->LethalHit());
+    EXPECT_TRUE(gm()->isGameOver);
+    EXPECT_EQ(PlayerPrefsManager::GetExtraLives(), 3) << "the stored count is never lowered";
+    Load(kSmallBoard);
+    Step(1);
+    EXPECT_EQ(gm()->ExtraLives(), 3);
+}
+
+TEST_F(GameplayManagerTest, ExtraLivesNeverApplyInPlayersLevelsOrTheTimeChallenge) {
+    for (const char* mode : {"player", "time"}) {
+        Load(std::string("lives 3\nmode ") + mode + "\n" + kSmallBoard);
+        Step(1);
+        EXPECT_FALSE(player()->LethalHit()) << mode;
+        EXPECT_TRUE(gm()->isGameOver) << mode;
+    }
+}
+
+TEST_F(GameplayManagerTest, PauseFreezesAfterFourTenths) {
+    EnsureTemplate("Prefabs/PausePanel");
+    Load(kSmallBoard);
+    Step(1);
+    gm()->ShowPausePanel();
+    EXPECT_TRUE(UnderCanvas("PausePanel"));
+    Step(15);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    Step(1);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(GameplayManagerTest, MissingPlayerEndsAPlayersLevelOnly) {
+    Load("mode player\nmap\n####\n#  #\n####\n");
+    Step(1);
+    EXPECT_TRUE(gm()->isGameOver);
+    Load("map\n####\n#  #\n####\n");
+    Step(1);
+    EXPECT_FALSE(gm()->isGameOver);
+}
+
+TEST_F(GameplayManagerTest, TimeChallengeClockRunsDownToGameOver) {
+    Load(std::string("mode time\n") + kSmallBoard);
+    EXPECT_FLOAT_EQ(gm()->timeToComplete, 30);
+    Step(1190);  // 0.025 per step: 30 units last 1200 steps
+    EXPECT_FALSE(gm()->isGameOver);
+    Step(20);
+    EXPECT_TRUE(gm()->isGameOver);
+}
+
+TEST_F(GameplayManagerTest, ClassicLevelLogsItsDiamonds) {
+    Load("map\n######\n#P*$*#\n######\n");
+    Step(1);
+    EXPECT_TRUE(engine::Log::Contains("Diamentów na scenie: 3"));
+}
+
+TEST_F(GameplayManagerTest, AddScoreRaisesTheStoredHighScore) {
+    GameManager::Instance().NewGame();
+    GameManager::Instance().AddScore(5);
+    EXPECT_EQ(PlayerPrefsManager::GetHighscore(), 5);
+    GameManager::Instance().NewGame();
+    GameManager::Instance().AddScore(3);
+    EXPECT_EQ(PlayerPrefsManager::GetHighscore(), 5);
+    EXPECT_EQ(GameManager::Instance().Score(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "platform/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+using engine::Object;
+using engine::World;
+
+namespace {
+
+std::vector<std::string>* gTrace = nullptr;
+
+struct Tracer : engine::Component {
+    std::string label;
+    explicit Tracer(std::string l) : label(std::move(l)) {}
+    void Awake() override { gTrace->push_back(label + ".Awake"); }
+    void Start() override { gTrace->push_back(label + ".Start"); }
+    void FixedUpdate() override { gTrace->push_back(label + ".Fixed"); }
+    void Update() override { gTrace->push_back(label + ".Update"); }
+    void OnDestroy() override { gTrace->push_back(label + ".Destroy"); }
+};
+
+struct Waiter : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    engine::Routine Wait(std::string label, float seconds) {
+        co_await engine::WaitForSeconds(seconds);
+        log->push_back(label + "@" + std::to_string(World::Current().fixedStepCount()));
+    }
+};
+
+class WorldTest : public ::testing::Test {
+protected:
+    WorldTest() {
+        engine::Log::SetEcho(false);
+        gTrace = &trace;
+    }
+    std::vector<std::string> trace;
+    World world;
+};
+
+TEST_F(WorldTest, HooksRunInLifeOrderAndStartOnce) {
+    Object* o = world.CreateObject("a");
+    o->AddComponent<Tracer>("a");
+    world.Step();
+    world.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.Start", "a.Fixed", "a.Update", "a.Fixed",
+                                               "a.Update"}));
+}
+
+TEST_F(WorldTest, InactiveObjectStartsWhenActivated) {
+    Object* o = world.CreateObject("a");
+    o->SetActive(false);
+    o->AddComponent<Tracer>("a");
+    world.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake"}));
+    o->SetActive(true);
+    world.Step();
+    EXPECT_EQ(trace[1], "a.Start");
+}
+
+TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheStepAndRefsGoEmpty) {
+    Object* o = world.CreateObject("victim");
+    o->AddComponent<Tracer>("v");
+    engine::Ref<Object> ref(o);
+    world.Destroy(o);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    world.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_EQ(trace.back(), "v.Destroy");
+    EXPECT_EQ(world.Find("victim"), nullptr);
+}
+
+TEST_F(WorldTest, DelayedDestroyCountsScaledTime) {
+    Object* o = world.CreateObject("later");
+    engine::Ref<Object> ref(o);
+    world.Destroy(o, 0.5f);
+    for (int i = 0; i < 19; ++i) world.Step();
+    EXPECT_TRUE(ref);
+    world.timeScale = 0;
+    for (int i = 0; i < 50; ++i) world.Step();
+    EXPECT_TRUE(ref) << "a time scale of 0 freezes the delay";
+    world.timeScale = 1;
+    world.Step();
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(WorldTest, WaitsEndOnExactStepsAndResumeInTheOrderTheyBegan) {
+    std::vector<std::string> log;
+    auto* w = world.CreateObject("w")->AddComponent<Waiter>();
+    w->log = &log;
+    world.Step();
+    w->StartCoroutine(w->Wait("long", 1.5f));
+    w->StartCoroutine(w->Wait("first", 1.0f));
+    for (int i = 0; i < 20; ++i) world.Step();
+    w->StartCoroutine(w->Wait("second", 0.5f));
+    for (int i = 0; i < 45; ++i) world.Step();
+    // "first" and "second" end in the same frame: "first" began to wait earlier.
+    EXPECT_EQ(log, (std::vector<std::string>{"first@41", "second@41", "long@61"}));
+}
+
+TEST_F(WorldTest, RoutinesEndWithTheirComponent) {
+    std::vector<std::string> log;
+    Object* o = world.CreateObject("w");
+    auto* w = o->AddComponent<Waiter>();
+    w->log = &log;
+    world.Step();
+    w->StartCoroutine(w->Wait("never", 0.1f));
+    world.Destroy(o);
+    for (int i = 0; i < 10; ++i) world.Step();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(world.RunningRoutineCount(), 0u);
+}
+
+TEST_F(WorldTest, ScenesMatchWithoutCaseAndKeepSurvivors) {
+    World::RegisterScene("test_scene_a", [](const std::string&) {
+        World::Current().CreateObject("from_a");
+    });
+    World::RegisterScene("test_scene_b", [](const std::string&) {
+        World::Current().CreateObject("from_b");
+    });
+    ASSERT_TRUE(world.LoadSceneNow("TEST_Scene_A"));
+    EXPECT_EQ(world.activeSceneName(), "test_scene_a");
+    Object* keeper = world.CreateObject("keeper");
+    world.DontDestroyOnLoad(keeper);
+    world.LoadScene("test_scene_b");
+    EXPECT_NE(world.Find("from_a"), nullptr) << "a load takes effect at the end of the frame";
+    world.Step();
+    EXPECT_EQ(world.Find("from_a"), nullptr);
+    EXPECT_NE(world.Find("from_b"), nullptr);
+    EXPECT_NE(world.Find("keeper"), nullptr);
+    EXPECT_FALSE(world.LoadSceneNow("no_such_scene"));
+}
+
+TEST_F(WorldTest, SceneObjectsAllExistBeforeAnyWakes) {
+    struct Finder : engine::Component {
+        bool sawLater = false;
+        void Awake() override { sawLater = World::Current().Find("later") != nullptr; }
+    };
+    Finder* finder = nullptr;
+    World::RegisterScene("test_scene_awake", [&](const std::string&) {
+        finder = World::Current().CreateObject("first")->AddComponent<Finder>();
+        World::Current().CreateObject("later");
+    });
+    ASSERT_TRUE(world.LoadSceneNow("test_scene_awake"));
+    EXPECT_TRUE(finder->sawLater);
+}
+
+TEST_F(WorldTest, FindObjectOfTypeSkipsInactiveAndDestroyed) {
+    Object* a = world.CreateObject("a");
+    a->AddComponent<Tracer>("a");
+    Object* b = world.CreateObject("b");
+    auto* tb = b->AddComponent<Tracer>("b");
+    a->SetActive(false);
+    EXPECT_EQ(world.FindObjectOfType<Tracer>(), tb);
+    world.Destroy(b);
+    world.Step();
+    EXPECT_EQ(world.FindObjectOfType<Tracer>(), nullptr);
+}
+
+TEST_F(WorldTest, SlowFrameRunsAtMostTheCapOfSteps) {
+    world.Frame(1.0);  // 40 steps due
+    EXPECT_EQ(world.fixedStepCount(), engine::kMaxStepsPerFrame);
+    world.Frame(engine::kFixedStep);
+    EXPECT_EQ(world.fixedStepCount(), engine::kMaxStepsPerFrame + 1);
+}
+
+}  // namespace

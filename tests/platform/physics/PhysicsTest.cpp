@@ -1,0 +1,160 @@
+#include "platform/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+
+using engine::Object;
+using engine::Vec2;
+using engine::World;
+
+namespace {
+
+struct Recorder : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(engine::Collider& o) override { log->push_back(gameObject().name + ">enter:" + o.gameObject().name); }
+    void OnTriggerStay(engine::Collider& o) override { log->push_back(gameObject().name + ">stay:" + o.gameObject().name); }
+    void OnTriggerExit(engine::Collider& o) override { log->push_back(gameObject().name + ">exit:" + o.gameObject().name); }
+};
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    Object* Box(const std::string& name, float x, float y, float size = 0.9f, int layer = 0) {
+        Object* o = world.CreateObject(name, {x, y, 0});
+        o->layer = layer;
+        o->AddComponent<engine::BoxCollider>(Vec2{size, size});
+        o->AddComponent<Recorder>()->log = &log;
+        return o;
+    }
+    Object* Circle(const std::string& name, float x, float y, float r = 0.5f) {
+        Object* o = world.CreateObject(name, {x, y, 0});
+        o->AddComponent<engine::CircleCollider>(r);
+        o->AddComponent<Recorder>()->log = &log;
+        return o;
+    }
+    World world;
+    std::vector<std::string> log;
+};
+
+TEST_F(PhysicsTest, RayStartingInsideHitsAtZeroAndIgnoresItsCaster) {
+    Object* self = Box("self", 0, 0, 1);
+    Box("wall", 1, 0);
+    auto& p = world.physics();
+    auto hit = p.Raycast({0.6f, 0}, {1, 0}, 0.4f, engine::Layers::kAll, self);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject().name, "wall");
+    EXPECT_FLOAT_EQ(hit.distance, 0);
+    hit = p.Raycast({0, 0}, {1, 0}, 0.4f, engine::Layers::kAll, self);
+    EXPECT_FALSE(hit) << "the caster's own box is ignored and the wall starts at 0.55";
+    hit = p.Raycast({0, 0}, {1, 0}, 0.6f, engine::Layers::kAll, self);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 0.55f, 1e-5f);
+}
+
+TEST_F(PhysicsTest, RaysRespectTheLayerMaskAndPickTheNearest) {
+    Box("far", 2, 0);
+    Box("nearOnEnemy", 1, 0, 0.9f, engine::Layers::Enemy);
+    auto& p = world.physics();
+    auto hit = p.Raycast({0, 0}, {1, 0}, 3, engine::Layers::kAll);
+    EXPECT_EQ(hit.collider->gameObject().name, "nearOnEnemy");
+    hit = p.Raycast({0, 0}, {1, 0}, 3, ~engine::Layers::Mask(engine::Layers::Enemy));
+    EXPECT_EQ(hit.collider->gameObject().name, "far");
+}
+
+TEST_F(PhysicsTest, RayAgainstCircle) {
+    Circle("ball", 0, -1);
+    auto hit = world.physics().Raycast({0, -0.6f}, {0, -1}, 0.4f, engine::Layers::kAll);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 0, 1e-6f) << "starts inside the circle";
+    hit = world.physics().Raycast({1, 0}, {0, -1}, 0.8f, engine::Layers::kAll);
+    EXPECT_FALSE(hit);
+    hit = world.physics().Raycast({0, 0.5f}, {0, -1}, 1.5f, engine::Layers::kAll);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-5f);
+}
+
+TEST_F(PhysicsTest, TouchingShapesDoNotOverlapInterpenetratingOnesDo) {
+    struct Case {
+        const char* what;
+        float dx;
+        float sizeA, sizeB;  // box sizes, or negative for circle radius
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {"two 0.9 boxes one cell apart", 1, 0.9f, 0.9f, false},
+        {"player box and soil one cell apart", 1, 1, 0.9f, false},
+        {"two circles one cell apart touch", 1, -0.5f, -0.5f, false},
+        {"lava 1.1 box and circle one cell apart", 1, 1.1f, -0.5f, true},
+        {"lava 1.1 box and 0.9 box touch", 1, 1.1f, 0.9f, false},
+        {"lava and player box", 1, 1.1f, 1, true},
+        {"circle halfway into box", 0.5f, -0.5f, 0.9f, true},
+    };
+    for (const auto& c : cases) {
+        World w;
+        auto make = [&](float x, float s) {
+            Object* o = w.CreateObject("o", {x, 0, 0});
+            if (s < 0)
+                o->AddComponent<engine::CircleCollider>(-s);
+            else
+                o->AddComponent<engine::BoxCollider>(Vec2{s, s});
+            return o->collider();
+        };
+        auto* a = make(0, c.sizeA);
+        auto* b = make(c.dx, c.sizeB);
+        EXPECT_EQ(engine::PhysicsWorld::Overlaps(*a, *b), c.overlaps) << c.what;
+    }
+}
+
+TEST_F(PhysicsTest, EnterStayExitAreReportedToBoth) {
+    Object* mover = Box("m", 0, 0);
+    Box("s", 2, 0);
+    world.Step();
+    EXPECT_TRUE(log.empty());
+    mover->SetPosition({1.5f, 0, 0});
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"m>enter:s", "s>enter:m", "m>stay:s", "s>stay:m"}));
+    log.clear();
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"m>stay:s", "s>stay:m"})) << "stay goes on without moving";
+    log.clear();
+    mover->SetPosition({0, 0, 0});
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"m>exit:s", "s>exit:m"}));
+}
+
+TEST_F(PhysicsTest, DisabledOrDestroyedColliderRaisesNoExit) {
+    Object* a = Box("a", 0, 0);
+    Object* b = Box("b", 0.5f, 0);
+    Object* c = Box("c", -0.5f, 0);
+    world.Step();
+    log.clear();
+    b->collider()->SetEnabled(false);
+    world.Destroy(c);
+    world.Step();
+    for (auto& line : log) EXPECT_EQ(line.find("exit"), std::string::npos) << line;
+    EXPECT_EQ(world.physics().PairCount(), 0u);
+    (void)a;
+}
+
+TEST_F(PhysicsTest, OverlapCircleFindsWhatCoversACellCentre) {
+    Box("lava", 1, 0, 1.1f);
+    Box("soil", 0, 1);
+    auto& p = world.physics();
+    EXPECT_EQ(p.OverlapCircle({0, 0}, 0.1f), nullptr) << "the lava box beside does not reach the centre";
+    ASSERT_NE(p.OverlapCircle({0, 1}, 0.1f), nullptr);
+    EXPECT_EQ(p.OverlapCircle({0, 1}, 0.1f)->gameObject().name, "soil");
+    EXPECT_EQ(p.OverlapCircleAll({0.5f, 0.5f}, 0.2f).size(), 2u);
+}
+
+TEST_F(PhysicsTest, ManyCollidersAtRestCostNoPairs) {
+    for (int x = 0; x < 50; ++x)
+        for (int y = 0; y < 50; ++y) world.CreateObject("cell", {float(x), float(y), 0})->AddComponent<engine::BoxCollider>(Vec2{0.9f, 0.9f});
+    world.Step();
+    EXPECT_EQ(world.physics().PairCount(), 0u);
+}
+
+}  // namespace
