@@ -63,7 +63,9 @@ TEST(BoardFileTest, GarbageNeverCrashesAndAlwaysExplains) {
         for (int i = 0; i < n; ++i) text += char(rng() % 256);
         std::string error;
         auto b = ParseBoard(text, "g", error);
-        if (!b) EXPECT_FALSE(error.empty());
+        if (!b) {
+            EXPECT_FALSE(error.empty());
+        }
     }
 }
 
