@@ -9,14 +9,14 @@
 
 namespace {
 
-struct Run {
+struct RunResult {
     int status = -1;
     std::string out;
 };
 
 // Runs the game binary headless and captures stdout and stderr together.
-Run RunGame(const std::string& args) {
-    Run r;
+RunResult RunGame(const std::string& args) {
+    RunResult r;
     const std::string cmd = std::string(KRUMBEL_BINARY) + " --headless " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -48,7 +48,7 @@ protected:
 TEST_F(HeadlessRunnerTest, PlaysABoardWithInputAndDumpsTheState) {
     const auto board = Write("walk.board", "goal 0\nmap\n######\n#P..G#\n######\n");
     const auto input = Write("walk.input", "0 press right\n");
-    Run r = RunGame("--board " + board + " --input " + input + " --steps 60 --seed 3 --dump -");
+    RunResult r = RunGame("--board " + board + " --input " + input + " --steps 60 --seed 3 --dump -");
     ASSERT_EQ(r.status, 0) << r.out;
     const auto line = r.out.substr(r.out.find("{\"step\""));
     auto json = engine::JsonValue::Parse(line.substr(0, line.find('\n')));
@@ -74,7 +74,7 @@ TEST_F(HeadlessRunnerTest, PlaysABoardWithInputAndDumpsTheState) {
 TEST_F(HeadlessRunnerTest, DumpEveryWritesOneLinePerInterval) {
     const auto board = Write("b.board", "map\n###\n#P#\n###\n");
     const auto dump = (dir / "out.json").string();
-    Run r = RunGame("--board " + board + " --steps 10 --dump-every 4 --dump " + dump);
+    RunResult r = RunGame("--board " + board + " --steps 10 --dump-every 4 --dump " + dump);
     ASSERT_EQ(r.status, 0) << r.out;
     std::ifstream in(dump);
     std::string line;
@@ -102,7 +102,7 @@ TEST_F(HeadlessRunnerTest, BadInputExitsTwoWithOneLine) {
         {"--board " + good + " --frobnicate 1", "unknown option --frobnicate"},
     };
     for (const auto& c : cases) {
-        Run r = RunGame(c.args);
+        RunResult r = RunGame(c.args);
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
         EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << "\n" << r.out;
         EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line: " << r.out;
@@ -111,7 +111,7 @@ TEST_F(HeadlessRunnerTest, BadInputExitsTwoWithOneLine) {
 
 TEST_F(HeadlessRunnerTest, BuildsANamedSceneAndKeepsPreferencesInTheDataDir) {
     const auto data = (dir / "data").string();
-    Run r = RunGame("--scene 01_level_1 --steps 5 --data-dir " + data + " --dump -");
+    RunResult r = RunGame("--scene 01_level_1 --steps 5 --data-dir " + data + " --dump -");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(std::filesystem::exists(data + "/prefs.sqlite"));
 }
