@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -13,7 +14,9 @@
 
 namespace shell {
 namespace {
+// Positions to a thousandth of a cell: steps of 0.1 leave float noise that says nothing.
 std::string Number(float v) {
+    v = std::round(v * 1000) / 1000;
     if (v == 0) v = 0;  // no "-0"
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
