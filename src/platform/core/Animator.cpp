@@ -64,7 +64,12 @@ void Animator::Evaluate() {
         const AnimatorController::Transition* taken = nullptr;
         for (auto& t : controller->transitions) {
             if (!t.from.empty() && t.from != state_) continue;
-            if (t.to == state_) continue;
+            if (t.to == state_) {
+                // A trigger that asks for the state already shown is used up, so it cannot
+                // fire later and undo a newer change of state.
+                if (t.isTrigger) triggers_.erase(t.parameter);
+                continue;
+            }
             const bool ok = t.isTrigger ? IsTriggerPending(t.parameter) : GetBool(t.parameter) == t.value;
             if (ok) {
                 taken = &t;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Routine.h"
 #include "platform/core/Vec.h"
@@ -46,6 +47,10 @@ public:
     bool started() const { return started_; }
     unsigned long long order() const { return order_; }
 
+    // The per-frame hooks a component class overrides; the world calls only those.
+    enum Hook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    unsigned hooks() const { return hooks_; }
+
 protected:
     virtual void OnEnabledChanged() {}
 
@@ -57,6 +62,19 @@ private:
     bool started_ = false;
     bool awoken_ = false;
     unsigned long long order_ = 0;
+    unsigned hooks_ = 0;
 };
+
+// Which per-frame hooks T overrides (a hook T merely inherits from Component is not called).
+template <class T>
+constexpr unsigned HooksOf() {
+    unsigned h = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        h |= Component::kFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) h |= Component::kUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        h |= Component::kLateUpdate;
+    return h;
+}
 
 }  // namespace engine

@@ -13,6 +13,14 @@ Object::~Object() { *alive_ = false; }
 
 void Object::SetPosition(const Vec3& p) {
     if (position_.ExactlyEquals(p)) return;
+    if (world_ && world_->InFixedStep()) {
+        if (movedInStep_ != world_->fixedStepCount()) {
+            previousPosition_ = position_;
+            movedInStep_ = world_->fixedStepCount();
+        }
+    } else {
+        movedInStep_ = -1;  // moved between steps: drawn where it is, not slid there
+    }
     position_ = p;
     if (collider_ && world_) world_->physics().Moved(collider_);
 }
@@ -23,21 +31,25 @@ void Object::SetScale(const Vec3& s) {
     if (collider_ && world_) world_->physics().Moved(collider_);
 }
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+const Vec3& Object::previousPosition() const {
+    // The step that ran last has number fixedStepCount() - 1.
+    return world_ && movedInStep_ >= 0 && movedInStep_ == world_->fixedStepCount() - 1
+               ? previousPosition_
+               : position_;
 }
 
 void Object::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    ActiveChanged();
+    RefreshActive();
 }
 
-void Object::ActiveChanged() {
+void Object::RefreshActive() {
+    const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
     if (world_) world_->OnObjectActiveChanged(this);
-    for (Object* c : children_) c->ActiveChanged();
+    for (Object* c : children_) c->RefreshActive();
 }
 
 void Object::SetParent(Object* newParent) {
@@ -45,10 +57,9 @@ void Object::SetParent(Object* newParent) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
-    const bool wasActive = ActiveInHierarchy();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
-    if (wasActive != ActiveInHierarchy()) ActiveChanged();
+    RefreshActive();
 }
 
 void Object::SetAsLastSibling() {
@@ -77,9 +88,6 @@ void Component::SetEnabled(bool e) {
     OnEnabledChanged();
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && object_ && !object_->IsDestroyed() && object_->ActiveInHierarchy();
-}
 
 void Component::StartCoroutine(Routine routine) { World::Current().StartRoutine(this, std::move(routine)); }
 void Component::StopAllCoroutines() { World::Current().StopRoutines(this); }

@@ -42,12 +42,12 @@ public:
     void SetRotation(float degrees) { rotation_ = degrees; }
     const Vec3& scale() const { return scale_; }
     void SetScale(const Vec3& s);
-    // Position at the previous physics step, for drawing between two steps.
-    const Vec3& previousPosition() const { return previousPosition_; }
-    void SnapshotPreviousPosition() { previousPosition_ = position_; }
+    // Position before the last physics step, for drawing between two steps; the current
+    // position when the object did not move in that step.
+    const Vec3& previousPosition() const;
 
     bool activeSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Object* parent() const { return parent_; }
@@ -78,14 +78,16 @@ public:
 private:
     friend class World;
     void RegisterComponent(Component* c, const std::type_index& type);
-    void ActiveChanged();
+    void RefreshActive();
 
     Vec3 position_;
     Vec3 previousPosition_;
     float rotation_ = 0;
     Vec3 scale_{1, 1, 1};
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
+    long long movedInStep_ = -1;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -94,6 +96,10 @@ private:
     unsigned long long id_ = 0;
     World* world_ = nullptr;
 };
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && object_ && object_->ActiveInHierarchy() && !object_->IsDestroyed();
+}
 
 template <class T>
 Ref<T>::Ref(T* ptr) {
@@ -110,6 +116,7 @@ T* Object::AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     raw->object_ = this;
+    raw->hooks_ = HooksOf<T>();
     components_.push_back(std::move(c));
     if constexpr (std::is_base_of_v<Collider, T>) collider_ = raw;
     RegisterComponent(raw, std::type_index(typeid(T)));

@@ -45,6 +45,7 @@ Object* World::CreateObject(const std::string& name, Vec3 position) {
     o->id_ = nextObjectId_++;
     o->position_ = position;
     o->previousPosition_ = position;
+    o->activeInHierarchy_ = true;
     Object* raw = o.get();
     objects_.push_back(std::move(o));
     return raw;
@@ -75,6 +76,9 @@ void World::AwakePending() {
 void World::OnComponentAdded(Component* c, const std::type_index& type) {
     c->order_ = nextOrder_++;
     components_.push_back(c);
+    if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(c);
+    if (c->hooks_ & Component::kUpdate) updates_.push_back(c);
+    if (c->hooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
     byType_[type].push_back(c);
     pendingStart_.push_back(c);
     if (instantiating_ > 0) {
@@ -151,13 +155,13 @@ void World::Frame(double unscaledSeconds) {
 
     RunStarts();
     DispatchMouseOver();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = updates_.size(); i < n; ++i) {
+        Component* c = updates_[i];
         if (c->started_ && c->IsActiveAndEnabled()) c->Update();
     }
     ResumeRoutines();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = lateUpdates_.size(); i < n; ++i) {
+        Component* c = lateUpdates_[i];
         if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
     }
     ApplyDelayedDestroys();
@@ -187,9 +191,8 @@ void World::RunStarts() {
 
 void World::RunFixedStep() {
     inFixedStep_ = true;
-    for (auto& o : objects_) o->SnapshotPreviousPosition();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = fixedUpdates_.size(); i < n; ++i) {
+        Component* c = fixedUpdates_[i];
         if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
     }
     physics_.RunOverlapPass();
@@ -323,8 +326,8 @@ void World::DestroyNow(Object* o) {
 void World::Compact() {
     anyDied_ = false;
     auto deadComp = [](Component* c) { return c->gameObject().IsDestroyed(); };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), deadComp),
-                      components_.end());
+    for (auto* list : {&components_, &fixedUpdates_, &updates_, &lateUpdates_})
+        list->erase(std::remove_if(list->begin(), list->end(), deadComp), list->end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [&](Component* c) { return c && deadComp(c); }),
                         pendingStart_.end());

@@ -68,6 +68,7 @@ public:
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     long long frameCount() const { return frameCount_; }
     long long fixedStepCount() const { return fixedStepCount_; }
+    bool InFixedStep() const { return inFixedStep_; }
     // Fraction of a physics step banked since the last one, for drawing between two steps.
     float InterpolationAlpha() const { return float(accumulator_ / kFixedStep); }
 
@@ -131,6 +132,8 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
+    // Components by the per-frame hook they override, in creation order.
+    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     int instantiating_ = 0;
