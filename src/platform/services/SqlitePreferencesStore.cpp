@@ -1,0 +1,234 @@
+#include "platform/services/SqlitePreferencesStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Long enough to ride out another process's short write, short enough not to stall a frame.
+constexpr int kBusyTimeoutMs = 250;
+
+// The value column has no declared type, so SQLite keeps each value's own storage class and an
+// int 5 and a float 5.0 stay different entries.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+
+// Runs a statement without parameters; `firstColumn` receives the first row's first column.
+int Run(sqlite3* db, const char* sql, std::string* firstColumn = nullptr) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW && firstColumn != nullptr) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        *firstColumn = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    }
+    while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool IsLockError(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::optional<PreferenceValue> ReadValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+            if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+            return PreferenceValue(int(v));
+        }
+        case SQLITE_FLOAT:
+            return PreferenceValue(float(sqlite3_column_double(stmt, column)));
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            return PreferenceValue(std::string(text, size_t(sqlite3_column_bytes(stmt, column))));
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+int BindValue(sqlite3_stmt* stmt, int index, const PreferenceValue& value) {
+    if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(stmt, index, *i);
+    if (const float* f = std::get_if<float>(&value)) return sqlite3_bind_double(stmt, index, *f);
+    const std::string& s = std::get<std::string>(value);
+    return sqlite3_bind_text(stmt, index, s.data(), int(s.size()), SQLITE_TRANSIENT);
+}
+
+// A name beside the unusable file that no earlier move has taken.
+fs::path AsideName(const std::string& path) {
+    const std::string base = path + ".corrupt-" + std::to_string(std::time(nullptr));
+    std::error_code ec;
+    fs::path candidate = base;
+    for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n)
+        candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+}  // namespace
+
+SqlitePreferencesStore::SqlitePreferencesStore(const std::string& filePath) : path(filePath) {
+    std::error_code ec;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+
+    bool locked = false;
+    std::string reason = Open(locked);
+    if (reason.empty()) return;
+    Close();
+    // A file another process holds locked is not damaged: keep it and run from memory.
+    if (!locked && fs::exists(fs::symlink_status(path, ec)) && MoveAside(reason)) {
+        reason = Open(locked);
+        if (reason.empty()) return;
+        Close();
+    }
+    Log::Error("preferences: cannot use " + path + " (" + reason +
+               "); settings are kept for this run only");
+}
+
+SqlitePreferencesStore::~SqlitePreferencesStore() {
+    Commit();
+    Close();
+}
+
+std::string SqlitePreferencesStore::Open(bool& locked) {
+    auto failure = [&](int rc, const std::string& what) {
+        locked = IsLockError(rc);
+        return what + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    };
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return failure(rc, "open");
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    // WAL lets the per-frame commits append instead of rewriting pages; a file system that cannot
+    // do WAL leaves the old journal mode, which still works.
+    if ((rc = Run(db, "PRAGMA journal_mode = WAL")) != SQLITE_OK) return failure(rc, "journal");
+    if ((rc = Run(db, "PRAGMA synchronous = NORMAL")) != SQLITE_OK) return failure(rc, "sync");
+    std::string check;
+    if ((rc = Run(db, "PRAGMA quick_check", &check)) != SQLITE_OK) return failure(rc, "check");
+    if (check != "ok") return "check: " + check;
+
+    std::string objects;
+    if ((rc = Run(db, "SELECT count(*) FROM sqlite_master", &objects)) != SQLITE_OK)
+        return failure(rc, "schema");
+    if (objects == "0" && (rc = Run(db, kCreateTable)) != SQLITE_OK) return failure(rc, "create");
+
+    sqlite3_stmt* select = nullptr;
+    if ((rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr)) != SQLITE_OK)
+        return failure(rc, "schema");
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(select, 0);
+        std::optional<PreferenceValue> value = ReadValue(select, 1);
+        // Rows this store never writes (a null key, a blob, a huge integer) are skipped.
+        if (key != nullptr && value) cache[reinterpret_cast<const char*>(key)] = std::move(*value);
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return failure(rc, "read");
+
+    if ((rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr)) != SQLITE_OK)
+        return failure(rc, "schema");
+    return "";
+}
+
+void SqlitePreferencesStore::Close() {
+    sqlite3_finalize(upsert);
+    upsert = nullptr;
+    sqlite3_close_v2(db);
+    db = nullptr;
+    cache.clear();
+    pending.clear();
+}
+
+bool SqlitePreferencesStore::MoveAside(const std::string& reason) {
+    const fs::path aside = AsideName(path);
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        Log::Error("preferences: " + path + " is unusable (" + reason +
+                   ") and could not be moved aside: " + ec.message());
+        return false;
+    }
+    // The journals belong to the old file; left here they would be replayed into the new one.
+    std::error_code ignored;
+    fs::rename(path + "-wal", aside.string() + "-wal", ignored);
+    fs::rename(path + "-journal", aside.string() + "-journal", ignored);
+    fs::remove(path + "-shm", ignored);
+    Log::Warning("preferences: " + path + " is unusable (" + reason + "); moved to " +
+                 aside.string() + " and started afresh");
+    return true;
+}
+
+const PreferenceValue* SqlitePreferencesStore::Find(const std::string& key) const {
+    auto it = cache.find(key);
+    return it != cache.end() ? &it->second : nullptr;
+}
+
+void SqlitePreferencesStore::Store(const std::string& key, PreferenceValue value) {
+    cache[key] = std::move(value);
+    if (db != nullptr) pending.insert(key);
+}
+
+std::string SqlitePreferencesStore::WritePending() {
+    // The error text is taken before the rollback, which would replace it.
+    auto rollBack = [this] {
+        std::string error = sqlite3_errmsg(db);
+        Run(db, "ROLLBACK");
+        return error;
+    };
+    if (Run(db, "BEGIN IMMEDIATE") != SQLITE_OK) return sqlite3_errmsg(db);
+    for (const std::string& key : pending) {
+        const bool written = sqlite3_bind_text(upsert, 1, key.data(), int(key.size()),
+                                               SQLITE_TRANSIENT) == SQLITE_OK &&
+                             BindValue(upsert, 2, cache.at(key)) == SQLITE_OK &&
+                             sqlite3_step(upsert) == SQLITE_DONE;
+        sqlite3_reset(upsert);
+        sqlite3_clear_bindings(upsert);
+        if (!written) return rollBack();
+    }
+    if (Run(db, "COMMIT") != SQLITE_OK) return rollBack();
+    return "";
+}
+
+void SqlitePreferencesStore::Commit() {
+    if (db == nullptr || pending.empty()) return;
+    const std::string error = WritePending();
+    if (error.empty()) {
+        pending.clear();
+        commitFailureReported = false;
+        return;
+    }
+    // The changes stay pending and are tried again at the next commit; one report per outage.
+    if (!commitFailureReported)
+        Log::Warning("preferences: saving to " + path + " failed: " + error);
+    commitFailureReported = true;
+}
+
+std::string DefaultDataDir() {
+    // Relative XDG paths are invalid by the XDG rules and are ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/krumbel";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/krumbel";
+    // Without a home folder the data lives beside the working folder rather than nowhere.
+    return "krumbel";
+}
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "settings/PlayerPrefsManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <string_view>
+
+#include "platform/core/Random.h"
+#include "platform/services/PreferencesStore.h"
+
+namespace {
+
+// 61 characters: "H" twice, no "J" and no "Q". Identifiers already on the server were made from
+// exactly this alphabet, so it stays as it is.
+constexpr std::string_view kIdAlphabet =
+    "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIHKLMNOPRSTUVWXYZ";
+static_assert(kIdAlphabet.size() == 61);
+constexpr int kIdRandomLength = 10;
+
+// 100 ns ticks from 0001-01-01 00:00 to 1970-01-01 00:00 (proleptic Gregorian calendar).
+constexpr int64_t kTicksAtUnixEpoch = 621'355'968'000'000'000;
+constexpr int64_t kTicksPerSecond = 10'000'000;
+
+constexpr const char* kDefaultPlayerName = "Player";
+constexpr int kFirstRunMarker = 2;
+constexpr float kFirstRunMusicVolume = 0.3f;
+
+engine::PreferencesStore& Store() {
+    return engine::Preferences::Current();
+}
+
+std::string FamilyKey(const char* prefix, int number) {
+    return prefix + std::to_string(number);
+}
+
+// The local date and time as 100 ns ticks since 0001-01-01 00:00 local time.
+int64_t LocalTicksNow() {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const int64_t utcTicks = std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count();
+    return kTicksAtUnixEpoch + utcTicks + int64_t(local.tm_gmtoff) * kTicksPerSecond;
+}
+
+// Whole seconds with halves going to the even neighbour (82.5 -> 82, 83.5 -> 84); a time beyond
+// the int range is held at its end rather than overflowing.
+int RoundHalfToEven(float time) {
+    const double x = time;
+    double whole = std::floor(x);
+    const double fraction = x - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+    return int(std::clamp(whole, double(INT_MIN), double(INT_MAX)));
+}
+
+}  // namespace
+
+void PlayerPrefsManager::InitializePreferences() {
+    if (Store().GetInt(INITIALIZE_KEY) == kFirstRunMarker) return;
+    Store().SetInt(INITIALIZE_KEY, kFirstRunMarker);
+    Store().SetInt(SOUND_KEY, 1);
+    Store().SetFloat(MUSIC_KEY, kFirstRunMusicVolume);
+    Store().SetInt(HELP_DONE_KEY, 0);
+    Store().SetInt(CLASSIC_LEVEL_UNLOCKED_KEY, 1);
+    Store().SetInt(TUTORIAL_PLAYER_LEVEL_KEY, 0);
+}
+
+void PlayerPrefsManager::SetSoundState(int state) {
+    Store().SetInt(SOUND_KEY, state);
+}
+int PlayerPrefsManager::GetSoundState() {
+    return Store().GetInt(SOUND_KEY);
+}
+void PlayerPrefsManager::SetMusicState(float state) {
+    Store().SetFloat(MUSIC_KEY, state);
+}
+float PlayerPrefsManager::GetMusicState() {
+    return Store().GetFloat(MUSIC_KEY);
+}
+void PlayerPrefsManager::SetHighscore(int score) {
+    Store().SetInt(HIGHSCORE_KEY, score);
+}
+int PlayerPrefsManager::GetHighscore() {
+    return Store().GetInt(HIGHSCORE_KEY);
+}
+void PlayerPrefsManager::SetControlsType(int type) {
+    Store().SetInt(CONTROLS_KEY, type);
+}
+int PlayerPrefsManager::GetControlsType() {
+    return Store().GetInt(CONTROLS_KEY);
+}
+void PlayerPrefsManager::SetLanguageKey(const std::string& key) {
+    Store().SetString(LANG_KEY, key);
+}
+std::string PlayerPrefsManager::GetLanguageKey() {
+    return Store().GetString(LANG_KEY);
+}
+void PlayerPrefsManager::SetExtraLives(int lives) {
+    Store().SetInt(EXTRA_LIVES_KEY, lives);
+}
+int PlayerPrefsManager::GetExtraLives() {
+    return Store().GetInt(EXTRA_LIVES_KEY);
+}
+
+void PlayerPrefsManager::SetPlayerName(const std::string& name) {
+    Store().SetString(USER_NAME_KEY, name);
+}
+
+std::string PlayerPrefsManager::GetPlayerName() {
+    if (Store().GetString(USER_NAME_KEY).empty())
+        Store().SetString(USER_NAME_KEY, kDefaultPlayerName);
+    return Store().GetString(USER_NAME_KEY);
+}
+
+void PlayerPrefsManager::SetPlayerLevelFavourite(int levelId, int isFavourite) {
+    Store().SetInt(FamilyKey(PLAYER_LEVEL_FAVOURITE_KEY, levelId), isFavourite);
+}
+
+int PlayerPrefsManager::GetPlayerLevelFavourite(int levelId) {
+    return Store().GetInt(FamilyKey(PLAYER_LEVEL_FAVOURITE_KEY, levelId));
+}
+
+int PlayerPrefsManager::GetRatingCount() {
+    return Store().GetInt(RATING_COUNT_KEY);
+}
+int PlayerPrefsManager::GetRatingDone() {
+    return Store().GetInt(RATING_DONE_KEY);
+}
+int PlayerPrefsManager::GetHelpDone() {
+    return Store().GetInt(HELP_DONE_KEY);
+}
+int PlayerPrefsManager::GetTutorialDone() {
+    return Store().GetInt(TUTORIAL_PLAYER_LEVEL_KEY);
+}
+
+int PlayerPrefsManager::GetClassicLevelUnlocked() {
+    return Store().GetInt(CLASSIC_LEVEL_UNLOCKED_KEY);
+}
+
+int PlayerPrefsManager::GetPlayerLevelCompleted(int levelId) {
+    return Store().GetInt(FamilyKey(PLAYER_LEVEL_COMPLETED_KEY, levelId));
+}
+
+int PlayerPrefsManager::GetStarsForLevel(const std::string& levelNo) {
+    return Store().GetInt(STARS_FOR_LEVEL_KEY + levelNo);
+}
+
+float PlayerPrefsManager::GetBestPlayerTime(int level) {
+    return Store().GetFloat(FamilyKey(BEST_PLAYER_TIME_KEY, level));
+}
+
+void PlayerPrefsManager::SetHelpDone() {
+    Store().SetInt(HELP_DONE_KEY, 1);
+}
+void PlayerPrefsManager::SetTutorialDone() {
+    Store().SetInt(TUTORIAL_PLAYER_LEVEL_KEY, 1);
+}
+void PlayerPrefsManager::SetRatingDone() {
+    Store().SetInt(RATING_DONE_KEY, 1);
+}
+
+void PlayerPrefsManager::SetPlayerLevelCompleted(int levelId) {
+    Store().SetInt(FamilyKey(PLAYER_LEVEL_COMPLETED_KEY, levelId), 1);
+}
+
+void PlayerPrefsManager::IncrementRatingCount() {
+    Store().SetInt(RATING_COUNT_KEY, Store().GetInt(RATING_COUNT_KEY) + 1);
+}
+
+void PlayerPrefsManager::ResetRatingCount() {
+    Store().SetInt(RATING_COUNT_KEY, 1);
+}
+
+void PlayerPrefsManager::SetClassicLevelUnlocked(int level) {
+    if (level >= Store().GetInt(CLASSIC_LEVEL_UNLOCKED_KEY))
+        Store().SetInt(CLASSIC_LEVEL_UNLOCKED_KEY, level);
+}
+
+void PlayerPrefsManager::SetStarsForLevel(const std::string& levelNo, int starsCount) {
+    const std::string key = STARS_FOR_LEVEL_KEY + levelNo;
+    if (starsCount > Store().GetInt(key)) Store().SetInt(key, starsCount);
+}
+
+float PlayerPrefsManager::GetBestClassicTime(int level) {
+    return float(Store().GetInt(FamilyKey(BEST_CLASSIC_TIME_KEY, level)));
+}
+
+void PlayerPrefsManager::SetBestClassicTime(int level, float completedTime) {
+    // A time that is not finite has no whole-second value to store.
+    if (!std::isfinite(completedTime)) return;
+    const std::string key = FamilyKey(BEST_CLASSIC_TIME_KEY, level);
+    const int stored = Store().GetInt(key);
+    if (stored == 0 || completedTime < float(stored))
+        Store().SetInt(key, RoundHalfToEven(completedTime));
+}
+
+void PlayerPrefsManager::SetBestPlayerTime(int level, float completedTime) {
+    // A stored NaN would never compare smaller again and lock the best time for good.
+    if (!std::isfinite(completedTime)) return;
+    const std::string key = FamilyKey(BEST_PLAYER_TIME_KEY, level);
+    const float stored = Store().GetFloat(key);
+    if (stored == 0.0f || completedTime < stored) Store().SetFloat(key, completedTime);
+}
+
+std::string PlayerPrefsManager::GetPlayerID() {
+    std::string id = Store().GetString(USER_ID_HASH_KEY);
+    if (!id.empty()) return id;
+    for (int i = 0; i < kIdRandomLength; ++i)
+        id += kIdAlphabet[size_t(engine::Random::Range(0, int(kIdAlphabet.size())))];
+    id += std::to_string(LocalTicksNow());
+    Store().SetString(USER_ID_HASH_KEY, id);
+    return id;
+}

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/services/SqlitePreferencesStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SqlitePreferencesStore;
+
+class SqlitePreferencesStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static int counter = 0;
+        dir = fs::temp_directory_path() /
+              ("krumbel-prefs-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = (dir / "prefs.sqlite").string();
+        engine::Log::Clear();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Files moved aside next to the store.
+    std::vector<fs::path> AsideFiles() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-") &&
+                !entry.path().string().ends_with("-wal"))
+                found.push_back(entry.path());
+        return found;
+    }
+
+    void WriteFile(const std::string& content) const {
+        std::ofstream(file, std::ios::binary) << content;
+    }
+
+    static std::string ReadFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Runs SQL on the file through a connection of its own.
+    void Sql(const char* sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK)
+            << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
+    // A damaged file is reported in one line, kept aside, and a working empty store replaces it.
+    void ExpectMovedAsideAndFresh(SqlitePreferencesStore& store) {
+        EXPECT_EQ(engine::Log::Lines().size(), 1u);
+        EXPECT_TRUE(engine::Log::Contains("is unusable"));
+        EXPECT_EQ(AsideFiles().size(), 1u);
+        EXPECT_FALSE(store.HasKey("x"));
+        store.SetInt("x", 3);
+        store.Commit();
+        EXPECT_EQ(SqlitePreferencesStore(file).GetInt("x"), 3);
+    }
+
+    fs::path dir;
+    std::string file;
+};
+
+TEST_F(SqlitePreferencesStoreTest, KeepsTypedValuesAcrossReopening) {
+    {
+        SqlitePreferencesStore store(file);
+        store.SetInt("int", -7);
+        store.SetFloat("float", 0.3f);
+        store.SetString("text", "Łódź, Москва");
+        store.SetString("empty", "");
+        store.Commit();
+    }
+    SqlitePreferencesStore store(file);
+    EXPECT_EQ(store.GetInt("int"), -7);
+    EXPECT_EQ(store.GetFloat("float"), 0.3f);
+    EXPECT_EQ(store.GetString("text"), "Łódź, Москва");
+    EXPECT_TRUE(store.HasKey("empty"));
+    // The types survive too: an int is not read back as a float.
+    EXPECT_EQ(store.GetFloat("int", 1.0f), 1.0f);
+    EXPECT_EQ(store.GetInt("float", 1), 1);
+    EXPECT_TRUE(engine::Log::Lines().empty());
+}
+
+TEST_F(SqlitePreferencesStoreTest, ChangesReachTheFileAtCommitOrDestruction) {
+    SqlitePreferencesStore writer(file);
+    writer.SetInt("a", 1);
+    EXPECT_FALSE(SqlitePreferencesStore(file).HasKey("a"));
+    writer.Commit();
+    EXPECT_EQ(SqlitePreferencesStore(file).GetInt("a"), 1);
+
+    {
+        SqlitePreferencesStore closing(file);
+        closing.SetInt("b", 2);
+    }
+    EXPECT_EQ(SqlitePreferencesStore(file).GetInt("b"), 2);
+}
+
+TEST_F(SqlitePreferencesStoreTest, AnUnchangedValueIsNotWrittenBack) {
+    SqlitePreferencesStore first(file);
+    first.SetInt("k", 1);
+    first.Commit();
+    {
+        SqlitePreferencesStore second(file);
+        second.SetInt("k", 2);
+    }
+    // Rewriting what `first` already holds must not overwrite the other store's change.
+    first.SetInt("k", 1);
+    first.Commit();
+    EXPECT_EQ(SqlitePreferencesStore(file).GetInt("k"), 2);
+}
+
+TEST_F(SqlitePreferencesStoreTest, KeysAndTextsAreDataNotSql) {
+    const std::string key = "x'); DROP TABLE prefs; --";
+    const std::string value = "'; DELETE FROM prefs; --";
+    {
+        SqlitePreferencesStore store(file);
+        store.SetString(key, value);
+        store.SetInt("other", 1);
+    }
+    SqlitePreferencesStore store(file);
+    EXPECT_EQ(store.GetString(key), value);
+    EXPECT_EQ(store.GetInt("other"), 1);
+}
+
+TEST_F(SqlitePreferencesStoreTest, UsesWriteAheadLogging) {
+    { SqlitePreferencesStore store(file); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+TEST_F(SqlitePreferencesStoreTest, CreatesMissingFolders) {
+    const std::string nested = (dir / "a" / "b" / "prefs.sqlite").string();
+    {
+        SqlitePreferencesStore store(nested);
+        store.SetInt("x", 1);
+    }
+    EXPECT_EQ(SqlitePreferencesStore(nested).GetInt("x"), 1);
+    EXPECT_TRUE(engine::Log::Lines().empty());
+}
+
+TEST_F(SqlitePreferencesStoreTest, AFileThatIsNoDatabaseIsMovedAside) {
+    const std::string garbage = "this is not a database, just some text\n";
+    WriteFile(garbage);
+    SqlitePreferencesStore store(file);
+    ExpectMovedAsideAndFresh(store);
+    EXPECT_EQ(ReadFile(AsideFiles().at(0)), garbage);
+}
+
+TEST_F(SqlitePreferencesStoreTest, ADatabaseOfAnotherShapeIsMovedAside) {
+    Sql("CREATE TABLE prefs (name TEXT, amount INTEGER)");
+    SqlitePreferencesStore store(file);
+    ExpectMovedAsideAndFresh(store);
+}
+
+TEST_F(SqlitePreferencesStoreTest, ADatabaseOfOtherTablesIsMovedAside) {
+    Sql("CREATE TABLE scores (uid TEXT, score INTEGER)");
+    SqlitePreferencesStore store(file);
+    ExpectMovedAsideAndFresh(store);
+}
+
+TEST_F(SqlitePreferencesStoreTest, ADamagedDatabaseIsMovedAside) {
+    {
+        SqlitePreferencesStore store(file);
+        for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), "value");
+    }
+    // Overwrite the pages after the header with noise, as a torn write would.
+    std::string bytes = ReadFile(file);
+    ASSERT_GT(bytes.size(), 8192u);
+    for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = char(i * 131 % 251);
+    WriteFile(bytes);
+
+    SqlitePreferencesStore store(file);
+    ExpectMovedAsideAndFresh(store);
+}
+
+TEST_F(SqlitePreferencesStoreTest, AFolderInThePlaceOfTheFileIsMovedAside) {
+    fs::create_directories(file);
+    SqlitePreferencesStore store(file);
+    ExpectMovedAsideAndFresh(store);
+    EXPECT_TRUE(fs::is_directory(AsideFiles().at(0)));
+}
+
+TEST_F(SqlitePreferencesStoreTest, AFileLockedByAnotherProcessIsLeftAlone) {
+    Sql("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+        "INSERT INTO prefs VALUES ('kept', 1)");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    {
+        SqlitePreferencesStore store(file);
+        EXPECT_TRUE(engine::Log::Contains("kept for this run only"));
+        store.SetInt("x", 1);
+        EXPECT_EQ(store.GetInt("x"), 1);
+    }
+    sqlite3_close(holder);
+    EXPECT_TRUE(AsideFiles().empty());
+    SqlitePreferencesStore store(file);
+    EXPECT_EQ(store.GetInt("kept"), 1);
+}
+
+TEST_F(SqlitePreferencesStoreTest, WithoutAPlaceForTheFileItWorksInMemory) {
+    WriteFile("a plain file where a folder should be");
+    SqlitePreferencesStore store(file + "/prefs.sqlite");
+    EXPECT_EQ(engine::Log::Lines().size(), 1u);
+    store.SetString("name", "Ada");
+    store.Commit();
+    EXPECT_EQ(store.GetString("name"), "Ada");
+}
+
+class DataDirTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        xdg = Saved("XDG_DATA_HOME");
+        home = Saved("HOME");
+    }
+    void TearDown() override {
+        Restore("XDG_DATA_HOME", xdg);
+        Restore("HOME", home);
+    }
+    static std::optional<std::string> Saved(const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& v) {
+        if (v)
+            setenv(name, v->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    std::optional<std::string> xdg, home;
+};
+
+TEST_F(DataDirTest, FollowsXdgDataHomeThenHome) {
+    setenv("HOME", "/home/ada", 1);
+    setenv("XDG_DATA_HOME", "/data/ada", 1);
+    EXPECT_EQ(engine::DefaultDataDir(), "/data/ada/krumbel");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(engine::DefaultDataDir(), "/home/ada/.local/share/krumbel");
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(engine::DefaultDataDir(), "/home/ada/.local/share/krumbel");
+    // A relative XDG path is invalid and ignored.
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    EXPECT_EQ(engine::DefaultDataDir(), "/home/ada/.local/share/krumbel");
+}
+
+}  // namespace
