@@ -1,0 +1,140 @@
+#include "content/art/UiArt.h"
+
+#include <cmath>
+
+#include "content/art/Palette.h"
+
+namespace content::art {
+
+namespace {
+
+using engine::Rgba;
+
+// Shading inside an icon: a light grey, so a tint still colours it.
+constexpr uint32_t kIconDetail = Rgba(200, 204, 212);
+
+engine::Image Arrow() {
+    PixelCanvas c;
+    c.FillSmooth(Polygon{{{6, 25}, {33, 25}, {33, 10}, {58, 32}, {33, 54}, {33, 39}, {6, 39}}},
+                 kWhite);
+    return c.TakeImage();
+}
+
+engine::Image Pause() {
+    PixelCanvas c;
+    c.FillSmooth(RoundRect{14, 10, 27, 54, 3}, kWhite);
+    c.FillSmooth(RoundRect{37, 10, 50, 54, 3}, kWhite);
+    return c.TakeImage();
+}
+
+engine::Image Bomb() {
+    PixelCanvas c;
+    const Circle body{{28, 38}, 19};
+    c.FillSmooth(body, kWhite);
+    c.FillSmooth(Difference<Circle, Circle>{body, {{25, 35}, 18}}, kIconDetail);
+    c.FillSmooth(Polygon{{{37, 19}, {44, 15}, {50, 25}, {43, 29}}}, kWhite);
+    c.FillSmooth(Capsule{{47, 19}, {51, 12}, 1.8f}, kWhite);
+    c.FillSmooth(Capsule{{51, 12}, {56, 10}, 1.8f}, kWhite);
+    c.FillSmooth(Star({58, 8}, 6, 2.2f, 4, kPi / 4), kWhite);
+    c.FillSmooth(Star({58, 8}, 5, 1.8f, 4), kWhite);
+    return c.TakeImage();
+}
+
+engine::Image HeartIcon() {
+    PixelCanvas c;
+    c.FillSmooth(Heart{{32, 33}, 27}, kWhite);
+    return c.TakeImage();
+}
+
+constexpr Vec2 kStarCentre{32, 35};
+
+engine::Image StarIcon(bool filled) {
+    PixelCanvas c;
+    const Polygon outer = Star(kStarCentre, 30, 12.5f, 5);
+    if (filled)
+        c.FillSmooth(outer, kWhite);
+    else
+        c.FillSmooth(Difference<Polygon, Polygon>{outer, Star(kStarCentre, 20, 8.3f, 5)}, kWhite);
+    return c.TakeImage();
+}
+
+engine::Image Lock() {
+    PixelCanvas c;
+    c.FillSmooth(RingArc{{32, 28}, 9, 15, kPi, 2 * kPi}, kWhite);
+    c.FillSmooth(Rect{17, 27, 23, 32}, kWhite);
+    c.FillSmooth(Rect{41, 27, 47, 32}, kWhite);
+    c.FillSmooth(RoundRect{12, 30, 52, 58, 4}, kWhite);
+    c.Erase(Circle{{32, 40}, 4.5f});
+    c.Erase(Polygon{{{29.5f, 42}, {34.5f, 42}, {36, 51}, {28, 51}}});
+    return c.TakeImage();
+}
+
+engine::Image Play() {
+    PixelCanvas c;
+    c.FillSmooth(Polygon{{{17, 8}, {55, 32}, {17, 56}}}, kWhite);
+    return c.TakeImage();
+}
+
+engine::Image Home() {
+    PixelCanvas c;
+    c.FillSmooth(Rect{42, 10, 49, 26}, kWhite);
+    c.FillSmooth(Polygon{{{4, 32}, {32, 6}, {60, 32}}}, kWhite);
+    c.FillSmooth(Rect{13, 30, 51, 57}, kWhite);
+    c.Erase(Rect{27, 40, 37, 57});
+    return c.TakeImage();
+}
+
+engine::Image Restart() {
+    PixelCanvas c;
+    constexpr Vec2 kCentre{32, 33};
+    constexpr float kFrom = -1.2f, kTo = 4.0f, kMid = 18.5f;
+    c.FillSmooth(RingArc{kCentre, 14, 23, kFrom, kTo}, kWhite);
+    // The arrow head at the arc's end points on round the circle (clockwise).
+    const Vec2 n{std::cos(kTo), std::sin(kTo)};
+    const Vec2 tangent{-n.y, n.x};
+    const Vec2 end = kCentre + n * kMid;
+    c.FillSmooth(Polygon{{end + n * 11, end + tangent * 11, end - n * 11}}, kWhite);
+    return c.TakeImage();
+}
+
+void DrawSpeaker(PixelCanvas& c) {
+    c.FillSmooth(RoundRect{6, 23, 19, 41, 2}, kWhite);
+    c.FillSmooth(Polygon{{{17, 23}, {32, 10}, {32, 54}, {17, 41}}}, kWhite);
+}
+
+engine::Image Sound() {
+    PixelCanvas c;
+    DrawSpeaker(c);
+    c.FillSmooth(RingArc{{32, 32}, 8, 12, -0.8f, 0.8f}, kWhite);
+    c.FillSmooth(RingArc{{32, 32}, 17, 21, -0.85f, 0.85f}, kWhite);
+    return c.TakeImage();
+}
+
+engine::Image Music() {
+    PixelCanvas c;
+    c.FillSmooth(Ellipse{{19, 49}, 8, 6}, kWhite);
+    c.FillSmooth(Ellipse{{44, 44}, 8, 6}, kWhite);
+    c.FillSmooth(Rect{23, 14, 28, 49}, kWhite);
+    c.FillSmooth(Rect{48, 9, 53, 44}, kWhite);
+    c.FillSmooth(Polygon{{{23, 13}, {53, 7}, {53, 16}, {23, 22}}}, kWhite);
+    return c.TakeImage();
+}
+
+}  // namespace
+
+void AddUiArt(SpriteSet& set) {
+    set.Add("UI/Arrow", Still(Arrow()));
+    set.Add("UI/Pause", Still(Pause()));
+    set.Add("UI/Bomb", Still(Bomb()));
+    set.Add("UI/Heart", Still(HeartIcon()));
+    set.Add("UI/Star", Still(StarIcon(true)));
+    set.Add("UI/StarEmpty", Still(StarIcon(false)));
+    set.Add("UI/Lock", Still(Lock()));
+    set.Add("UI/Play", Still(Play()));
+    set.Add("UI/Home", Still(Home()));
+    set.Add("UI/Restart", Still(Restart()));
+    set.Add("UI/Sound", Still(Sound()));
+    set.Add("UI/Music", Still(Music()));
+}
+
+}  // namespace content::art
