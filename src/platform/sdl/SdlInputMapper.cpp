@@ -1,0 +1,186 @@
+#include "platform/sdl/SdlInputMapper.h"
+
+namespace engine {
+namespace {
+
+struct KeyBinding {
+    SDL_Scancode scancode;
+    Key key;
+    bool letter;  // a letter types text while a text field has focus
+};
+
+// Scancodes, so WASD stays where it is on any keyboard layout.
+constexpr KeyBinding kKeyBindings[] = {
+    {SDL_SCANCODE_UP, Key::Up, false},
+    {SDL_SCANCODE_DOWN, Key::Down, false},
+    {SDL_SCANCODE_LEFT, Key::Left, false},
+    {SDL_SCANCODE_RIGHT, Key::Right, false},
+    {SDL_SCANCODE_W, Key::Up, true},
+    {SDL_SCANCODE_S, Key::Down, true},
+    {SDL_SCANCODE_A, Key::Left, true},
+    {SDL_SCANCODE_D, Key::Right, true},
+    {SDL_SCANCODE_ESCAPE, Key::Pause, false},
+    {SDL_SCANCODE_AC_BACK, Key::Pause, false},  // the phone's back button
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace, false},
+    {SDL_SCANCODE_RETURN, Key::Enter, false},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter, false},
+    {SDL_SCANCODE_F11, Key::Fullscreen, false},
+};
+
+const KeyBinding* FindBinding(SDL_Scancode scancode) {
+    for (const auto& binding : kKeyBindings)
+        if (binding.scancode == scancode) return &binding;
+    return nullptr;
+}
+
+std::optional<Key> PadButtonKey(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::Pause;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Stick directions share the code space of buttons; offset them so they never collide.
+constexpr int kStickCodeBase = 1000;
+
+}  // namespace
+
+void SdlInputMapper::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            HandleKey(event.key, true);
+            break;
+        case SDL_KEYUP:
+            HandleKey(event.key, false);
+            break;
+        case SDL_TEXTINPUT:
+            Input::AddTypedText(event.text.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            HandleMouseButton(event.button, true);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(event.button, false);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Input::SetPointer(event.motion.x * PixelScaleX(), event.motion.y * PixelScaleY(),
+                                  Input::PointerHeld());
+            break;
+        case SDL_MOUSEWHEEL:
+            HandleWheel(event.wheel);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger, event.type);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            HandlePadButton(event.cbutton, true);
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            HandlePadButton(event.cbutton, false);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            HandlePadAxis(event.caxis);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            keys.ReleaseDevice(event.cdevice.which);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInputMapper::HandleKey(const SDL_KeyboardEvent& key, bool down) {
+    const KeyBinding* binding = FindBinding(key.keysym.scancode);
+    if (!binding) return;
+    const KeySource source{KeySource::kKeyboard, int(binding->scancode)};
+    if (!down) {
+        // Always honoured, so a letter held when a text field took focus does not stick.
+        keys.Release(binding->key, source);
+    } else if (!(binding->letter && textInputActive)) {
+        keys.Press(binding->key, source);
+    }
+}
+
+void SdlInputMapper::HandleMouseButton(const SDL_MouseButtonEvent& button, bool down) {
+    // Touches also arrive as mouse events; the finger events already carry them.
+    if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
+    Input::SetPointer(button.x * PixelScaleX(), button.y * PixelScaleY(), down);
+}
+
+void SdlInputMapper::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
+    // Likewise a mouse can be reported as a touch; the mouse events already carry it.
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+    if (type == SDL_FINGERDOWN && !primaryFinger) primaryFinger = finger.fingerId;
+    if (primaryFinger != finger.fingerId) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    const bool held = type != SDL_FINGERUP;
+    Input::SetPointer(finger.x * float(width), finger.y * float(height), held);
+    if (!held) primaryFinger.reset();
+}
+
+void SdlInputMapper::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    if (wheel.which == SDL_TOUCH_MOUSEID) return;
+    const float amount = wheel.preciseY;
+    Input::AddWheel(wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -amount : amount);
+}
+
+void SdlInputMapper::HandlePadButton(const SDL_ControllerButtonEvent& button, bool down) {
+    const std::optional<Key> key = PadButtonKey(button.button);
+    if (!key) return;
+    const KeySource source{int(button.which), int(button.button)};
+    if (down)
+        keys.Press(*key, source);
+    else
+        keys.Release(*key, source);
+}
+
+void SdlInputMapper::HandlePadAxis(const SDL_ControllerAxisEvent& axis) {
+    const float value = float(axis.value) / SDL_JOYSTICK_AXIS_MAX;
+    if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        SetStickDirection(axis.which, axis.axis, value, Key::Left, Key::Right);
+    else if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY)  // SDL's y axis points down
+        SetStickDirection(axis.which, axis.axis, value, Key::Up, Key::Down);
+}
+
+void SdlInputMapper::SetStickDirection(SDL_JoystickID pad, int axis, float value, Key negative,
+                                       Key positive) {
+    const KeySource source{int(pad), kStickCodeBase + axis};
+    if (value < -kStickDeadZone)
+        keys.Press(negative, source);
+    else
+        keys.Release(negative, source);
+    if (value > kStickDeadZone)
+        keys.Press(positive, source);
+    else
+        keys.Release(positive, source);
+}
+
+float SdlInputMapper::PixelScaleX() const {
+    int points = 0, pixels = 0, unused = 0;
+    SDL_GetWindowSize(window, &points, &unused);
+    SDL_GetWindowSizeInPixels(window, &pixels, &unused);
+    return points > 0 ? float(pixels) / float(points) : 1.f;
+}
+
+float SdlInputMapper::PixelScaleY() const {
+    int points = 0, pixels = 0, unused = 0;
+    SDL_GetWindowSize(window, &unused, &points);
+    SDL_GetWindowSizeInPixels(window, &unused, &pixels);
+    return points > 0 ? float(pixels) / float(points) : 1.f;
+}
+
+}  // namespace engine
