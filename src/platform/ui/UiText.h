@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextLayout.h"
+
+namespace engine::ui {
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// Text in its object's rect: aligned, wrapped at word breaks within the rect's width, with "\n"
+// line breaks and, when richText is set, "<b>" bold markup. Labels do not take the pointer by
+// default, so a text over a button or the board lets the press through to what is below.
+class UiText : public Graphic {
+  public:
+    // Height of a line as a multiple of the font size (the UI font's own line skip).
+    static constexpr float kLineHeight = 1.2f;
+
+    UiText() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 36;  // reference units
+    HorizontalAlign horizontal = HorizontalAlign::Left;
+    VerticalAlign vertical = VerticalAlign::Top;
+    bool wordWrap = true;
+    bool richText = true;
+    float lineSpacing = 1;
+
+    std::vector<TextRun> Runs() const;
+    // The lines as drawn in a rect of the given pixel width.
+    std::vector<TextLine> Lines(RenderBackend& renderer, float widthPx, float scale) const;
+
+  protected:
+    void DrawShape(RenderBackend& renderer, const RectF& rect, float scale,
+                   Color color) const override;
+};
+
+}  // namespace engine::ui
