@@ -46,6 +46,8 @@ public:
 
 private:
     void Wander();
+    // A wanderer that could go on never turns back: a drawn reversal becomes going on.
+    void TurnBackOnlyAtDeadEnd();
     void FollowPath();
     engine::Routine ExplosionIE(float x, float y);
     bool exploded_ = false;

@@ -1,0 +1,55 @@
+#include "board/ChangeToDiamondAndBack.h"
+
+#include "board/BoardRules.h"
+#include "board/Stone.h"
+#include "gameplay/GameplayManager.h"
+#include "platform/physics/Collider.h"
+
+using engine::Vec3;
+
+namespace {
+// A stone or diamond is converted once its centre is this close to the wall's centre.
+constexpr float kConversionDistance = 0.1f;
+// How long the sparkle of a conversion is shown.
+constexpr float kSparkleLifetime = 1.0f;
+}  // namespace
+
+void ChangeToDiamondAndBack::Awake() {
+    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+}
+
+float ChangeToDiamondAndBack::RoundPosToInt(float val) {
+    return engine::RoundHalfToEven(val);
+}
+
+void ChangeToDiamondAndBack::OnTriggerStay(engine::Collider& other) {
+    if (isChanged) return;
+    if (!gameplayManager) gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    if (!gameplayManager) return;
+    engine::Object& o = other.gameObject();
+    if (Vec3::Distance(position(), o.position()) > kConversionDistance) return;
+    const engine::Prefab* replacement;
+    if (o.tag == tags::kGem)
+        replacement = gameplayManager->spawnedStone;
+    else if (o.tag == tags::kStone)
+        replacement = gameplayManager->diamond;
+    else
+        return;
+    spawnPosition = o.position().xy();
+    engine::Destroy(&o);
+    engine::Object* spawned = engine::Instantiate(
+        replacement, {RoundPosToInt(spawnPosition.x), RoundPosToInt(spawnPosition.y), 0});
+    // A new stone checks its cell for other elements at its first decision and removes itself
+    // if it finds one; inside the wall it would always find the wall, so that check is skipped.
+    if (Stone* stone = spawned ? spawned->GetComponent<Stone>() : nullptr)
+        stone->checkedOverlapping = true;
+    if (engine::Object* sparkle =
+            engine::Instantiate(gameplayManager->sparkleAnimation, position()))
+        engine::Destroy(sparkle, kSparkleLifetime);
+    isChanged = true;
+}
+
+void ChangeToDiamondAndBack::OnTriggerExit(engine::Collider& other) {
+    const std::string& tag = other.gameObject().tag;
+    if (tag == tags::kGem || tag == tags::kStone) isChanged = false;
+}

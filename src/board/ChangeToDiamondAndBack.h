@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class GameplayManager;
+
+// The magic wall: a stone that sinks to its centre comes out a diamond, a diamond comes out a
+// stone, with a sparkle. One conversion at a time: the next waits until a stone or diamond has
+// left the wall.
+class ChangeToDiamondAndBack : public engine::Component {
+public:
+    // A conversion has happened and no stone or diamond has left the wall since.
+    bool isChanged = false;
+    // Where the element being converted was.
+    engine::Vec2 spawnPosition;
+    engine::Ref<GameplayManager> gameplayManager;
+
+    void Awake() override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    // The nearest whole number, halves going to the even one (0.5 -> 0, 1.5 -> 2, -2.5 -> -2).
+    static float RoundPosToInt(float val);
+};

@@ -1,0 +1,197 @@
+#include "board/Enemy.h"
+
+#include <cmath>
+
+#include "board/BoardRules.h"
+#include "board/EnemyPathManager.h"
+#include "board/Player.h"
+#include "board/ShootRaysAndDetectCollistions.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GameplayManager.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Collider.h"
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+// Monsters are slower than the player: 20 steps per cell.
+constexpr float kMonsterSpeed = GameManager::playerSpeed - 0.05f;
+// A stone or diamond this close (squared distance of the centres) has crushed the monster, and
+// soil, brick, wall or lava this close means the monster is stuck inside it.
+constexpr float kInsideSquaredDistance = 0.5f;
+// The monster's hidden remains are removed this long after its blast.
+constexpr float kRemoveAfterBlast = 0.5f;
+// Each blast cell's explosion is visible this long.
+constexpr float kExplosionLifetime = 0.4f;
+// An explosion destroys what it touches only during its first moments.
+constexpr float kExplosionActiveTime = 0.1f;
+// A diamond-giving monster's diamonds come this long after the explosion stops destroying.
+constexpr float kDiamondsDelay = 0.1f;
+// A blast cell takes a diamond only when nothing lies within this radius of its centre.
+constexpr float kFreeCellRadius = 0.1f;
+// A blast covers the centre cell and its eight neighbours.
+constexpr int kBlastReach = 1;
+
+struct Option {
+    Enemy::MovingDirection direction;
+    Vec3 step;
+    const char* trigger;
+};
+// The order in which a deciding monster probes the four directions.
+const Option kOptions[] = {
+    {Enemy::MovingDirection::right, Vec3::Right(), "goingRight"},
+    {Enemy::MovingDirection::left, Vec3::Left(), "goingLeft"},
+    {Enemy::MovingDirection::up, Vec3::Up(), "goingUp"},
+    {Enemy::MovingDirection::down, Vec3::Down(), "goingDown"},
+};
+
+const Option* FindOption(Enemy::MovingDirection d) {
+    for (const Option& o : kOptions)
+        if (o.direction == d) return &o;
+    return nullptr;
+}
+
+bool IsCrushing(const std::string& tag) {
+    return tag == tags::kStone || tag == tags::kGem;
+}
+
+bool IsSolidInside(const std::string& tag) {
+    return tag == tags::kGrass || tag == tags::kBrick || tag == tags::kWall || tag == tags::kLava;
+}
+}  // namespace
+
+void Enemy::Awake() {
+    shootRaysAndDetectCollistions = gameObject().GetComponent<ShootRaysAndDetectCollistions>();
+    col = gameObject().GetComponent<engine::BoxCollider>();
+    anim = gameObject().GetComponent<engine::Animator>();
+    player = engine::FindObjectOfType<Player>();
+    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+}
+
+void Enemy::Start() {
+    targetPosition = position();
+    spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
+    speed = kMonsterSpeed;
+    initialPosition = position().xy();
+    gameObject().SetRotation(0);
+}
+
+void Enemy::FixedUpdate() {
+    if (gameplayManager && gameplayManager->isEditorMode) return;
+    if (anim) anim->speed = 1;
+    if (!player) player = engine::FindObjectOfType<Player>();
+    if (pathToFollow)
+        FollowPath();
+    else
+        Wander();
+}
+
+void Enemy::Wander() {
+    if (gameplayManager && gameplayManager->isGameOver) return;
+    if (position() == targetPosition) {
+        canMoveRight = canMoveLeft = canMoveUp = canMoveDown = false;
+        movementOptions.clear();
+        for (const Option& o : kOptions) {
+            if (shootRaysAndDetectCollistions && shootRaysAndDetectCollistions->Calculate(o.step))
+                continue;
+            switch (o.direction) {
+                case MovingDirection::right:
+                    canMoveRight = true;
+                    break;
+                case MovingDirection::left:
+                    canMoveLeft = true;
+                    break;
+                case MovingDirection::up:
+                    canMoveUp = true;
+                    break;
+                case MovingDirection::down:
+                    canMoveDown = true;
+                    break;
+                case MovingDirection::iddle:
+                    break;
+            }
+            movementOptions.push_back(int(o.direction));
+        }
+        if (movementOptions.empty()) {
+            movingDirection = MovingDirection::iddle;
+        } else {
+            randomDirection = engine::Random::Range(0, int(movementOptions.size()));
+            movingDirection = MovingDirection(movementOptions[size_t(randomDirection)]);
+        }
+        TurnBackOnlyAtDeadEnd();
+        if (const Option* o = FindOption(movingDirection)) {
+            targetPosition = targetPosition + o->step;
+            previousMovingDirection = int(movingDirection);
+            if (anim) anim->SetTrigger(o->trigger);
+        } else {
+            targetPosition = position();
+        }
+    }
+    SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
+}
+
+void Enemy::TurnBackOnlyAtDeadEnd() {
+    const auto previous = MovingDirection(previousMovingDirection);
+    using D = MovingDirection;
+    if (canMoveRight && previous == D::right && movingDirection == D::left)
+        movingDirection = D::right;
+    else if (canMoveLeft && previous == D::left && movingDirection == D::right)
+        movingDirection = D::left;
+    else if (canMoveUp && previous == D::up && movingDirection == D::down)
+        movingDirection = D::up;
+    else if (canMoveDown && previous == D::down && movingDirection == D::up)
+        movingDirection = D::down;
+}
+
+void Enemy::FollowPath() {
+    if (gameplayManager && gameplayManager->isGameOver) return;
+    pathToFollow->MoveAlong(gameObject(), pathIndex, reversePath, initialPosition, speed);
+}
+
+void Enemy::OnTriggerEnter(engine::Collider& other) {
+    if (exploded_) return;
+    if (other.gameObject().tag == tags::kLava) Explode(position().xy());
+}
+
+void Enemy::OnTriggerStay(engine::Collider& other) {
+    if (exploded_) return;
+    const engine::Object& o = other.gameObject();
+    const float d2 = (position() - o.position()).SqrMagnitude();
+    if (IsCrushing(o.tag) && d2 < kInsideSquaredDistance) {
+        const Vec3 cell{engine::RoundHalfToEven(position().x),
+                        engine::RoundHalfToEven(position().y), 0};
+        SetPosition(cell);
+        Explode(cell.xy());
+        return;
+    }
+    if (IsSolidInside(o.tag) && d2 < kInsideSquaredDistance) engine::Destroy(object());
+}
+
+void Enemy::Explode(Vec2 where) {
+    if (exploded_) return;
+    exploded_ = true;
+    if (spriteRenderer) spriteRenderer->SetEnabled(false);
+    if (col) col->SetEnabled(false);
+    const int cx = int(std::trunc(where.x));
+    const int cy = int(std::trunc(where.y));
+    for (int i = cx - kBlastReach; i <= cx + kBlastReach; ++i)
+        for (int j = cy - kBlastReach; j <= cy + kBlastReach; ++j)
+            StartCoroutine(ExplosionIE(float(i), float(j)));
+    engine::Destroy(object(), kRemoveAfterBlast);
+}
+
+engine::Routine Enemy::ExplosionIE(float x, float y) {
+    if (!gameplayManager) gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    const engine::Prefab* explosion =
+        gameplayManager ? gameplayManager->explosionAnimation : nullptr;
+    engine::Ref<engine::Object> spawned = engine::Instantiate(explosion, {x, y, 0});
+    if (spawned) engine::Destroy(spawned.get(), kExplosionLifetime);
+    co_await engine::WaitForSeconds(kExplosionActiveTime);
+    if (spawned)
+        if (auto* box = spawned->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+    co_await engine::WaitForSeconds(kDiamondsDelay);
+    if (isGivingDiamonds && gameplayManager &&
+        !engine::World::Current().physics().OverlapCircle({x, y}, kFreeCellRadius))
+        engine::Instantiate(gameplayManager->diamond, {x, y, 0});
+}

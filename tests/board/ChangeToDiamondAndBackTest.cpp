@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "board/ChangeToDiamondAndBack.h"
+#include "support/BoardFixture.h"
+
+namespace {
+struct RoundCase {
+    float value;
+    float rounded;
+};
+
+class RoundPosToIntTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundPosToIntTest, RoundsHalvesToEven) {
+    EXPECT_EQ(ChangeToDiamondAndBack::RoundPosToInt(GetParam().value), GetParam().rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundPosToIntTest,
+                         ::testing::Values(RoundCase{0.5f, 0}, RoundCase{1.5f, 2},
+                                           RoundCase{2.5f, 2}, RoundCase{3.5f, 4},
+                                           RoundCase{-2.5f, -2}, RoundCase{2.96f, 3},
+                                           RoundCase{-0.4f, 0}));
+
+class ChangeToDiamondAndBackTest : public BoardFixture {
+protected:
+    // Steps the board, counting the sparkles that appear.
+    int StepCountingSparkles(int frames) {
+        int appeared = 0, before = Count("Sparkle");
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            const int now = Count("Sparkle");
+            if (now > before) appeared += now - before;
+            before = now;
+        }
+        return appeared;
+    }
+};
+
+// Something dropped down a shaft through a magic wall with two free cells below it.
+std::string Shaft(char dropped) {
+    std::string board = R"(map
+#####
+##X##
+## ##
+##M##
+## ##
+## ##
+#####
+)";
+    board[board.find('X')] = dropped;
+    return board;
+}
+
+struct ConversionCase {
+    const char* name;
+    char dropped;
+    const char* comesOut;
+    const char* goesIn;
+};
+
+class MagicWallConversionTest : public ChangeToDiamondAndBackTest,
+                                public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(MagicWallConversionTest, ComesOutBelowTheWallConvertedWithOneSparkle) {
+    const ConversionCase& c = GetParam();
+    Load(Shaft(c.dropped));
+    EXPECT_EQ(StepCountingSparkles(200), 1);
+    EXPECT_EQ(Count(c.goesIn), 0);
+    ASSERT_EQ(Count(c.comesOut), 1);
+    EXPECT_NE(At(c.comesOut, 2, 1), nullptr) << "it fell out of the wall onto the floor";
+    EXPECT_NE(At("Magic Wall", 2, 3), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, MagicWallConversionTest,
+    ::testing::Values(ConversionCase{"StoneBecomesDiamond", 'o', "Diamond", "Stone"},
+                      ConversionCase{"DiamondBecomesStone", '*', "Stone", "Diamond"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChangeToDiamondAndBackTest, ReplacementThatCannotFallOutStaysConverted) {
+    Load(R"(map
+#####
+##o##
+## ##
+##M##
+#####
+)");
+    EXPECT_EQ(StepCountingSparkles(200), 1);
+    EXPECT_EQ(Count("Stone"), 0);
+    EXPECT_NE(At("Diamond", 2, 1), nullptr) << "the diamond rests at the wall's centre";
+    EXPECT_TRUE(At("Magic Wall", 2, 1)->GetComponent<ChangeToDiamondAndBack>()->isChanged);
+}
+
+TEST_F(ChangeToDiamondAndBackTest, EachStoneIsConvertedOnceThePreviousOneHasLeft) {
+    Load(R"(map
+#####
+##o##
+## ##
+## ##
+## ##
+##o##
+## ##
+##M##
+## ##
+## ##
+#####
+)");
+    EXPECT_EQ(StepCountingSparkles(300), 2);
+    EXPECT_EQ(Count("Stone"), 0);
+    EXPECT_NE(At("Diamond", 2, 1), nullptr);
+    EXPECT_NE(At("Diamond", 2, 2), nullptr);
+}
+}  // namespace
