@@ -6,11 +6,9 @@
 #include <map>
 #include <sstream>
 
-#include "board/Player.h"
 #include "content/GameContent.h"
 #include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
-#include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/services/PreferencesStore.h"
@@ -91,21 +89,6 @@ int LevelNumberOf(const std::string& path) {
     return ParseNumber(stem, n) ? n : 0;
 }
 
-void Apply(const InputEvent& e) {
-    if (e.kind == InputEvent::Kind::Tap) {
-        engine::Input::SetWorldPointerOverride(e.x, e.y);
-        engine::Input::SetPointer(0, 0, true);
-        return;
-    }
-    Player* p = engine::FindObjectOfType<Player>();
-    if (!p) return;
-    const bool press = e.kind == InputEvent::Kind::Press;
-    const std::string& d = e.direction;
-    if (d == "up") press ? p->moveUp() : p->CancelMoveUp();
-    if (d == "down") press ? p->moveDown() : p->CancelMoveDown();
-    if (d == "left") press ? p->moveLeft() : p->CancelMoveLeft();
-    if (d == "right") press ? p->moveRight() : p->CancelMoveRight();
-}
 }  // namespace
 
 int RunHeadless(const std::vector<std::string>& args) {
@@ -155,18 +138,9 @@ int RunHeadless(const std::vector<std::string>& args) {
         dump = std::fopen(o.dump.c_str(), "w");
         if (!dump) return Fail("cannot write dump file " + o.dump);
     }
-    size_t next = 0;
-    bool tapHeld = false;
+    InputPlayer input(std::move(events));
     for (long step = 0; step < o.steps; ++step) {
-        if (tapHeld) {
-            engine::Input::SetPointer(0, 0, false);
-            engine::Input::ClearWorldPointerOverride();
-            tapHeld = false;
-        }
-        for (; next < events.size() && events[next].step == step; ++next) {
-            Apply(events[next]);
-            tapHeld |= events[next].kind == InputEvent::Kind::Tap;
-        }
+        input.BeforeStep(step);
         world.Step();
         if (dump && o.dumpEvery > 0 && (step + 1) % o.dumpEvery == 0)
             std::fprintf(dump, "%s\n", DumpState(step + 1).c_str());

@@ -1,5 +1,9 @@
 #include "shell/InputScript.h"
 
+#include "board/Player.h"
+#include "platform/core/Input.h"
+#include "platform/core/World.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -77,6 +81,36 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
     std::stable_sort(events.begin(), events.end(),
                      [](const InputEvent& a, const InputEvent& b) { return a.step < b.step; });
     return events;
+}
+
+namespace {
+void Apply(const InputEvent& e) {
+    if (e.kind == InputEvent::Kind::Tap) {
+        engine::Input::SetWorldPointerOverride(e.x, e.y);
+        engine::Input::SetPointer(0, 0, true);
+        return;
+    }
+    Player* p = engine::FindObjectOfType<Player>();
+    if (!p) return;
+    const bool press = e.kind == InputEvent::Kind::Press;
+    const std::string& d = e.direction;
+    if (d == "up") press ? p->moveUp() : p->CancelMoveUp();
+    if (d == "down") press ? p->moveDown() : p->CancelMoveDown();
+    if (d == "left") press ? p->moveLeft() : p->CancelMoveLeft();
+    if (d == "right") press ? p->moveRight() : p->CancelMoveRight();
+}
+}  // namespace
+
+void InputPlayer::BeforeStep(long step) {
+    if (tapHeld_) {
+        engine::Input::SetPointer(0, 0, false);
+        engine::Input::ClearWorldPointerOverride();
+        tapHeld_ = false;
+    }
+    for (; next_ < events_.size() && events_[next_].step == step; ++next_) {
+        Apply(events_[next_]);
+        tapHeld_ |= events_[next_].kind == InputEvent::Kind::Tap;
+    }
 }
 
 }  // namespace shell

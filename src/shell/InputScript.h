@@ -21,4 +21,18 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
                                                         const std::string& fileName,
                                                         std::string& error);
 
+// Plays parsed events into the running world: directions go to the player's move operations
+// (as the on-screen buttons do), taps press the pointer on a world point for one step.
+class InputPlayer {
+public:
+    explicit InputPlayer(std::vector<InputEvent> events) : events_(std::move(events)) {}
+    // Applies the events of this step; call before the step runs.
+    void BeforeStep(long step);
+
+private:
+    std::vector<InputEvent> events_;
+    size_t next_ = 0;
+    bool tapHeld_ = false;
+};
+
 }  // namespace shell
