@@ -1,4 +1,5 @@
 #pragma once
+#include "board/FallingRays.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
@@ -27,4 +28,10 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
 
     void Initialize();
+
+private:
+    FallingRays Rays() const;
+    // The choice taken on arrival at a cell centre: stand, fall, sink or roll.
+    void Decide();
+    void TryRoll(int side);
 };

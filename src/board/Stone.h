@@ -1,4 +1,5 @@
 #pragma once
+#include "board/FallingRays.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
@@ -32,4 +33,12 @@ public:
     bool CheckEmptyAndMoveRight();
     bool CheckEmptyAndMoveLeft();
     void CheckOverlapping();
+
+private:
+    FallingRays Rays() const;
+    // The choice taken on arrival at a cell centre: stand, fall, sink, roll or be pushed.
+    void Decide();
+    void TryRoll(int side);
+    // One cell of the bomb blast fired by tapping this stone.
+    engine::Routine ExplosionIE(int x, int y);
 };

@@ -1,16 +1,21 @@
 #include "content/prefabs/BoardPrefabs.h"
 
 #include "board/BoardRules.h"
+#include "board/ChangeToDiamondAndBack.h"
 #include "board/Enemy.h"
+#include "board/Explosion.h"
 #include "board/Fence.h"
 #include "board/Gate.h"
 #include "board/Gem.h"
 #include "board/GemStatic.h"
 #include "board/Grass.h"
+#include "board/Lava.h"
+#include "board/MagicMirror.h"
 #include "board/OverppingChecker.h"
 #include "board/Player.h"
 #include "board/ShootRaysAndDetectCollistions.h"
 #include "board/Stone.h"
+#include "board/Wall.h"
 #include "content/prefabs/AnimatorControllers.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/World.h"
@@ -83,12 +88,14 @@ void BuildStaticDiamond(Object& o) {
 void BuildWall(Object& o) {
     Basic(o, tags::kWall, "Wall", sorting::kTerrain);
     o.AddComponent<engine::BoxCollider>(kCellBox);
+    o.AddComponent<Wall>();
 }
 
 void BuildMagicWall(Object& o) {
     Basic(o, tags::kMagicWall, "MagicWall", sorting::kTerrain);
     o.AddComponent<engine::BoxCollider>(kCellBox);
     o.AddComponent<engine::Animator>(LoopController("MagicWall"));
+    o.AddComponent<ChangeToDiamondAndBack>();
 }
 
 void BuildFence(Object& o) {
@@ -110,6 +117,7 @@ void BuildMirror(Object& o) {
     Basic(o, tags::kMagicMirror, "MagicMirror", sorting::kTerrain);
     o.layer = engine::Layers::Walkable;
     o.AddComponent<engine::BoxCollider>(kCellBox);
+    o.AddComponent<MagicMirror>();
 }
 
 void BuildMonster(Object& o, const std::string& kind, bool givesDiamonds) {
@@ -127,6 +135,7 @@ void BuildLava(Object& o) {
     Basic(o, tags::kLava, "Lava", sorting::kTerrain);
     o.AddComponent<engine::BoxCollider>(kLavaBox);
     o.AddComponent<engine::Animator>(LoopController("Lava"));
+    o.AddComponent<Lava>();
 }
 
 void BuildExplosion(Object& o) {
@@ -134,6 +143,7 @@ void BuildExplosion(Object& o) {
     o.AddComponent<engine::SpriteRenderer>("Explosion", sorting::kEffect);
     o.AddComponent<engine::BoxCollider>(kCellBox);
     o.AddComponent<engine::Animator>(LoopController("Explosion"));
+    o.AddComponent<Explosion>();
 }
 
 void BuildSparkle(Object& o) {

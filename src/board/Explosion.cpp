@@ -1,0 +1,50 @@
+#include "board/Explosion.h"
+
+#include <cmath>
+
+#include "board/BoardRules.h"
+#include "gameplay/GameplayManager.h"
+#include "platform/core/Input.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+// A blast reaches this many cells from its centre cell each way.
+constexpr int kBlastReach = 1;
+}  // namespace
+
+void Explosion::Awake() {
+    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+}
+
+void Explosion::OnTriggerEnter(engine::Collider& other) {
+    engine::Object& o = other.gameObject();
+    if (o.tag == tags::kBrick || o.tag == tags::kExplosion) return;
+    if (o.tag == tags::kPlayer && gameplayManager && gameplayManager->ExtraLives() > 0) return;
+    engine::Destroy(&o);
+}
+
+std::array<BlastCell, 9> Explosion::BlastCells(engine::Vec3 position) {
+    const int cx = int(std::trunc(position.x));
+    const int cy = int(std::trunc(position.y));
+    std::array<BlastCell, 9> cells;
+    size_t n = 0;
+    for (int i = cx - kBlastReach; i <= cx + kBlastReach; ++i)
+        for (int j = cy - kBlastReach; j <= cy + kBlastReach; ++j) cells[n++] = {i, j};
+    return cells;
+}
+
+bool Explosion::FireArmedBomb(GameplayManager* gameplayManager) {
+    if (!gameplayManager || !gameplayManager->isTimeChallange ||
+        !engine::Input::PointerPressedThisFrame() || !gameplayManager->isBombReady)
+        return false;
+    gameplayManager->isBombReady = false;
+    engine::Destroy(gameplayManager->bombButtonInst.get());
+    return true;
+}
+
+void Explosion::SpawnBombCell(GameplayManager* gameplayManager, int x, int y) {
+    if (!gameplayManager) return;
+    engine::Object* spawned =
+        engine::Instantiate(gameplayManager->explosionAnimation, {float(x), float(y), 0});
+    if (spawned) engine::Destroy(spawned, kLifetime);
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class GameplayManager;
+
+// One cell of a 3x3 blast.
+struct BlastCell {
+    int x = 0, y = 0;
+};
+
+// The element of one blast cell: destroys whatever starts to overlap it, except bricks, other
+// explosions and a player who still has an extra life. Also holds the pieces of the
+// time-challenge bomb that stones and walls share.
+class Explosion : public engine::Component {
+public:
+    engine::Ref<GameplayManager> gameplayManager;
+
+    void Awake() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    // A bomb's explosions come this long after the tap.
+    static constexpr float kBombDelay = 0.1f;
+    // An explosion is seen for this long.
+    static constexpr float kLifetime = 0.4f;
+
+    // The nine cells around a blast position: centred on the cell found by truncating each
+    // coordinate toward zero, column by column from the left, each column from the bottom.
+    static std::array<BlastCell, 9> BlastCells(engine::Vec3 position);
+    // A tap on a stone or a wall in this frame fires the armed time-challenge bomb: disarms it and
+    // removes its button. True when it fired.
+    static bool FireArmedBomb(GameplayManager* gameplayManager);
+    // One cell of a bomb blast: an explosion whose collider stays on for its whole life.
+    static void SpawnBombCell(GameplayManager* gameplayManager, int x, int y);
+};

@@ -1,0 +1,47 @@
+#include "board/FallingRays.h"
+
+#include "board/BoardRules.h"
+#include "platform/core/World.h"
+
+using engine::Vec2;
+
+namespace {
+// The down and side rays start this far beyond the collider, so they begin just inside the
+// neighbouring cell and never see the element itself.
+constexpr float kRayInset = 0.1f;
+// The diagonal ray runs down from the centre of the cell beside, through its lower half and the
+// top of the cell below it.
+constexpr float kDiagonalLength = 2 * GameManager::rayWidth;
+constexpr Vec2 kDown{0, -1};
+}  // namespace
+
+FallingRays::FallingRays(const engine::Object& self, float radius, int mask)
+    : self_(self), reach_(radius + kRayInset), mask_(mask) {}
+
+engine::Collider* FallingRays::Cast(Vec2 origin, Vec2 direction, float length) const {
+    return engine::World::Current()
+        .physics()
+        .Raycast(origin, direction, length, mask_, &self_)
+        .collider;
+}
+
+engine::Collider* FallingRays::Down() const {
+    const Vec2 at = self_.position().xy();
+    return Cast({at.x, at.y - reach_}, kDown, GameManager::rayWidth);
+}
+
+engine::Collider* FallingRays::Side(int side) const {
+    const Vec2 at = self_.position().xy();
+    return Cast({at.x + float(side) * reach_, at.y}, {float(side), 0}, GameManager::rayWidth);
+}
+
+engine::Collider* FallingRays::Diagonal(int side) const {
+    const Vec2 at = self_.position().xy();
+    return Cast({at.x + float(side), at.y}, kDown, kDiagonalLength);
+}
+
+bool FallingRays::CanRoll(int side) const {
+    if (Side(side)) return false;
+    engine::Collider* below = Diagonal(side);
+    return !below || below->gameObject().tag == tags::kPlayer;
+}

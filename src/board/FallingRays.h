@@ -1,0 +1,35 @@
+#pragma once
+#include "gameplay/GameManager.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+
+// The rays with which a stone or a diamond looks at the cells around it. The down and side rays
+// start just beyond the element's round collider; all of them see whatever the mask lets through.
+class FallingRays {
+public:
+    // Rolling off a round element or a wall goes at half the player's speed: 20 steps per cell.
+    static constexpr float kRollSpeed = 0.5f * GameManager::playerSpeed;
+    // Degrees turned per step while rolling; rolling right turns clockwise (negative).
+    static constexpr float kRollTurn = 5;
+    // A falling element hits the player it lands on: centres one cell apart, with a little slack.
+    static constexpr float kLethalReach = 1.05f;
+
+    FallingRays(const engine::Object& self, float radius, int mask);
+
+    // The first collider in the top part of the cell below, or null.
+    engine::Collider* Down() const;
+    // The first collider in the near part of the cell beside (side -1 left, +1 right), or null.
+    engine::Collider* Side(int side) const;
+    // The first collider in the lower half of the cell beside or the top of the cell below that.
+    engine::Collider* Diagonal(int side) const;
+    // There is room to roll that way: the cell beside is free and the cell below it is free or
+    // holds the player.
+    bool CanRoll(int side) const;
+
+private:
+    engine::Collider* Cast(engine::Vec2 origin, engine::Vec2 direction, float length) const;
+
+    const engine::Object& self_;
+    float reach_;
+    int mask_;
+};

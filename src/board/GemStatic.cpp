@@ -1,0 +1,25 @@
+#include "board/GemStatic.h"
+
+#include "board/BoardRules.h"
+#include "board/Player.h"
+#include "gameplay/GameplayManager.h"
+#include "platform/core/Audio.h"
+#include "platform/physics/Collider.h"
+#include "settings/PlayerPrefsManager.h"
+
+void GemStatic::Awake() {
+    myCollider = gameObject().collider();
+    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    player = engine::FindObjectOfType<Player>();
+}
+
+void GemStatic::OnTriggerStay(engine::Collider& other) {
+    const engine::Object& o = other.gameObject();
+    if (!gameplayManager || o.tag != tags::kPlayer ||
+        engine::Vec3::Distance(position(), o.position()) > kContactDistance)
+        return;
+    if (PlayerPrefsManager::GetSoundState() == 1)
+        engine::Audio::PlayClipAtPoint(gameplayManager->collectDiamondSound, position());
+    engine::Destroy(object());
+    ++gameplayManager->diamondsCollected;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class GameplayManager;
+class Player;
+
+// Lava: keeps spreading into free neighbouring cells (and the player's), never shares a cell
+// with anything but the player, hits the player who walks into it and turns into a diamond when
+// a diamond touches it.
+class Lava : public engine::Component {
+public:
+    const engine::Prefab* diamondTemplate = nullptr;
+    const engine::Prefab* lavaTemplate = nullptr;
+    // The neighbour cell being examined by the spreading pass.
+    engine::Vec2 checkedPosition;
+    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<Player> player;
+    engine::Ref<engine::Collider> myCollider;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+    // Looks at the four neighbours every 1.5 s, for the lava's whole life.
+    engine::Routine CheckFreeSpaceInEnviromentIE();
+    // New lava in the cell 1.5 s later, whatever the cell holds by then.
+    engine::Routine CreateDiamondIE(engine::Vec2 pos);
+    // Removes this lava when another element (not the player) lies at its centre.
+    void CheckOverlapping();
+
+private:
+    // Some living lava is about to fill the cell.
+    static bool IsSpawnPending(engine::Vec2 cell);
+    // Cells this lava's waiting spawns will fill.
+    std::vector<engine::Vec2> pendingSpawns_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class GameplayManager;
+
+// The destructible wall: blocks like a brick, but blasts remove it, and tapping it fires the
+// armed time-challenge bomb.
+class Wall : public engine::Component {
+public:
+    engine::Ref<GameplayManager> gameplayManger;
+
+    void Awake() override;
+    void OnMouseOver() override;
+
+private:
+    // One cell of the bomb blast fired by tapping this wall.
+    engine::Routine ExplosionIE(int x, int y);
+};

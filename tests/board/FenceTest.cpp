@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "board/Fence.h"
+#include "board/Player.h"
+#include "gameplay/GameplayManager.h"
+#include "support/BoardFixture.h"
+
+namespace {
+using engine::Vec3;
+
+// Physics steps in the fence's half a second of opening.
+constexpr int kOpeningSteps = 20;
+constexpr int kPlayerSteps = 10;
+
+class FenceTest : public BoardFixture {
+protected:
+    Fence* FenceAt(float x, float y) const {
+        engine::Object* o = At("Fence", x, y);
+        return o ? o->GetComponent<Fence>() : nullptr;
+    }
+};
+
+TEST_F(FenceTest, CountZeroOpensAtTheStartAndIsGoneHalfASecondLater) {
+    Load("fence 2 1 0\nmap\n#####\n#PF #\n#####\n");
+    Step(1);
+    Fence* fence = FenceAt(2, 1);
+    ASSERT_NE(fence, nullptr);
+    EXPECT_TRUE(fence->gateOpened);
+    EXPECT_EQ(fence->anim->CurrentState(), "Fence");
+    Step(kOpeningSteps - 2);
+    EXPECT_NE(FenceAt(2, 1), nullptr);
+    Step(2);
+    EXPECT_EQ(Count("Fence"), 0);
+}
+
+TEST_F(FenceTest, EachFenceOpensAtItsOwnTally) {
+    Load("fence 2 1 3\nfence 3 1 5\nmap\n######\n#PFF #\n######\n");
+    Step(1);
+    Fence* three = FenceAt(2, 1);
+    Fence* five = FenceAt(3, 1);
+    ASSERT_TRUE(three && five);
+    struct Tally {
+        int collected;
+        bool threeOpen, fiveOpen;
+    };
+    for (const Tally& t : {Tally{2, false, false}, Tally{3, true, false}, Tally{4, true, false},
+                           Tally{5, true, true}}) {
+        gm()->diamondsCollected = t.collected;
+        Step(1);
+        EXPECT_EQ(three->gateOpened, t.threeOpen) << t.collected;
+        EXPECT_EQ(five->gateOpened, t.fiveOpen) << t.collected;
+    }
+}
+
+TEST_F(FenceTest, BlocksLikeAWallUntilItIsGone) {
+    Load("fence 2 1 1\nmap\n#####\n#PF #\n#####\n");
+    EXPECT_EQ(At("Fence", 2, 1)->tag, "Wall");
+    Press("right");
+    Step(kPlayerSteps);
+    EXPECT_EQ(player()->position(), Vec3(1, 1, 0)) << "closed";
+    gm()->diamondsCollected = 1;
+    Step(kOpeningSteps - 1);
+    EXPECT_EQ(player()->position(), Vec3(1, 1, 0)) << "opening";
+    Step(1 + 2 * kPlayerSteps + 1);
+    EXPECT_EQ(player()->position(), Vec3(3, 1, 0)) << "gone";
+}
+
+TEST_F(FenceTest, TemplateCountOfOneWithoutAFenceLine) {
+    Load("map\n#####\n#PF #\n#####\n");
+    Fence* fence = FenceAt(2, 1);
+    ASSERT_NE(fence, nullptr);
+    EXPECT_EQ(fence->diamondsToOpen, 1);
+    Step(kPlayerSteps);
+    EXPECT_FALSE(fence->gateOpened);
+    gm()->diamondsCollected = 1;
+    Step(1);
+    EXPECT_TRUE(fence->gateOpened);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "board/Wall.h"
+#include "gameplay/GameplayManager.h"
+#include "platform/core/Input.h"
+#include "support/BoardFixture.h"
+
+namespace {
+
+// Physics steps in a tenth of a second.
+constexpr int kTenth = 4;
+
+class WallTest : public BoardFixture {
+protected:
+    void Tap(float x, float y) {
+        engine::Input::SetWorldPointerOverride(x, y);
+        engine::Input::SetPointer(0, 0, true);
+        Step(1);
+        engine::Input::SetPointer(0, 0, false);
+        engine::Input::ClearWorldPointerOverride();
+    }
+};
+
+TEST_F(WallTest, TappingAWallFiresTheArmedBombAroundIt) {
+    Load("mode time\nmap\n######\n#P .=#\n#  ==#\n######\n");
+    Step(1);
+    const int bricks = Count("Brick");
+    gm()->isBombReady = true;
+    Tap(4, 2);
+    EXPECT_FALSE(gm()->isBombReady);
+    Step(kTenth);
+    EXPECT_EQ(Count("Explosion"), 9);
+    Step(1);
+    EXPECT_EQ(Count("Wall"), 0);
+    EXPECT_EQ(Count("Grass"), 0);
+    EXPECT_EQ(Count("Brick"), bricks) << "bricks are spared";
+}
+
+TEST_F(WallTest, TappingAWallWithoutTheBombDoesNothing) {
+    Load("mode time\nmap\n#####\n#P =#\n#####\n");
+    Step(1);
+    Tap(3, 1);
+    Step(2 * kTenth);
+    EXPECT_EQ(Count("Explosion"), 0);
+    EXPECT_EQ(Count("Wall"), 1);
+}
+
+}  // namespace
