@@ -21,6 +21,9 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, bool forceSoftware) {
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
         Log::Info(std::string("video: no accelerated renderer (") + SDL_GetError() + ")");
     }
+    // A software frame goes straight to the window surface; SDL would otherwise hand it to
+    // an OpenGL (often itself software) context, which costs more than the drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
     throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
 }

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+struct WindowedOptions {
+    std::string firstScene = "00_start";
+    // The software renderer even where a hardware one exists (also KRUMBEL_SOFTWARE_RENDER=1).
+    bool softwareRender = false;
+    // When set, render screenshotFrames frames, write this PNG and stop.
+    std::string screenshotPath;
+    int screenshotFrames = 1;
+    bool fullscreen = false;
+};
+
+// Opens the window, renderer and audio, loads the first scene and runs frames until the window
+// closes: events, the world's frame, the scene, the UI, present, and a wait for the display.
+// Uses the current world if there is one, else makes its own. Returns the process exit status:
+// 0, 1 when the window or a screenshot fails, 2 for an unknown scene.
+int RunWindowed(const WindowedOptions& options);
+
+}  // namespace engine
