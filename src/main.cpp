@@ -1,11 +1,73 @@
+#include <charconv>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "content/GameContent.h"
+#include "content/scenes/GalleryScene.h"
+#include "platform/app/GameLoop.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/SqlitePreferencesStore.h"
+#include "shell/FrameServices.h"
 #include "shell/HeadlessRunner.h"
 
+namespace {
+
+// The first scene of a windowed run.
+constexpr const char* kFirstScene = "01_level_1";
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr,
+                 "krumbel: %s\n"
+                 "usage: krumbel [--scene NAME] [--software] [--fullscreen] "
+                 "[--screenshot FILE --frames N]\n"
+                 "       krumbel --headless (--board FILE | --scene NAME) ... (see README)\n",
+                 problem.c_str());
+    return 2;
+}
+
+int RunGame(const std::vector<std::string>& args) {
+    engine::WindowedOptions options;
+    options.firstScene = kFirstScene;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+        if (a == "--software") {
+            options.softwareRender = true;
+        } else if (a == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (a == "--scene" || a == "--screenshot" || a == "--frames") {
+            const std::string* v = value();
+            if (!v) return Usage("option " + a + " needs a value");
+            if (a == "--scene") options.firstScene = *v;
+            if (a == "--screenshot") options.screenshotPath = *v;
+            if (a == "--frames") {
+                auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), options.screenshotFrames);
+                if (ec != std::errc() || ptr != v->data() + v->size() || options.screenshotFrames < 1)
+                    return Usage("--frames takes a whole number above 0");
+            }
+        } else {
+            return Usage("unknown option " + a);
+        }
+    }
+    engine::Preferences::SetCurrent(std::make_unique<engine::SqlitePreferencesStore>(
+        engine::DefaultDataDir() + "/" + engine::SqlitePreferencesStore::kFileName));
+    engine::Random::SeedFromOs();
+    content::RegisterGameContent();
+    content::RegisterGalleryScene();
+    engine::World world;
+    shell::InstallFrameServices(world);
+    return engine::RunWindowed(options);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& a : args)
         if (a == "--headless") return shell::RunHeadless(args);
-    return shell::RunHeadless(args);
+    return RunGame(args);
 }

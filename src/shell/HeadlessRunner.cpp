@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/SqlitePreferencesStore.h"
+#include "shell/FrameServices.h"
 #include "shell/InputScript.h"
 #include "shell/StateDump.h"
 
@@ -123,7 +124,7 @@ int RunHeadless(const std::vector<std::string>& args) {
 
     content::RegisterGameContent();
     engine::World world;
-    world.endOfFrame.push_back([] { engine::Preferences::Current().Commit(); });
+    InstallFrameServices(world);
     if (board) {
         if (!content::LoadBoardNow(*board, LevelNumberOf(o.board))) return Fail("cannot build board " + o.board);
     } else {

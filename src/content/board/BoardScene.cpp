@@ -34,9 +34,8 @@ void BuildBoardScene(const BoardFile& board) {
 }
 
 bool LoadBoardNow(const BoardFile& board, int classicLevelNo) {
-    const std::string name = SceneNameForBoard(board, classicLevelNo);
-    engine::World::RegisterScene(name, [board](const std::string&) { BuildBoardScene(board); });
-    return engine::World::Current().LoadSceneNow(name);
+    return engine::World::Current().LoadSceneNow(SceneNameForBoard(board, classicLevelNo),
+                                                 [&board](const std::string&) { BuildBoardScene(board); });
 }
 
 }  // namespace content

@@ -1,8 +1,11 @@
 #include "content/scenes/SceneFrame.h"
 
+#include "board/CameraController.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/KeyboardSteering.h"
 #include "platform/core/Camera.h"
 #include "platform/core/World.h"
+#include "platform/ui/UiBuilders.h"
 
 namespace content {
 
@@ -14,7 +17,9 @@ void CreateSceneFrame() {
     engine::Object* camera = world.CreateObject("Main Camera", {0, 0, -10});
     camera->tag = "MainCamera";
     camera->AddComponent<engine::Camera>()->orthographicSize = kBoardViewHalfHeight;
-    world.CreateObject("Canvas");
+    camera->AddComponent<CameraController>();
+    engine::ui::CreateCanvas(world);
+    world.CreateObject("KeyboardSteering")->AddComponent<KeyboardSteering>();
 }
 
 GameplayManager* CreateGameplayManager() {

@@ -391,17 +391,42 @@ void World::ApplySceneLoad() {
     pendingAsync_.clear();
 }
 
-bool World::LoadSceneNow(const std::string& name) {
-    if (!SceneExists(name)) {
-        Log::Error("scene not found: " + name);
-        return false;
-    }
+void World::ClearForLoad() {
     for (auto& o : objects_)
         if (!o->IsDestroyed() && !o->parent_ && !o->dontDestroyOnLoad) DestroyNow(o.get());
     pendingDestroy_.clear();
     delayedDestroy_.clear();
     Compact();
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+    if (!SceneExists(name)) {
+        Log::Error("scene not found: " + name);
+        return false;
+    }
+    ClearForLoad();
     return BuildScene(name);
+}
+
+bool World::LoadSceneNow(const std::string& name, const SceneBuilder& builder) {
+    ClearForLoad();
+    RunBuilder(name, -1, [&] {
+        builder(name);
+        return true;
+    });
+    return true;
+}
+
+void World::RunBuilder(const std::string& name, int index, const std::function<bool()>& build) {
+    activeScene_ = name;
+    activeSceneIndex_ = index;
+    // Like a scene file, every object of the scene exists before any of them wakes.
+    ++instantiating_;
+    const bool built = build();
+    --instantiating_;
+    AwakePending();
+    if (built)
+        for (auto& cb : sceneLoaded) cb(activeScene_);
 }
 
 bool World::BuildScene(const std::string& name) {
@@ -409,30 +434,19 @@ bool World::BuildScene(const std::string& name) {
     int index = 0;
     for (auto& s : Scenes()) {
         if (Lower(s.name) == lower) {
-            activeScene_ = s.name;
-            activeSceneIndex_ = index;
-            // Like a scene file, every object of the scene exists before any of them wakes.
-            ++instantiating_;
-            s.builder(s.name);
-            --instantiating_;
-            AwakePending();
-            for (auto& cb : sceneLoaded) cb(activeScene_);
+            RunBuilder(s.name, index, [&] {
+                s.builder(s.name);
+                return true;
+            });
             return true;
         }
         ++index;
     }
     for (auto& [prefix, builder] : Prefixes()) {
         if (lower.rfind(prefix, 0) != 0) continue;
-        activeScene_ = name;
-        activeSceneIndex_ = index;
-        ++instantiating_;
-        const bool built = builder(name);
-        --instantiating_;
-        AwakePending();
-        if (built) {
-            for (auto& cb : sceneLoaded) cb(activeScene_);
-            return true;
-        }
+        bool built = false;
+        RunBuilder(name, index, [&] { return built = builder(name); });
+        if (built) return true;
     }
     Log::Error("scene could not be built: " + name);
     return false;

@@ -88,6 +88,9 @@ public:
     void LoadScene(const std::string& name);  // at the end of the frame
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     bool LoadSceneNow(const std::string& name);
+    // Builds a scene at once under the given name from a builder that is not registered (a
+    // board read from a file), so it never hides a registered scene of the same name.
+    bool LoadSceneNow(const std::string& name, const SceneBuilder& builder);
     const std::string& activeSceneName() const { return activeScene_; }
     int activeSceneBuildIndex() const { return activeSceneIndex_; }
     std::vector<std::function<void(const std::string&)>> sceneLoaded;
@@ -128,6 +131,8 @@ private:
     void DestroyNow(Object* o);
     void ApplySceneLoad();
     bool BuildScene(const std::string& name);
+    void ClearForLoad();
+    void RunBuilder(const std::string& name, int index, const std::function<bool()>& build);
     void Compact();
 
     std::vector<std::unique_ptr<Object>> objects_;

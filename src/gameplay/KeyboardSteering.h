@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class GameplayManager;
+class Player;
+
+// Keys and gamepad directions drive the player's move and cancel operations exactly as the
+// on-screen buttons do (a press is a button press, a release a button release); the pause key
+// pauses the play, or resumes it when it is paused.
+class KeyboardSteering : public engine::Component {
+public:
+    void Update() override;
+
+private:
+    void TogglePause();
+    engine::Ref<Player> player_;
+    engine::Ref<GameplayManager> gameplayManager_;
+};
