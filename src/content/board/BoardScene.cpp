@@ -25,6 +25,10 @@ void BuildBoardScene(const BoardFile& board) {
             const char* path = TemplateForCell(board.At(x, y));
             if (!path) continue;
             engine::Object* o = engine::Instantiate(engine::Resources::Load(path), {float(x), float(y), 0});
+            // The camera starts on the player; from then on it eases after them.
+            if (o && board.At(x, y) == 'P')
+                if (engine::Object* camera = engine::World::Current().FindWithTag("MainCamera"))
+                    camera->SetPosition({float(x), float(y), camera->position().z});
             if (!o || board.At(x, y) != 'F') continue;
             for (auto& f : board.fences)
                 if (f.x == x && f.y == y) o->GetComponent<Fence>()->diamondsToOpen = f.diamondsToOpen;
