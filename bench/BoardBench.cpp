@@ -41,11 +41,16 @@ std::string BusyBoard(int side) {
         for (int x = 1; x <= side; ++x) {
             const int r = int(rng() % 1000);
             char c = ' ';
-            if (r < 90) c = 'o';
-            else if (r < 180) c = '*';
-            else if (r < 186) c = 'B';
-            else if (r < 400) c = '.';
-            else if (r < 460) c = '=';
+            if (r < 90)
+                c = 'o';
+            else if (r < 180)
+                c = '*';
+            else if (r < 186)
+                c = 'B';
+            else if (r < 400)
+                c = '.';
+            else if (r < 460)
+                c = '=';
             rows[size_t(y)][size_t(x)] = c;
         }
     rows[size_t(side / 2)][size_t(side / 2)] = 'L';
@@ -72,12 +77,19 @@ void RunBoard(benchmark::State& state, const std::string& text) {
     world.Step();
     for (auto _ : state) world.Step();
     state.counters["elements"] = double(world.ObjectCount());
-    state.counters["steps/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["steps/s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_RestingBoard57(benchmark::State& state) { RunBoard(state, RestingBoard(57)); }
-void BM_RestingBoard10k(benchmark::State& state) { RunBoard(state, RestingBoard(98)); }
-void BM_BusyBoard57(benchmark::State& state) { RunBoard(state, BusyBoard(57)); }
+void BM_RestingBoard57(benchmark::State& state) {
+    RunBoard(state, RestingBoard(57));
+}
+void BM_RestingBoard10k(benchmark::State& state) {
+    RunBoard(state, RestingBoard(98));
+}
+void BM_BusyBoard57(benchmark::State& state) {
+    RunBoard(state, BusyBoard(57));
+}
 
 }  // namespace
 

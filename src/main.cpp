@@ -34,7 +34,9 @@ int RunGame(const std::vector<std::string>& args) {
     options.firstScene = kFirstScene;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+        auto value = [&]() -> const std::string* {
+            return i + 1 < args.size() ? &args[++i] : nullptr;
+        };
         if (a == "--software") {
             options.softwareRender = true;
         } else if (a == "--fullscreen") {
@@ -45,8 +47,10 @@ int RunGame(const std::vector<std::string>& args) {
             if (a == "--scene") options.firstScene = *v;
             if (a == "--screenshot") options.screenshotPath = *v;
             if (a == "--frames") {
-                auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), options.screenshotFrames);
-                if (ec != std::errc() || ptr != v->data() + v->size() || options.screenshotFrames < 1)
+                auto [ptr, ec] =
+                    std::from_chars(v->data(), v->data() + v->size(), options.screenshotFrames);
+                if (ec != std::errc() || ptr != v->data() + v->size() ||
+                    options.screenshotFrames < 1)
                     return Usage("--frames takes a whole number above 0");
             }
         } else {

@@ -3,7 +3,9 @@
 #include "board/BoardRules.h"
 #include "platform/physics/Collider.h"
 
-void Grass::Awake() { myCollider = gameObject().collider(); }
+void Grass::Awake() {
+    myCollider = gameObject().collider();
+}
 
 void Grass::OnTriggerStay(engine::Collider& other) {
     // Dug once the player's centre is halfway into the cell.

@@ -15,7 +15,9 @@ void Player::Awake() {
     shootRays = gameObject().GetComponent<ShootRaysAndDetectCollistions>();
 }
 
-void Player::Start() { targetPosition = position(); }
+void Player::Start() {
+    targetPosition = position();
+}
 
 void Player::SetSteering() {
     if (gameplayManager) gameplayManager->isPlayerSteering = true;
@@ -119,7 +121,8 @@ void Player::FixedUpdate() {
         }
     }
     if (!gameOver)
-        gameObject().SetPosition(Vec3::MoveTowards(position(), targetPosition, GameManager::playerSpeed));
+        gameObject().SetPosition(
+            Vec3::MoveTowards(position(), targetPosition, GameManager::playerSpeed));
     if (verticalSpeed == 0 && horizontalSpeed == 0 && gm) gm->isPlayerSteering = false;
 }
 

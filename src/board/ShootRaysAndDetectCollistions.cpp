@@ -6,7 +6,9 @@
 
 using engine::Vec3;
 
-void ShootRaysAndDetectCollistions::Start() { Measure(); }
+void ShootRaysAndDetectCollistions::Start() {
+    Measure();
+}
 
 void ShootRaysAndDetectCollistions::Measure() {
     measured_ = true;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "board/BoardRules.h"
+#include "board/Enemy.h"
 #include "board/Fence.h"
 #include "board/Gate.h"
 #include "board/Gem.h"
 #include "board/GemStatic.h"
-#include "board/Enemy.h"
 #include "board/OverppingChecker.h"
 #include "board/Player.h"
 #include "gameplay/FloatToTime.h"
@@ -30,9 +30,9 @@ constexpr float kPauseFreezeDelay = 0.4f;
 constexpr float kOverlapReportDistance = 0.5f;
 
 const char* const kElementTemplatePaths[13] = {
-    nullptr,           "Prefabs/Player", "Prefabs/Brick",       "Prefabs/Grass",
-    "Prefabs/Stone",   "Prefabs/Diamond", "Prefabs/Wall",       "Prefabs/Magic Wall",
-    "Prefabs/Fence",   "Prefabs/Gate",    "Prefabs/MagicMirror", "Prefabs/Spider",
+    nullptr,         "Prefabs/Player",  "Prefabs/Brick",       "Prefabs/Grass",
+    "Prefabs/Stone", "Prefabs/Diamond", "Prefabs/Wall",        "Prefabs/Magic Wall",
+    "Prefabs/Fence", "Prefabs/Gate",    "Prefabs/MagicMirror", "Prefabs/Spider",
     "Prefabs/Motyl"};
 }  // namespace
 
@@ -45,7 +45,8 @@ void GameplayManager::Awake() {
         bombButton = Resources::Load("Prefabs/BombButton");
         timeToComplete = float(GameManager::Instance().LevelTimeChallenge() * 10 + 20);
     } else if (isPlayerChallenge) {
-        for (int id = 1; id <= 12; ++id) elementTemplates[id] = Resources::Load(kElementTemplatePaths[id]);
+        for (int id = 1; id <= 12; ++id)
+            elementTemplates[id] = Resources::Load(kElementTemplatePaths[id]);
         loadingPanel = Resources::Load("Prefabs/LoadingPanel");
     }
 }
@@ -105,7 +106,8 @@ void GameplayManager::Start() {
         // "01_level_12": the level number is the third field between underscores.
         size_t first = name.find('_');
         size_t second = first == std::string::npos ? first : name.find('_', first + 1);
-        thisClassicLevelNo_ = second == std::string::npos ? 0 : std::atoi(name.c_str() + second + 1);
+        thisClassicLevelNo_ =
+            second == std::string::npos ? 0 : std::atoi(name.c_str() + second + 1);
         TimeTextGO = CreateHudObject(Resources::Load("Prefabs/TimeText"));
         leveClassicCompleted = Resources::Load("Prefabs/LevelClassicCompleted");
         playerLevelCompleted = Resources::Load("Prefabs/PlayerLevelCompleted");
@@ -134,8 +136,10 @@ void GameplayManager::ReportOverlappingCheckers() {
     for (auto& a : overlapChecker)
         for (auto& b : overlapChecker) {
             if (a == b || !a || !b) continue;
-            if (engine::Vec3::Distance(a->position(), b->position()) > kOverlapReportDistance) continue;
-            engine::Log::Info("Obiekty na sobie: " + a->gameObject().name + " i " + b->gameObject().name);
+            if (engine::Vec3::Distance(a->position(), b->position()) > kOverlapReportDistance)
+                continue;
+            engine::Log::Info("Obiekty na sobie: " + a->gameObject().name + " i " +
+                              b->gameObject().name);
             for (auto* o : {a->object(), b->object()})
                 if (auto* sprite = o->GetComponent<engine::SpriteRenderer>())
                     sprite->color = engine::Color::FromBytes(255, 0, 0, 255);
@@ -167,7 +171,9 @@ void GameplayManager::CheckIfLevelFinished() {
     }
 }
 
-void GameplayManager::FixedUpdate() { ManageTimeSlider(); }
+void GameplayManager::FixedUpdate() {
+    ManageTimeSlider();
+}
 
 void GameplayManager::ManageTimeSlider() {
     if (!isTimeChallange) return;
@@ -181,7 +187,8 @@ void GameplayManager::ManageEnteringGate() {
     for (auto* enemy : engine::FindObjectsOfType<Enemy>()) enemy->speed = 0;
     canCountTime_ = false;
     const engine::Vec3 where = player ? player->position() : engine::Vec3{};
-    if (PlayerPrefsManager::GetSoundState() == 1) engine::Audio::PlayClipAtPoint(levelEndSound, where);
+    if (PlayerPrefsManager::GetSoundState() == 1)
+        engine::Audio::PlayClipAtPoint(levelEndSound, where);
     playerCanControl = false;
     if (player && player->anim) player->anim->SetTrigger("enterGate");
     StartCoroutine(EnteringGateIE());
@@ -196,7 +203,8 @@ engine::Routine GameplayManager::EnteringGateIE() {
         game.AddScore(bonus);
     } else if (!isPlayerChallenge) {
         if (isDebugMode)
-            engine::Log::Info("DEV TIME: TimeElapsedClassic: " + std::to_string(timeElapsedClassic_));
+            engine::Log::Info("DEV TIME: TimeElapsedClassic: " +
+                              std::to_string(timeElapsedClassic_));
         else
             PlayerPrefsManager::SetBestClassicTime(thisClassicLevelNo_, timeElapsedClassic_);
     } else if (IsEditorPlayTest()) {
@@ -247,7 +255,8 @@ engine::Routine GameplayManager::ShowGameOverPanelIE() {
 
 void GameplayManager::RemoveExtraLive() {
     if (!player) player = engine::FindObjectOfType<Player>();
-    if (auto* effect = engine::Instantiate(extraHearthGone, player ? player->position() : engine::Vec3{}))
+    if (auto* effect =
+            engine::Instantiate(extraHearthGone, player ? player->position() : engine::Vec3{}))
         engine::Destroy(effect, kHeartGoneLifetime);
     --extraLives_;
 }
@@ -263,7 +272,9 @@ engine::Routine GameplayManager::PauseGameIE() {
     engine::Time::SetTimeScale(0);
 }
 
-void GameplayManager::TimeSlow() { engine::Time::SetTimeScale(0.1f); }
+void GameplayManager::TimeSlow() {
+    engine::Time::SetTimeScale(0.1f);
+}
 
 void GameplayManager::ShowControlsAndHIDWhileTestingInEditor() {
     CreateHudObject(buttonsPanel);

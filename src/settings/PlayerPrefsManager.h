@@ -4,7 +4,7 @@
 // The only code that touches the preferences store: one static accessor per key (or key family),
 // each applying its key's rule. Key families append the number in plain decimal.
 class PlayerPrefsManager {
-  public:
+public:
     static constexpr const char* INITIALIZE_KEY = "initialize";
     static constexpr const char* SOUND_KEY = "sound";
     static constexpr const char* MUSIC_KEY = "music";

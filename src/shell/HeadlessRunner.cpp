@@ -58,11 +58,16 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
         if (a == "--headless") continue;
         if (i + 1 >= args.size()) return "option " + a + " needs a value";
         const std::string& v = args[++i];
-        if (a == "--board") o.board = v;
-        else if (a == "--scene") o.scene = v;
-        else if (a == "--input") o.input = v;
-        else if (a == "--data-dir") o.dataDir = v;
-        else if (a == "--dump") o.dump = v;
+        if (a == "--board")
+            o.board = v;
+        else if (a == "--scene")
+            o.scene = v;
+        else if (a == "--input")
+            o.input = v;
+        else if (a == "--data-dir")
+            o.dataDir = v;
+        else if (a == "--dump")
+            o.dump = v;
         else if (a == "--steps") {
             if (!ParseNumber(v, o.steps) || o.steps < 0 || o.steps > kMaxSteps)
                 return "--steps takes a whole number from 0 to " + std::to_string(kMaxSteps);
@@ -76,7 +81,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
             return "unknown option " + a;
         }
     }
-    if (o.board.empty() == o.scene.empty()) return "give exactly one of --board FILE or --scene NAME";
+    if (o.board.empty() == o.scene.empty())
+        return "give exactly one of --board FILE or --scene NAME";
     return {};
 }
 
@@ -126,7 +132,8 @@ int RunHeadless(const std::vector<std::string>& args) {
     engine::World world;
     InstallFrameServices(world);
     if (board) {
-        if (!content::LoadBoardNow(*board, LevelNumberOf(o.board))) return Fail("cannot build board " + o.board);
+        if (!content::LoadBoardNow(*board, LevelNumberOf(o.board)))
+            return Fail("cannot build board " + o.board);
     } else {
         if (!engine::World::SceneExists(o.scene)) return Fail("unknown scene " + o.scene);
         if (!world.LoadSceneNow(o.scene)) return Fail("cannot build scene " + o.scene);

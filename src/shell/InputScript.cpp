@@ -1,13 +1,13 @@
 #include "shell/InputScript.h"
 
-#include "board/Player.h"
-#include "platform/core/Input.h"
-#include "platform/core/World.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
+
+#include "board/Player.h"
+#include "platform/core/Input.h"
+#include "platform/core/World.h"
 
 namespace shell {
 namespace {
@@ -25,7 +25,8 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
     std::string line;
     int lineNo = 0;
     auto fail = [&](size_t column, const std::string& message) {
-        error = fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(column) + ": " + message;
+        error =
+            fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(column) + ": " + message;
         return std::nullopt;
     };
     while (std::getline(in, line)) {
@@ -48,7 +49,8 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
         if (words.empty()) continue;
         InputEvent e;
         const auto& stepWord = words[0].first;
-        auto [ptr, ec] = std::from_chars(stepWord.data(), stepWord.data() + stepWord.size(), e.step);
+        auto [ptr, ec] =
+            std::from_chars(stepWord.data(), stepWord.data() + stepWord.size(), e.step);
         if (ec != std::errc() || ptr != stepWord.data() + stepWord.size())
             return fail(words[0].second, "expected a step number, found '" + stepWord + "'");
         if (e.step < 0 || e.step > kMaxStep) return fail(words[0].second, "step out of range");
@@ -67,8 +69,10 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
             for (int k = 0; k < 2; ++k) {
                 const auto& w = words[size_t(2 + k)];
                 float v = 0;
-                auto [p2, ec2] = std::from_chars(w.first.data(), w.first.data() + w.first.size(), v);
-                if (ec2 != std::errc() || p2 != w.first.data() + w.first.size() || !std::isfinite(v))
+                auto [p2, ec2] =
+                    std::from_chars(w.first.data(), w.first.data() + w.first.size(), v);
+                if (ec2 != std::errc() || p2 != w.first.data() + w.first.size() ||
+                    !std::isfinite(v))
                     return fail(w.second, "expected a number, found '" + w.first + "'");
                 if (std::fabs(v) > kMaxCoordinate) return fail(w.second, "coordinate out of range");
                 (k == 0 ? e.x : e.y) = v;

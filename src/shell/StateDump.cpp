@@ -22,7 +22,9 @@ std::string Number(float v) {
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : "0";
 }
-const char* Bool(bool b) { return b ? "true" : "false"; }
+const char* Bool(bool b) {
+    return b ? "true" : "false";
+}
 
 bool UnderCanvas(const engine::Object* o) {
     for (; o; o = o->parent())

@@ -1,7 +1,6 @@
-#include "board/Gate.h"
-
 #include <gtest/gtest.h>
 
+#include "board/Gate.h"
 #include "board/Player.h"
 #include "gameplay/GameplayManager.h"
 #include "support/BoardFixture.h"

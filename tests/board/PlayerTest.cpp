@@ -1,7 +1,6 @@
-#include "board/Player.h"
-
 #include <gtest/gtest.h>
 
+#include "board/Player.h"
 #include "board/ShootRaysAndDetectCollistions.h"
 #include "gameplay/GameplayManager.h"
 #include "support/BoardFixture.h"
@@ -47,12 +46,9 @@ TEST_F(PlayerTest, BlockedByBricksWallsAndStonesUpAndDown) {
         const char* direction;
     };
     const Case cases[] = {
-        {"map\n###\n#P#\n###\n", "right"},
-        {"map\n###\n#P=\n###\n", "right"},
-        {"map\n###\n=P#\n###\n", "left"},
-        {"map\n#o#\n#P#\n###\n", "up"},
-        {"map\n#.#\n#P#\n#o#\n###\n", "down"},
-        {"map\n###\n#P#\n#=#\n", "down"},
+        {"map\n###\n#P#\n###\n", "right"},     {"map\n###\n#P=\n###\n", "right"},
+        {"map\n###\n=P#\n###\n", "left"},      {"map\n#o#\n#P#\n###\n", "up"},
+        {"map\n#.#\n#P#\n#o#\n###\n", "down"}, {"map\n###\n#P#\n#=#\n", "down"},
         {"map\n###\n#PM\n###\n", "right"},
     };
     for (const auto& c : cases) {

@@ -16,8 +16,8 @@ class ClassicLevelSolutionsTest : public BoardFixture {};
 TEST_F(ClassicLevelSolutionsTest, EveryLevelIsSolvedByItsRecording) {
     ASSERT_FALSE(content::ClassicLevelTexts().empty());
     for (const auto& [level, text] : content::ClassicLevelTexts()) {
-        const std::string path =
-            std::string(KRUMBEL_SOURCE_DIR) + "/levels/classic/" + std::to_string(level) + ".solution";
+        const std::string path = std::string(KRUMBEL_SOURCE_DIR) + "/levels/classic/" +
+                                 std::to_string(level) + ".solution";
         std::ifstream in(path);
         ASSERT_TRUE(in) << "level " << level << " has no solution at " << path;
         std::stringstream script;

@@ -1,9 +1,8 @@
-#include "gameplay/GameplayManager.h"
-
 #include <gtest/gtest.h>
 
 #include "board/Player.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameplayManager.h"
 #include "platform/core/Log.h"
 #include "settings/PlayerPrefsManager.h"
 #include "support/BoardFixture.h"
@@ -55,7 +54,8 @@ TEST_F(GameplayManagerTest, ClassicLevelSevenUnlocksEight) {
     // The gate counts the player in within 0.1 of its centre: one step before the cell.
     ASSERT_TRUE(StepUntil([&] { return gm()->enteredGate; }, 20));
     Step(39);
-    EXPECT_EQ(PlayerPrefsManager::GetClassicLevelUnlocked(), 0) << "nothing unlocked before one second";
+    EXPECT_EQ(PlayerPrefsManager::GetClassicLevelUnlocked(), 0)
+        << "nothing unlocked before one second";
     EXPECT_TRUE(gm()->NextClassicLevelName().empty());
     Step(1);
     EXPECT_EQ(gm()->NextClassicLevelName(), "01_level_8");
@@ -105,7 +105,8 @@ TEST_F(GameplayManagerTest, GameOverShowsThePanelAfterOneAndAHalfSecondsOnce) {
     Step(1);
     EXPECT_TRUE(UnderCanvas("GameOverPanel"));
     int panels = 0;
-    for (auto* c : engine::World::Current().Find("Canvas")->children()) panels += c->name == "GameOverPanel";
+    for (auto* c : engine::World::Current().Find("Canvas")->children())
+        panels += c->name == "GameOverPanel";
     EXPECT_EQ(panels, 1);
 }
 

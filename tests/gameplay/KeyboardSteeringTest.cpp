@@ -1,9 +1,8 @@
-#include "gameplay/KeyboardSteering.h"
-
 #include <gtest/gtest.h>
 
 #include "board/Player.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/KeyboardSteering.h"
 #include "platform/core/Input.h"
 #include "support/BoardFixture.h"
 

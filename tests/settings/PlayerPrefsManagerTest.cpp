@@ -24,7 +24,7 @@ engine::PreferencesStore& Store() {
 
 // Every test starts from a fresh installation.
 class PlayerPrefsManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { engine::Preferences::SetCurrent(nullptr); }
     void TearDown() override { engine::Preferences::SetCurrent(nullptr); }
 };

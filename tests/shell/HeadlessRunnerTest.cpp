@@ -48,7 +48,8 @@ protected:
 TEST_F(HeadlessRunnerTest, PlaysABoardWithInputAndDumpsTheState) {
     const auto board = Write("walk.board", "goal 0\nmap\n######\n#P..G#\n######\n");
     const auto input = Write("walk.input", "0 press right\n");
-    RunResult r = RunGame("--board " + board + " --input " + input + " --steps 60 --seed 3 --dump -");
+    RunResult r =
+        RunGame("--board " + board + " --input " + input + " --steps 60 --seed 3 --dump -");
     ASSERT_EQ(r.status, 0) << r.out;
     const auto line = r.out.substr(r.out.find("{\"step\""));
     auto json = engine::JsonValue::Parse(line.substr(0, line.find('\n')));
@@ -90,10 +91,13 @@ TEST_F(HeadlessRunnerTest, BadInputExitsTwoWithOneLine) {
         std::string expected;
     };
     const Case cases[] = {
-        {"--board " + Write("bad.board", "map\n#P#\n#?#\n"), "bad.board:3:2: unknown cell character"},
+        {"--board " + Write("bad.board", "map\n#P#\n#?#\n"),
+         "bad.board:3:2: unknown cell character"},
         {"--board " + Write("nomap.board", "goal 1\n"), "nomap.board:1:1: missing 'map'"},
-        {"--board " + Write("bin.board", std::string("map\n\0\xff\xfe", 7)), "bin.board:2:1: unexpected"},
-        {"--board " + good + " --input " + Write("bad.input", "3 press nowhere\n"), "bad.input:1:9:"},
+        {"--board " + Write("bin.board", std::string("map\n\0\xff\xfe", 7)),
+         "bin.board:2:1: unexpected"},
+        {"--board " + good + " --input " + Write("bad.input", "3 press nowhere\n"),
+         "bad.input:1:9:"},
         {"--board " + good + " --steps -5", "--steps takes a whole number"},
         {"--board " + (dir / "missing.board").string(), "cannot read board file"},
         {"--scene no_such_scene", "unknown scene no_such_scene"},

@@ -1,6 +1,6 @@
-#include "shell/InputScript.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/InputScript.h"
 
 using shell::InputEvent;
 using shell::ParseInputScript;
@@ -9,7 +9,8 @@ namespace {
 
 TEST(InputScriptTest, ReadsPressReleaseAndTapInStepOrder) {
     std::string error;
-    auto events = ParseInputScript("# start\n10 release left\n0 press left  # go\n5 tap 3.5 -2\n", "in", error);
+    auto events = ParseInputScript("# start\n10 release left\n0 press left  # go\n5 tap 3.5 -2\n",
+                                   "in", error);
     ASSERT_TRUE(events) << error;
     ASSERT_EQ(events->size(), 3u);
     EXPECT_EQ((*events)[0].step, 0);

@@ -47,8 +47,12 @@ bool BoardFixture::StepUntil(const std::function<bool()>& condition, int maxFram
     return condition();
 }
 
-GameplayManager* BoardFixture::gm() const { return world_->FindObjectOfType<GameplayManager>(); }
-Player* BoardFixture::player() const { return world_->FindObjectOfType<Player>(); }
+GameplayManager* BoardFixture::gm() const {
+    return world_->FindObjectOfType<GameplayManager>();
+}
+Player* BoardFixture::player() const {
+    return world_->FindObjectOfType<Player>();
+}
 
 std::vector<engine::Object*> BoardFixture::Named(const std::string& name) const {
     std::vector<engine::Object*> out;

@@ -18,7 +18,8 @@ struct Parser {
     int lineNo = 0;
 
     bool Fail(int column, const std::string& message) {
-        error = fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(column) + ": " + message;
+        error =
+            fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(column) + ": " + message;
         return false;
     }
 };
@@ -75,11 +76,13 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
             if (line.empty()) continue;  // blank lines after the map
             for (size_t i = 0; i < line.size(); ++i)
                 if (kCells.find(line[i]) == std::string::npos)
-                    return p.Fail(int(i) + 1, std::string("unknown cell character '") + line[i] + "'"),
+                    return p.Fail(int(i) + 1,
+                                  std::string("unknown cell character '") + line[i] + "'"),
                            std::nullopt;
             if (!board.rows.empty() && line.size() != board.rows.front().size())
                 return p.Fail(int(std::min(line.size(), board.rows.front().size())) + 1,
-                              "row has " + std::to_string(line.size()) + " cells, the first row has " +
+                              "row has " + std::to_string(line.size()) +
+                                  " cells, the first row has " +
                                   std::to_string(board.rows.front().size())),
                        std::nullopt;
             if (int(line.size()) > kMaxSide || int(board.rows.size()) >= kMaxSide)
@@ -93,7 +96,8 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
         const std::string& key = words[0].first;
         auto expect = [&](size_t n) {
             if (words.size() == n) return true;
-            return p.Fail(words[0].second, "'" + key + "' takes " + std::to_string(n - 1) + " value(s)");
+            return p.Fail(words[0].second,
+                          "'" + key + "' takes " + std::to_string(n - 1) + " value(s)");
         };
         if (key == "map") {
             if (!expect(1)) return std::nullopt;
@@ -144,7 +148,8 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
     for (auto& [f, where] : fenceLines) {
         p.lineNo = where.first;
         if (f.x >= board.Width() || f.y >= board.Height() || board.At(f.x, f.y) != 'F')
-            return p.Fail(where.second, "no fence at " + std::to_string(f.x) + " " + std::to_string(f.y)),
+            return p.Fail(where.second,
+                          "no fence at " + std::to_string(f.x) + " " + std::to_string(f.y)),
                    std::nullopt;
         board.fences.push_back(f);
     }
@@ -153,22 +158,38 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
 
 const char* TemplateForCell(char cell) {
     switch (cell) {
-        case '#': return "Prefabs/Brick";
-        case '.': return "Prefabs/Grass";
-        case 'o': return "Prefabs/Stone";
-        case '*': return "Prefabs/Diamond";
-        case '$': return "Prefabs/DiamondStatic";
-        case '=': return "Prefabs/Wall";
-        case 'M': return "Prefabs/Magic Wall";
-        case 'F': return "Prefabs/Fence";
-        case 'G': return "Prefabs/Gate";
-        case 'T': return "Prefabs/MagicMirror";
-        case 'S': return "Prefabs/Spider";
-        case 'B': return "Prefabs/Motyl";
-        case 'K': return "Prefabs/Skull";
-        case 'L': return "Prefabs/Lava";
-        case 'P': return "Prefabs/Player";
-        default: return nullptr;
+        case '#':
+            return "Prefabs/Brick";
+        case '.':
+            return "Prefabs/Grass";
+        case 'o':
+            return "Prefabs/Stone";
+        case '*':
+            return "Prefabs/Diamond";
+        case '$':
+            return "Prefabs/DiamondStatic";
+        case '=':
+            return "Prefabs/Wall";
+        case 'M':
+            return "Prefabs/Magic Wall";
+        case 'F':
+            return "Prefabs/Fence";
+        case 'G':
+            return "Prefabs/Gate";
+        case 'T':
+            return "Prefabs/MagicMirror";
+        case 'S':
+            return "Prefabs/Spider";
+        case 'B':
+            return "Prefabs/Motyl";
+        case 'K':
+            return "Prefabs/Skull";
+        case 'L':
+            return "Prefabs/Lava";
+        case 'P':
+            return "Prefabs/Player";
+        default:
+            return nullptr;
     }
 }
 

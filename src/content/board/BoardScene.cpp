@@ -24,22 +24,25 @@ void BuildBoardScene(const BoardFile& board) {
         for (int x = 0; x < board.Width(); ++x) {
             const char* path = TemplateForCell(board.At(x, y));
             if (!path) continue;
-            engine::Object* o = engine::Instantiate(engine::Resources::Load(path), {float(x), float(y), 0});
+            engine::Object* o =
+                engine::Instantiate(engine::Resources::Load(path), {float(x), float(y), 0});
             // The camera starts on the player; from then on it eases after them.
             if (o && board.At(x, y) == 'P')
                 if (engine::Object* camera = engine::World::Current().FindWithTag("MainCamera"))
                     camera->SetPosition({float(x), float(y), camera->position().z});
             if (!o || board.At(x, y) != 'F') continue;
             for (auto& f : board.fences)
-                if (f.x == x && f.y == y) o->GetComponent<Fence>()->diamondsToOpen = f.diamondsToOpen;
+                if (f.x == x && f.y == y)
+                    o->GetComponent<Fence>()->diamondsToOpen = f.diamondsToOpen;
         }
     // A board given in a file is complete at once; nothing is downloaded.
     manager->isPlayerLevelReadyToPlay = true;
 }
 
 bool LoadBoardNow(const BoardFile& board, int classicLevelNo) {
-    return engine::World::Current().LoadSceneNow(SceneNameForBoard(board, classicLevelNo),
-                                                 [&board](const std::string&) { BuildBoardScene(board); });
+    return engine::World::Current().LoadSceneNow(
+        SceneNameForBoard(board, classicLevelNo),
+        [&board](const std::string&) { BuildBoardScene(board); });
 }
 
 }  // namespace content

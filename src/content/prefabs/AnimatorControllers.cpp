@@ -7,9 +7,10 @@ std::shared_ptr<const AnimatorController> PlayerController() {
     static auto controller = [] {
         auto c = std::make_shared<AnimatorController>();
         c->defaultState = "idle";
-        c->states = {{"idle", "Player/idle"},   {"left", "Player/left"}, {"right", "Player/right"},
-                     {"down", "Player/down"},   {"up", "Player/up"},     {"dead", "Player/dead"},
-                     {"enterGate", "Player/enterGate"}};
+        c->states = {
+            {"idle", "Player/idle"},          {"left", "Player/left"}, {"right", "Player/right"},
+            {"down", "Player/down"},          {"up", "Player/up"},     {"dead", "Player/dead"},
+            {"enterGate", "Player/enterGate"}};
         c->transitions = {{"", "dead", "dead", true, true},
                           {"", "enterGate", "enterGate", true, true}};
         // Walking follows the held direction in the player's own priority; it stops at "dead".

@@ -23,8 +23,8 @@
 
 namespace content {
 namespace {
-using engine::Layers::Mask;
 using engine::Object;
+using engine::Layers::Mask;
 
 // Solid cells are a little smaller than a cell, so resting neighbours never overlap.
 constexpr engine::Vec2 kCellBox{0.9f, 0.9f};

@@ -23,7 +23,8 @@ void RegisterClassicLevelScenes() {
         auto it = levels.find(int(n));
         if (end == digits || *end != '\0' || it == levels.end()) return false;
         std::string error;
-        auto board = ParseBoard(it->second, "levels/classic/" + std::to_string(n) + ".board", error);
+        auto board =
+            ParseBoard(it->second, "levels/classic/" + std::to_string(n) + ".board", error);
         if (!board) {
             engine::Log::Error(error);
             return false;

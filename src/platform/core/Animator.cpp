@@ -32,7 +32,9 @@ void Animator::SetTrigger(const std::string& name) {
     Evaluate();
 }
 
-void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
+void Animator::ResetTrigger(const std::string& name) {
+    triggers_.erase(name);
+}
 
 bool Animator::IsTriggerPending(const std::string& name) const {
     auto it = triggers_.find(name);
@@ -55,7 +57,9 @@ std::string Animator::CurrentSprite() const {
     return s ? s->sprite : std::string();
 }
 
-void Animator::Update() { stateTime_ += World::Current().deltaTime() * speed; }
+void Animator::Update() {
+    stateTime_ += World::Current().deltaTime() * speed;
+}
 
 void Animator::Evaluate() {
     if (!controller) return;
@@ -70,7 +74,8 @@ void Animator::Evaluate() {
                 if (t.isTrigger) triggers_.erase(t.parameter);
                 continue;
             }
-            const bool ok = t.isTrigger ? IsTriggerPending(t.parameter) : GetBool(t.parameter) == t.value;
+            const bool ok =
+                t.isTrigger ? IsTriggerPending(t.parameter) : GetBool(t.parameter) == t.value;
             if (ok) {
                 taken = &t;
                 break;

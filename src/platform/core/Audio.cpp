@@ -57,7 +57,11 @@ void Audio::StopMusic() {
     if (S().backend) S().backend->StopMusic();
 }
 
-const std::vector<std::string>& Audio::History() { return S().history; }
-void Audio::ClearHistory() { S().history.clear(); }
+const std::vector<std::string>& Audio::History() {
+    return S().history;
+}
+void Audio::ClearHistory() {
+    S().history.clear();
+}
 
 }  // namespace engine

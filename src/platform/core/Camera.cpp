@@ -16,10 +16,16 @@ void Camera::SetViewport(int widthPx, int heightPx) {
     gWidth = widthPx > 0 ? widthPx : 1;
     gHeight = heightPx > 0 ? heightPx : 1;
 }
-int Camera::ViewportWidth() { return gWidth; }
-int Camera::ViewportHeight() { return gHeight; }
+int Camera::ViewportWidth() {
+    return gWidth;
+}
+int Camera::ViewportHeight() {
+    return gHeight;
+}
 
-float Camera::PixelsPerUnit() const { return float(gHeight) / (2 * orthographicSize); }
+float Camera::PixelsPerUnit() const {
+    return float(gHeight) / (2 * orthographicSize);
+}
 
 Vec3 Camera::ScreenToWorldPoint(float px, float py) const {
     const float ppu = PixelsPerUnit();

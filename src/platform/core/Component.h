@@ -71,7 +71,8 @@ constexpr unsigned HooksOf() {
     unsigned h = 0;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
         h |= Component::kFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) h |= Component::kUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+        h |= Component::kUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
         h |= Component::kLateUpdate;
     return h;

@@ -18,19 +18,45 @@ State& S() {
 }
 }  // namespace
 
-bool Input::PointerHeld() { return S().held; }
-bool Input::PointerPressedThisFrame() { return S().pressed; }
-bool Input::PointerReleasedThisFrame() { return S().released; }
-float Input::PointerX() { return S().x; }
-float Input::PointerY() { return S().y; }
-float Input::Wheel() { return S().wheel; }
-bool Input::KeyHeld(Key key) { return S().keyHeld[int(key)]; }
-bool Input::KeyPressedThisFrame(Key key) { return S().keyPressed[int(key)]; }
-bool Input::KeyReleasedThisFrame(Key key) { return S().keyReleased[int(key)]; }
-const std::string& Input::TypedText() { return S().typed; }
-bool Input::HasWorldPointerOverride() { return S().hasWorld; }
-float Input::WorldPointerX() { return S().wx; }
-float Input::WorldPointerY() { return S().wy; }
+bool Input::PointerHeld() {
+    return S().held;
+}
+bool Input::PointerPressedThisFrame() {
+    return S().pressed;
+}
+bool Input::PointerReleasedThisFrame() {
+    return S().released;
+}
+float Input::PointerX() {
+    return S().x;
+}
+float Input::PointerY() {
+    return S().y;
+}
+float Input::Wheel() {
+    return S().wheel;
+}
+bool Input::KeyHeld(Key key) {
+    return S().keyHeld[int(key)];
+}
+bool Input::KeyPressedThisFrame(Key key) {
+    return S().keyPressed[int(key)];
+}
+bool Input::KeyReleasedThisFrame(Key key) {
+    return S().keyReleased[int(key)];
+}
+const std::string& Input::TypedText() {
+    return S().typed;
+}
+bool Input::HasWorldPointerOverride() {
+    return S().hasWorld;
+}
+float Input::WorldPointerX() {
+    return S().wx;
+}
+float Input::WorldPointerY() {
+    return S().wy;
+}
 
 void Input::SetPointer(float x, float y, bool held) {
     auto& s = S();
@@ -45,15 +71,21 @@ void Input::SetWorldPointerOverride(float x, float y) {
     S().wx = x;
     S().wy = y;
 }
-void Input::ClearWorldPointerOverride() { S().hasWorld = false; }
+void Input::ClearWorldPointerOverride() {
+    S().hasWorld = false;
+}
 void Input::SetKey(Key key, bool held) {
     auto& s = S();
     if (held && !s.keyHeld[int(key)]) s.keyPressed[int(key)] = true;
     if (!held && s.keyHeld[int(key)]) s.keyReleased[int(key)] = true;
     s.keyHeld[int(key)] = held;
 }
-void Input::AddWheel(float amount) { S().wheel += amount; }
-void Input::AddTypedText(const std::string& utf8) { S().typed += utf8; }
+void Input::AddWheel(float amount) {
+    S().wheel += amount;
+}
+void Input::AddTypedText(const std::string& utf8) {
+    S().typed += utf8;
+}
 void Input::EndFrame() {
     auto& s = S();
     s.pressed = s.released = false;
@@ -61,6 +93,8 @@ void Input::EndFrame() {
     s.typed.clear();
     for (int i = 0; i < int(Key::Count); ++i) s.keyPressed[i] = s.keyReleased[i] = false;
 }
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

@@ -17,21 +17,30 @@ bool& Echo() {
 
 void Log::Write(Level level, const std::string& text) {
     auto& lines = Tail();
-    if (lines.size() >= kMaxKeptLines) lines.erase(lines.begin(), lines.begin() + kMaxKeptLines / 2);
+    if (lines.size() >= kMaxKeptLines)
+        lines.erase(lines.begin(), lines.begin() + kMaxKeptLines / 2);
     lines.push_back(text);
     if (Echo()) {
-        const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+        const char* prefix = level == Level::Error     ? "error: "
+                             : level == Level::Warning ? "warning: "
+                                                       : "";
         std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
     }
 }
 
-const std::vector<std::string>& Log::Lines() { return Tail(); }
-void Log::Clear() { Tail().clear(); }
+const std::vector<std::string>& Log::Lines() {
+    return Tail();
+}
+void Log::Clear() {
+    Tail().clear();
+}
 bool Log::Contains(const std::string& fragment) {
     for (const auto& l : Tail())
         if (l.find(fragment) != std::string::npos) return true;
     return false;
 }
-void Log::SetEcho(bool echoToStderr) { Echo() = echoToStderr; }
+void Log::SetEcho(bool echoToStderr) {
+    Echo() = echoToStderr;
+}
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 
 Object::Object(std::string n) : name(std::move(n)) {}
 
-Object::~Object() { *alive_ = false; }
+Object::~Object() {
+    *alive_ = false;
+}
 
 void Object::SetPosition(const Vec3& p) {
     if (position_.ExactlyEquals(p)) return;
@@ -79,8 +81,12 @@ void Object::RegisterComponent(Component* c, const std::type_index& type) {
     if (world_) world_->OnComponentAdded(c, type);
 }
 
-const Vec3& Component::position() const { return object_->position(); }
-void Component::SetPosition(const Vec3& p) { object_->SetPosition(p); }
+const Vec3& Component::position() const {
+    return object_->position();
+}
+void Component::SetPosition(const Vec3& p) {
+    object_->SetPosition(p);
+}
 
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
@@ -88,8 +94,11 @@ void Component::SetEnabled(bool e) {
     OnEnabledChanged();
 }
 
-
-void Component::StartCoroutine(Routine routine) { World::Current().StartRoutine(this, std::move(routine)); }
-void Component::StopAllCoroutines() { World::Current().StopRoutines(this); }
+void Component::StartCoroutine(Routine routine) {
+    World::Current().StartRoutine(this, std::move(routine));
+}
+void Component::StopAllCoroutines() {
+    World::Current().StopRoutines(this);
+}
 
 }  // namespace engine

@@ -21,7 +21,9 @@ constexpr int Player = 8;
 constexpr int Enemy = 9;
 constexpr int Walkable = 10;
 constexpr int kAll = ~0;
-constexpr int Mask(int layer) { return 1 << layer; }
+constexpr int Mask(int layer) {
+    return 1 << layer;
+}
 }  // namespace Layers
 
 // A scene object: name, tag, layer, active flag, parent and children, transform and components.

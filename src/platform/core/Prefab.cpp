@@ -35,6 +35,8 @@ const AudioClip* Resources::LoadClip(const std::string& path) {
     return it == Clips().end() ? nullptr : it->second.get();
 }
 
-bool Resources::Has(const std::string& path) { return Prefabs().count(path) > 0; }
+bool Resources::Has(const std::string& path) {
+    return Prefabs().count(path) > 0;
+}
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace {
 // xoshiro256** state; small, fast and fully specified.
 uint64_t s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1};
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -52,6 +54,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return int(int64_t(minInclusive) + int64_t(r % span));
 }
 
-float Random::Value() { return float(NextU64() >> 40) / float(1ull << 24); }
+float Random::Value() {
+    return float(NextU64() >> 40) / float(1ull << 24);
+}
 
 }  // namespace engine

@@ -10,7 +10,8 @@ class Random {
 public:
     static void Seed(uint64_t seed);
     static void SeedFromOs();
-    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is
+    // empty.
     static int Range(int minInclusive, int maxExclusive);
     // Uniform float in [0, 1).
     static float Value();

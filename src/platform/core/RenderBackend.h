@@ -7,7 +7,9 @@ namespace engine {
 
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;  // window pixels, y down
-    bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    bool Contains(float px, float py) const {
+        return px >= x && py >= y && px < x + w && py < y + h;
+    }
 };
 
 using TextureId = int;  // 0 is "no texture"
@@ -16,7 +18,7 @@ using TextureId = int;  // 0 is "no texture"
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
-    virtual int Width() const = 0;   // drawable size in pixels
+    virtual int Width() const = 0;  // drawable size in pixels
     virtual int Height() const = 0;
     virtual TextureId CreateTexture(const Image& image) = 0;
     virtual void Clear(Color color) = 0;

@@ -47,8 +47,8 @@ struct RoutineSlot {
     std::coroutine_handle<Routine::promise_type> handle;
     Component* owner = nullptr;
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;         // scaled time, for Seconds
-    long long waitFrame = 0;     // frame in which the wait began, for NextFrame
+    double resumeAt = 0;          // scaled time, for Seconds
+    long long waitFrame = 0;      // frame in which the wait began, for NextFrame
     std::function<bool()> until;  // for Until
     unsigned long long waitSeq = 0;
     bool alive = true;

@@ -10,7 +10,8 @@ namespace engine {
 // the animator's current state chooses the animation.
 class SpriteRenderer : public Component {
 public:
-    explicit SpriteRenderer(std::string s = {}, int order = 0) : sprite(std::move(s)), sortingOrder(order) {}
+    explicit SpriteRenderer(std::string s = {}, int order = 0)
+        : sprite(std::move(s)), sortingOrder(order) {}
     std::string sprite;
     Color color;
     bool flipX = false;

@@ -45,6 +45,8 @@ struct Vec3 {
 };
 
 // Nearest whole number, halves going to the even one (2.5 -> 2, 3.5 -> 4).
-inline float RoundHalfToEven(float v) { return std::nearbyint(v); }
+inline float RoundHalfToEven(float v) {
+    return std::nearbyint(v);
+}
 
 }  // namespace engine

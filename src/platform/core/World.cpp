@@ -36,8 +36,12 @@ World::~World() {
     gCurrent = previous_;
 }
 
-World& World::Current() { return *gCurrent; }
-bool World::HasCurrent() { return gCurrent != nullptr; }
+World& World::Current() {
+    return *gCurrent;
+}
+bool World::HasCurrent() {
+    return gCurrent != nullptr;
+}
 
 Object* World::CreateObject(const std::string& name, Vec3 position) {
     auto o = std::make_unique<Object>(name);
@@ -252,10 +256,18 @@ void World::ResumeRoutines() {
         if (!s->owner->IsActiveAndEnabled()) continue;
         bool ready = false;
         switch (s->wait) {
-            case WaitKind::Seconds: ready = time_ + kWaitSlack >= s->resumeAt; break;
-            case WaitKind::NextFrame: ready = s->waitFrame < frameCount_; break;
-            case WaitKind::Until: ready = s->until && s->until(); break;
-            case WaitKind::None: ready = true; break;
+            case WaitKind::Seconds:
+                ready = time_ + kWaitSlack >= s->resumeAt;
+                break;
+            case WaitKind::NextFrame:
+                ready = s->waitFrame < frameCount_;
+                break;
+            case WaitKind::Until:
+                ready = s->until && s->until();
+                break;
+            case WaitKind::None:
+                ready = true;
+                break;
         }
         if (ready) due.push_back(s);
     }
@@ -335,9 +347,10 @@ void World::Compact() {
         list.erase(std::remove_if(list.begin(), list.end(), deadComp), list.end());
     // Routines of dead owners were stopped; drop them before their owners' memory goes.
     ReapRoutines();
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const std::unique_ptr<Object>& o) { return o->IsDestroyed(); }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(),
+                       [](const std::unique_ptr<Object>& o) { return o->IsDestroyed(); }),
+        objects_.end());
 }
 
 std::vector<World::SceneEntry>& World::Scenes() {
@@ -373,7 +386,9 @@ bool World::SceneExists(const std::string& name) {
     return false;
 }
 
-void World::LoadScene(const std::string& name) { pendingScene_ = name; }
+void World::LoadScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
     pendingScene_ = name;

@@ -62,7 +62,7 @@ public:
 
     // --- time ---
     float timeScale = 1;
-    double time() const { return time_; }              // scaled seconds since start
+    double time() const { return time_; }  // scaled seconds since start
     double unscaledTime() const { return unscaledTime_; }
     float deltaTime() const { return inFixedStep_ ? float(kFixedStep) : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }

@@ -41,7 +41,9 @@ void Collider::Awake() {
     if (IsActiveAndEnabled()) World::Current().physics().Add(this);
 }
 
-void Collider::OnDestroy() { World::Current().physics().Remove(this); }
+void Collider::OnDestroy() {
+    World::Current().physics().Remove(this);
+}
 
 void Collider::OnEnabledChanged() {
     auto& physics = World::Current().physics();

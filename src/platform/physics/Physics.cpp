@@ -8,7 +8,9 @@ namespace {
 // Shapes that only touch do not overlap; this margin keeps float noise from deciding it.
 constexpr float kTouchMargin = 1e-5f;
 
-int CellOf(float v) { return int(std::floor(v + 0.5f)); }
+int CellOf(float v) {
+    return int(std::floor(v + 0.5f));
+}
 
 float RayBox(Vec2 o, Vec2 d, const Aabb& b, float length) {
     if (o.x >= b.minX && o.x <= b.maxX && o.y >= b.minY && o.y <= b.maxY) return 0;
@@ -103,8 +105,10 @@ void PhysicsWorld::Moved(Collider* c) {
     if (p < 0) return;
     Proxy& px = proxies_[p];
     const Aabb b = c->Bounds();
-    if (CellOf(b.minX + kTouchMargin) != px.cellMinX || CellOf(b.minY + kTouchMargin) != px.cellMinY ||
-        CellOf(b.maxX - kTouchMargin) != px.cellMaxX || CellOf(b.maxY - kTouchMargin) != px.cellMaxY) {
+    if (CellOf(b.minX + kTouchMargin) != px.cellMinX ||
+        CellOf(b.minY + kTouchMargin) != px.cellMinY ||
+        CellOf(b.maxX - kTouchMargin) != px.cellMaxX ||
+        CellOf(b.maxY - kTouchMargin) != px.cellMaxY) {
         EraseCells(p);
         InsertCells(p);
     }
@@ -166,7 +170,8 @@ void PhysicsWorld::ForEachInBox(const Aabb& box, F&& f) const {
         std::fill(visited_.begin(), visited_.end(), 0);
         visitStamp_ = 1;
     }
-    const int x0 = CellOf(box.minX), x1 = CellOf(box.maxX), y0 = CellOf(box.minY), y1 = CellOf(box.maxY);
+    const int x0 = CellOf(box.minX), x1 = CellOf(box.maxX), y0 = CellOf(box.minY),
+              y1 = CellOf(box.maxY);
     for (int cx = x0; cx <= x1; ++cx)
         for (int cy = y0; cy <= y1; ++cy) {
             auto it = cells_.find(CellKey(cx, cy));

@@ -19,13 +19,13 @@ struct KeySource {
 // Several controls drive the same logical key (the Up arrow, W, the d-pad, the stick), so a key
 // stays held until the last control holding it lets go.
 class HeldKeySources {
-  public:
+public:
     void Press(Key key, KeySource source);
     void Release(Key key, KeySource source);
     // Lets go of everything one device holds, e.g. when a gamepad is unplugged mid-press.
     void ReleaseDevice(int device);
 
-  private:
+private:
     void Publish(Key key) const;
 
     std::array<std::set<KeySource>, size_t(Key::Count)> held;

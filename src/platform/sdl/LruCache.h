@@ -10,7 +10,7 @@ namespace engine {
 // A map of bounded size that drops the least recently used entry to make room.
 template <typename Key, typename Value, typename Hash = std::hash<Key>>
 class LruCache {
-  public:
+public:
     explicit LruCache(size_t capacity) : capacity(capacity > 0 ? capacity : 1) {}
 
     // The value for key, now the most recently used, or null.
@@ -38,7 +38,7 @@ class LruCache {
 
     size_t Size() const { return entries.size(); }
 
-  private:
+private:
     using Entry = std::pair<Key, Value>;
     size_t capacity;
     std::list<Entry> entries;  // most recently used first

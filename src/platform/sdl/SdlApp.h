@@ -6,7 +6,7 @@ namespace engine {
 // go last: windows, renderers and audio need it alive. Audio starts its own subsystem, since a
 // machine without sound must still run the game.
 class SdlApp {
-  public:
+public:
     // Throws std::runtime_error when there is no video driver.
     SdlApp();
     SdlApp(const SdlApp&) = delete;

@@ -11,7 +11,7 @@ namespace engine {
 // Sound through SDL2_mixer. Clips are converted once to the device's format and kept in memory;
 // effects take any free channel, and music (a long clip) has a channel of its own.
 class SdlAudio : public AudioBackend {
-  public:
+public:
     static constexpr int kChannelCount = 16;
     static constexpr int kMusicChannel = 0;  // reserved, so effects never take it
 
@@ -31,7 +31,7 @@ class SdlAudio : public AudioBackend {
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
 
-  private:
+private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };

@@ -8,7 +8,7 @@ namespace engine {
 // The game controllers that are plugged in, opened as SDL reports them attached (which it also
 // does for those present at start) and closed when they go away.
 class SdlGamepads {
-  public:
+public:
     SdlGamepads() = default;
     SdlGamepads(const SdlGamepads&) = delete;
     SdlGamepads& operator=(const SdlGamepads&) = delete;
@@ -18,7 +18,7 @@ class SdlGamepads {
     void Close(SDL_JoystickID instanceId);
     size_t Count() const { return open.size(); }
 
-  private:
+private:
     std::map<SDL_JoystickID, SDL_GameController*> open;
 };
 

@@ -12,7 +12,7 @@ namespace engine {
 // are in drawable pixels, the same space the renderer draws in, so hit tests hold on high-DPI
 // screens.
 class SdlInputMapper {
-  public:
+public:
     static constexpr float kStickDeadZone = 0.5f;
 
     explicit SdlInputMapper(SDL_Window* window) : window(window) {}
@@ -21,7 +21,7 @@ class SdlInputMapper {
     // While a text field has focus, letters type text instead of moving.
     void SetTextInputActive(bool active) { textInputActive = active; }
 
-  private:
+private:
     void HandleKey(const SDL_KeyboardEvent& key, bool down);
     void HandleMouseButton(const SDL_MouseButtonEvent& button, bool down);
     void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type);

@@ -17,7 +17,7 @@ namespace engine {
 // scale with nearest-neighbour sampling so pixel art stays crisp. SDL allows one renderer per
 // window at a time.
 class SdlRenderer : public RenderBackend {
-  public:
+public:
     // Throws std::runtime_error when not even the software renderer can start.
     SdlRenderer(SdlWindow& window, bool forceSoftware,
                 const std::vector<std::string>& fontDirs = FontFiles::DefaultSearchDirs());
@@ -43,7 +43,7 @@ class SdlRenderer : public RenderBackend {
     bool IsSoftware() const { return software; }
     size_t CachedTextCount() const { return text.CachedTextureCount(); }
 
-  private:
+private:
     SDL_Texture* Find(TextureId id) const;
 
     RendererPtr renderer;  // first, so the textures below go before it

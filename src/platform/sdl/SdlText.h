@@ -15,7 +15,7 @@ namespace engine {
 // UI text through SDL_ttf. Each (text, size, face) is rendered once in white and kept as a
 // texture; colour comes from the texture's colour mod. Without a font file, text is skipped.
 class SdlText {
-  public:
+public:
     static constexpr size_t kTextureCacheCapacity = 256;
     static constexpr size_t kFontCacheCapacity = 16;  // sizes in use at once
     static constexpr int kMaxSizePx = 1024;           // guards against absurd glyph bitmaps
@@ -27,7 +27,7 @@ class SdlText {
     void Draw(const std::string& utf8, float x, float y, float sizePx, bool bold, Color color);
     size_t CachedTextureCount() const { return textures.Size(); }
 
-  private:
+private:
     struct TextKey {
         std::string text;
         int sizePx = 0;

@@ -11,7 +11,7 @@ namespace engine {
 
 // The game's resizable, high-DPI aware window and its event queue. Needs a live SdlApp.
 class SdlWindow : public WindowBackend {
-  public:
+public:
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;
     static constexpr double kFallbackRefreshHz = 60;
@@ -40,7 +40,7 @@ class SdlWindow : public WindowBackend {
     // Performance counter ticks to nanoseconds without overflowing for long uptimes.
     static uint64_t CounterToNs(uint64_t counter, uint64_t frequency);
 
-  private:
+private:
     SDL_Window* window = nullptr;
     SdlInputMapper mapper;
     SdlGamepads gamepads;

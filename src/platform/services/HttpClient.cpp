@@ -80,7 +80,7 @@ int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_o
 
 // The single thread that runs the transfers, one at a time, through one reused curl handle.
 class HttpClient::Worker {
-  public:
+public:
     ~Worker() { Stop(); }
 
     void Add(Job job) {
@@ -111,7 +111,7 @@ class HttpClient::Worker {
         queue.clear();
     }
 
-  private:
+private:
     void Run() {
         CURL* curl = curl_easy_init();
         for (;;) {

@@ -10,7 +10,7 @@ namespace engine {
 // One HTTP request as game code sees it. Its fields change only inside HttpClient::Poll() on the
 // main thread, so a routine never reads a half-finished answer.
 class HttpRequest {
-  public:
+public:
     bool IsDone() const { return done; }
     // No connection, a time-out, or an HTTP status of 400 or more.
     bool Failed() const { return failed; }
@@ -21,7 +21,7 @@ class HttpRequest {
     // The HTTP status, or 0 when no answer arrived.
     int Status() const { return status; }
 
-  private:
+private:
     friend class HttpClient;
     bool done = false;
     bool failed = false;
@@ -38,7 +38,7 @@ std::string FormUrlEncode(const FormFields& fields);
 // Runs requests one after another on a single worker thread that keeps its connection for reuse.
 // Certificates are always checked.
 class HttpClient {
-  public:
+public:
     static constexpr std::chrono::milliseconds kDefaultConnectTimeout{10'000};
     static constexpr std::chrono::milliseconds kDefaultTotalTimeout{30'000};
 
@@ -59,7 +59,7 @@ class HttpClient {
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-  private:
+private:
     class Worker;
 
     HttpClient();

@@ -11,7 +11,7 @@ namespace engine {
 // as the default given, and members nobody asks for are ignored. A view of something absent
 // (a missing member, an index past the end) is none of the kinds and reads as defaults.
 class JsonValue {
-  public:
+public:
     // Never throws; text that is not one complete JSON value gives nullopt.
     static std::optional<JsonValue> Parse(const std::string& text);
 
@@ -38,7 +38,7 @@ class JsonValue {
     float GetFloat(const std::string& key, float def = 0) const;
     std::string GetString(const std::string& key, const std::string& def = "") const;
 
-  private:
+private:
     struct Node;
     explicit JsonValue(std::shared_ptr<const Node> node) : node(std::move(node)) {}
 

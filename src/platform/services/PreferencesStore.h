@@ -12,7 +12,7 @@ using PreferenceValue = std::variant<int, float, std::string>;
 // Persistent typed key-value entries. The typed accessors and their rules live here once; a
 // backend only finds, stores and flushes whole values.
 class PreferencesStore {
-  public:
+public:
     virtual ~PreferencesStore() = default;
 
     // A missing key, or one that holds another type, reads as the default.
@@ -30,11 +30,11 @@ class PreferencesStore {
     // Flushes pending changes to storage; the engine calls it once at the end of each frame.
     virtual void Commit() = 0;
 
-  protected:
+protected:
     virtual const PreferenceValue* Find(const std::string& key) const = 0;
     virtual void Store(const std::string& key, PreferenceValue value) = 0;
 
-  private:
+private:
     template <typename T>
     T Read(const std::string& key, T def) const;
     void Write(const std::string& key, PreferenceValue value);
@@ -42,20 +42,20 @@ class PreferencesStore {
 
 // Keeps entries in memory only: headless runs and tests never touch a player's saved data.
 class MemoryPreferencesStore : public PreferencesStore {
-  public:
+public:
     void Commit() override {}
 
-  protected:
+protected:
     const PreferenceValue* Find(const std::string& key) const override;
     void Store(const std::string& key, PreferenceValue value) override;
 
-  private:
+private:
     std::map<std::string, PreferenceValue> entries;
 };
 
 // The process-wide store that game code reads and writes; a memory store until one is set.
 class Preferences {
-  public:
+public:
     static PreferencesStore& Current();
     // Replaces (and so destroys, which flushes) the current store; null restores a memory store.
     static void SetCurrent(std::unique_ptr<PreferencesStore> store);

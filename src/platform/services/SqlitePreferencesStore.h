@@ -15,7 +15,7 @@ namespace engine {
 // cannot be used is moved aside and replaced by a fresh one, so a damaged file never stops the
 // game; if even a fresh file cannot be made the store keeps working in memory.
 class SqlitePreferencesStore : public PreferencesStore {
-  public:
+public:
     static constexpr const char* kFileName = "prefs.sqlite";
 
     explicit SqlitePreferencesStore(const std::string& filePath);
@@ -25,11 +25,11 @@ class SqlitePreferencesStore : public PreferencesStore {
 
     void Commit() override;
 
-  protected:
+protected:
     const PreferenceValue* Find(const std::string& key) const override;
     void Store(const std::string& key, PreferenceValue value) override;
 
-  private:
+private:
     // Opens the file, checks its schema and loads every entry. Returns the reason on failure;
     // `locked` tells a file that another process holds from a damaged one.
     std::string Open(bool& locked);

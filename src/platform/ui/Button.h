@@ -7,7 +7,7 @@ namespace engine::ui {
 // A press-and-release control. onClick runs when the pointer is released over the button it
 // went down on; the other events serve hold-to-act controls (down starts, up or exit stops).
 class Button : public PointerHandler {
-  public:
+public:
     UiEvent<> onClick;
     UiEvent<> onPointerDown;
     UiEvent<> onPointerUp;

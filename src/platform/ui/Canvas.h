@@ -9,7 +9,7 @@ namespace engine::ui {
 // scale = min(width / 1920, height / 1080) so a layout made for the reference screen always
 // fits, and stretching anchors take up the extra room of wider or taller windows.
 class Canvas : public Component {
-  public:
+public:
     static constexpr float kReferenceWidth = 1920;
     static constexpr float kReferenceHeight = 1080;
 

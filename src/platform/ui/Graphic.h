@@ -12,7 +12,7 @@ inline Color Multiply(Color a, Color b) {
 // Something the UI draws in its object's rect: an image or a text. With raycastTarget set it
 // also takes the pointer, so whatever lies below it (UI or board) does not get it.
 class Graphic : public Component {
-  public:
+public:
     Color color;
     bool raycastTarget = true;
 
@@ -20,7 +20,7 @@ class Graphic : public Component {
     // colour (a widget's pressed or disabled look). A Shadow on the object is drawn first.
     void Draw(RenderBackend& renderer, const RectF& rect, float scale, Color tint) const;
 
-  protected:
+protected:
     virtual void DrawShape(RenderBackend& renderer, const RectF& rect, float scale,
                            Color color) const = 0;
 };

@@ -19,7 +19,7 @@ enum class ContentType {
 // control characters are never taken. textComponent shows the text (with a caret while
 // focused) and placeholder is shown only while the text is empty.
 class InputField : public PointerHandler {
-  public:
+public:
     static constexpr const char* kCaret = "|";
 
     int characterLimit = 0;
@@ -42,7 +42,7 @@ class InputField : public PointerHandler {
     void Update() override;
     void LateUpdate() override;
 
-  private:
+private:
     friend class UiSystem;
     // Appends the characters of typed that the field accepts.
     void AppendAccepted(std::string& text, const std::string& typed) const;

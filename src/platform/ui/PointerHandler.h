@@ -15,7 +15,7 @@ class UiSystem;
 // A widget that is not interactable still takes the pointer, so nothing below it reacts, but
 // gets no events; it and its children are drawn dimmed.
 class PointerHandler : public Component {
-  public:
+public:
     bool interactable = true;
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -41,7 +41,7 @@ class PointerHandler : public Component {
     virtual void OnEndDrag(Vec2 /*point*/) {}
     virtual void OnWheel(float /*amount*/) {}
 
-  private:
+private:
     friend class UiSystem;
     bool pressedLook_ = false;
 };

@@ -10,7 +10,7 @@ namespace engine::ui {
 // (the pivot's offset from the anchors' reference point) and sizeDelta (added to the anchors'
 // span) are in reference units, y up. Rect() is the result in window pixels, y down.
 class RectTransform : public Component {
-  public:
+public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

@@ -10,7 +10,7 @@ namespace engine::ui {
 // the wheel steps it, and the offset stays between 0 (the top of the content shows) and
 // MaxScrollOffset() (its bottom shows). Children are drawn and hit only inside the viewport.
 class ScrollList : public PointerHandler {
-  public:
+public:
     Ref<RectTransform> content;
     float wheelStep = 80;  // reference units per wheel notch
 
@@ -27,7 +27,7 @@ class ScrollList : public PointerHandler {
     // Keeps the offset valid when the content or the viewport changes size.
     void LateUpdate() override;
 
-  private:
+private:
     float dragStartOffset_ = 0;
     float dragStartY_ = 0;
 };

@@ -8,7 +8,7 @@ namespace engine::ui {
 // A drop shadow under the image or text of the same object; switched on and off with
 // SetEnabled.
 class Shadow : public Component {
-  public:
+public:
     Color effectColor{0, 0, 0, 0.5f};
     Vec2 effectDistance{3, -3};  // reference units, y up: right and down
 };

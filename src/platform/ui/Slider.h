@@ -10,7 +10,7 @@ namespace engine::ui {
 // across the slider's rect. The value stays within [minValue, maxValue] and, with wholeNumbers,
 // is rounded (halves to even). The fill's right anchor and the handle's anchors follow it.
 class Slider : public PointerHandler {
-  public:
+public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -32,7 +32,7 @@ class Slider : public PointerHandler {
     // Keeps the value valid after minValue, maxValue or wholeNumbers change.
     void LateUpdate() override;
 
-  private:
+private:
     float Constrain(float value) const;
     void SetFromPointer(Vec2 point);
     void UpdateVisuals();

@@ -40,7 +40,7 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
 }
 
 class LineBuilder {
-  public:
+public:
     LineBuilder(float maxWidth, bool wrap, const MeasureFunction& measure)
         : maxWidth_(maxWidth), wrap_(wrap), measure_(measure), lines_(1) {}
 
@@ -69,7 +69,7 @@ class LineBuilder {
     }
     std::vector<TextLine> Take() { return std::move(lines_); }
 
-  private:
+private:
     float x() const { return lines_.back().width; }
     float Width(const std::vector<TextRun>& pieces) const {
         float width = 0;

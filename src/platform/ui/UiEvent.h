@@ -8,7 +8,7 @@ namespace engine::ui {
 // A list of callbacks a widget calls when something happens to it (a click, a new value).
 template <class... Args>
 class UiEvent {
-  public:
+public:
     using Listener = std::function<void(Args...)>;
 
     void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
@@ -21,7 +21,7 @@ class UiEvent {
             if (listener) listener(args...);
     }
 
-  private:
+private:
     std::vector<Listener> listeners_;
 };
 

@@ -9,10 +9,10 @@ namespace engine::ui {
 // provider knows (see UiSystem::textureProvider). A sprite that cannot be had draws as the
 // plain rect, so a missing picture still shows where it belongs.
 class UiImage : public Graphic {
-  public:
+public:
     std::string sprite;
 
-  protected:
+protected:
     void DrawShape(RenderBackend& renderer, const RectF& rect, float scale,
                    Color color) const override;
 };

@@ -19,7 +19,7 @@ namespace engine::ui {
 // is a click. Moving the held pointer kDragThreshold from the press hands it to the drag widget
 // (a slider at once); a press widget below a scroll list then gets its pointer up and no click.
 class UiSystem : public Component {
-  public:
+public:
     static constexpr float kDragThreshold = 10;  // reference units
 
     // Set by the app: the texture of a sprite for UiImage (0 when there is none).
@@ -43,7 +43,7 @@ class UiSystem : public Component {
     void ClearFocus();
     InputField* focused() const { return focused_.get(); }
 
-  private:
+private:
     PointerHandler* PressHandlerAt(Vec2 point);
     void Press(Vec2 point);
     void Track(Vec2 point);

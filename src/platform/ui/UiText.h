@@ -14,7 +14,7 @@ enum class VerticalAlign { Top, Middle, Bottom };
 // line breaks and, when richText is set, "<b>" bold markup. Labels do not take the pointer by
 // default, so a text over a button or the board lets the press through to what is below.
 class UiText : public Graphic {
-  public:
+public:
     // Height of a line as a multiple of the font size (the UI font's own line skip).
     static constexpr float kLineHeight = 1.2f;
 
@@ -32,7 +32,7 @@ class UiText : public Graphic {
     // The lines as drawn in a rect of the given pixel width.
     std::vector<TextLine> Lines(RenderBackend& renderer, float widthPx, float scale) const;
 
-  protected:
+protected:
     void DrawShape(RenderBackend& renderer, const RectF& rect, float scale,
                    Color color) const override;
 };

@@ -1,8 +1,8 @@
-#include "content/board/BoardFile.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include "content/board/BoardFile.h"
 
 using content::ParseBoard;
 
@@ -10,7 +10,8 @@ namespace {
 
 TEST(BoardFileTest, ReadsSettingsAndMapWithTheBottomRowAtZero) {
     std::string error;
-    auto b = ParseBoard("# comment\ngoal 3\nlives 2\nmode player\nfence 1 0 7\nmap\n#P*\n#F_\n", "x.board", error);
+    auto b = ParseBoard("# comment\ngoal 3\nlives 2\nmode player\nfence 1 0 7\nmap\n#P*\n#F_\n",
+                        "x.board", error);
     ASSERT_TRUE(b) << error;
     EXPECT_EQ(b->goal, 3);
     EXPECT_EQ(b->lives, 2);

@@ -1,7 +1,6 @@
-#include "platform/core/Animator.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/core/Animator.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -10,7 +9,8 @@ std::shared_ptr<engine::AnimatorController> Headings() {
     auto c = std::make_shared<engine::AnimatorController>();
     c->defaultState = "left";
     c->states = {{"left", "L"}, {"right", "R"}};
-    c->transitions = {{"", "right", "goingRight", true, true}, {"", "left", "goingLeft", true, true},
+    c->transitions = {{"", "right", "goingRight", true, true},
+                      {"", "left", "goingLeft", true, true},
                       {"", "dead", "isDead", false, true}};
     return c;
 }

@@ -1,11 +1,10 @@
-#include "platform/core/World.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 using engine::Object;
 using engine::World;
@@ -47,8 +46,8 @@ TEST_F(WorldTest, HooksRunInLifeOrderAndStartOnce) {
     o->AddComponent<Tracer>("a");
     world.Step();
     world.Step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.Start", "a.Fixed", "a.Update", "a.Fixed",
-                                               "a.Update"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.Start", "a.Fixed", "a.Update",
+                                               "a.Fixed", "a.Update"}));
 }
 
 TEST_F(WorldTest, InactiveObjectStartsWhenActivated) {
@@ -117,12 +116,10 @@ TEST_F(WorldTest, RoutinesEndWithTheirComponent) {
 }
 
 TEST_F(WorldTest, ScenesMatchWithoutCaseAndKeepSurvivors) {
-    World::RegisterScene("test_scene_a", [](const std::string&) {
-        World::Current().CreateObject("from_a");
-    });
-    World::RegisterScene("test_scene_b", [](const std::string&) {
-        World::Current().CreateObject("from_b");
-    });
+    World::RegisterScene("test_scene_a",
+                         [](const std::string&) { World::Current().CreateObject("from_a"); });
+    World::RegisterScene("test_scene_b",
+                         [](const std::string&) { World::Current().CreateObject("from_b"); });
     ASSERT_TRUE(world.LoadSceneNow("TEST_Scene_A"));
     EXPECT_EQ(world.activeSceneName(), "test_scene_a");
     Object* keeper = world.CreateObject("keeper");

@@ -1,5 +1,3 @@
-#include "platform/physics/Physics.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -16,9 +15,15 @@ namespace {
 
 struct Recorder : engine::Component {
     std::vector<std::string>* log = nullptr;
-    void OnTriggerEnter(engine::Collider& o) override { log->push_back(gameObject().name + ">enter:" + o.gameObject().name); }
-    void OnTriggerStay(engine::Collider& o) override { log->push_back(gameObject().name + ">stay:" + o.gameObject().name); }
-    void OnTriggerExit(engine::Collider& o) override { log->push_back(gameObject().name + ">exit:" + o.gameObject().name); }
+    void OnTriggerEnter(engine::Collider& o) override {
+        log->push_back(gameObject().name + ">enter:" + o.gameObject().name);
+    }
+    void OnTriggerStay(engine::Collider& o) override {
+        log->push_back(gameObject().name + ">stay:" + o.gameObject().name);
+    }
+    void OnTriggerExit(engine::Collider& o) override {
+        log->push_back(gameObject().name + ">exit:" + o.gameObject().name);
+    }
 };
 
 class PhysicsTest : public ::testing::Test {
@@ -119,7 +124,8 @@ TEST_F(PhysicsTest, EnterStayExitAreReportedToBoth) {
     EXPECT_EQ(log, (std::vector<std::string>{"m>enter:s", "s>enter:m", "m>stay:s", "s>stay:m"}));
     log.clear();
     world.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"m>stay:s", "s>stay:m"})) << "stay goes on without moving";
+    EXPECT_EQ(log, (std::vector<std::string>{"m>stay:s", "s>stay:m"}))
+        << "stay goes on without moving";
     log.clear();
     mover->SetPosition({0, 0, 0});
     world.Step();
@@ -144,7 +150,8 @@ TEST_F(PhysicsTest, OverlapCircleFindsWhatCoversACellCentre) {
     Box("lava", 1, 0, 1.1f);
     Box("soil", 0, 1);
     auto& p = world.physics();
-    EXPECT_EQ(p.OverlapCircle({0, 0}, 0.1f), nullptr) << "the lava box beside does not reach the centre";
+    EXPECT_EQ(p.OverlapCircle({0, 0}, 0.1f), nullptr)
+        << "the lava box beside does not reach the centre";
     ASSERT_NE(p.OverlapCircle({0, 1}, 0.1f), nullptr);
     EXPECT_EQ(p.OverlapCircle({0, 1}, 0.1f)->gameObject().name, "soil");
     EXPECT_EQ(p.OverlapCircleAll({0.5f, 0.5f}, 0.2f).size(), 2u);
@@ -152,7 +159,9 @@ TEST_F(PhysicsTest, OverlapCircleFindsWhatCoversACellCentre) {
 
 TEST_F(PhysicsTest, ManyCollidersAtRestCostNoPairs) {
     for (int x = 0; x < 50; ++x)
-        for (int y = 0; y < 50; ++y) world.CreateObject("cell", {float(x), float(y), 0})->AddComponent<engine::BoxCollider>(Vec2{0.9f, 0.9f});
+        for (int y = 0; y < 50; ++y)
+            world.CreateObject("cell", {float(x), float(y), 0})
+                ->AddComponent<engine::BoxCollider>(Vec2{0.9f, 0.9f});
     world.Step();
     EXPECT_EQ(world.physics().PairCount(), 0u);
 }

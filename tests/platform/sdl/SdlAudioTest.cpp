@@ -19,7 +19,7 @@ SoundBuffer Tone(float seconds) {
 
 // Sets an environment variable for the lifetime of the object.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, const char* value) : name(name) {
         if (const char* old = std::getenv(name)) previous = old;
         setenv(name, value, 1);
@@ -31,13 +31,13 @@ class ScopedEnv {
             setenv(name, previous.c_str(), 1);
     }
 
-  private:
+private:
     const char* name;
     std::string previous;
 };
 
 class SdlAudioTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -71,7 +71,7 @@ TEST_F(SdlAudioTest, WithoutADeviceEveryCallIsAcceptedSilently) {
 }
 
 class SdlMixerTest : public SdlAudioTest {
-  protected:
+protected:
     void SetUp() override {
         SdlAudioTest::SetUp();
         if (IsSkipped()) return;

@@ -35,7 +35,7 @@ Image Quadrants() {
 }
 
 class SdlRendererTest : public SdlWindowTest {
-  protected:
+protected:
     void SetUp() override {
         SdlWindowTest::SetUp();
         if (IsSkipped()) return;

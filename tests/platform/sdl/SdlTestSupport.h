@@ -19,7 +19,7 @@ namespace engine::testing {
 // SDL with a window on an invisible video driver. The harness picks the drivers; run alone,
 // the test picks them itself. Without any video driver the test is skipped.
 class SdlWindowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -43,7 +43,7 @@ class SdlWindowTest : public ::testing::Test {
 
 // A fresh folder for one test's files, removed afterwards.
 class TempDir {
-  public:
+public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path = std::filesystem::temp_directory_path() /
@@ -57,7 +57,7 @@ class TempDir {
     std::string File(const std::string& name) const { return (path / name).string(); }
     std::string Path() const { return path.string(); }
 
-  private:
+private:
     std::filesystem::path path;
 };
 

@@ -89,7 +89,7 @@ void PushPadRemoved(SDL_JoystickID pad) {
 }
 
 class SdlInputTest : public SdlWindowTest {
-  protected:
+protected:
     // One frame of the game loop: drain the queue into Input; the caller reads, then ends it.
     void Poll() { ASSERT_TRUE(window->PollEvents()); }
     void NextFrame() { Input::EndFrame(); }

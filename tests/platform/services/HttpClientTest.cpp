@@ -18,7 +18,7 @@ using Requests = std::vector<std::shared_ptr<HttpRequest>>;
 
 // A port with a bound socket that never listens: connecting to it is refused.
 class RefusingPort {
-  public:
+public:
     RefusingPort() {
         fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address = TestHttpServer::Loopback(0);
@@ -30,13 +30,13 @@ class RefusingPort {
     ~RefusingPort() { close(fd); }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/x.php"; }
 
-  private:
+private:
     int fd = -1;
     int port = 0;
 };
 
 class HttpClientTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         Client().SetTimeouts(HttpClient::kDefaultConnectTimeout, HttpClient::kDefaultTotalTimeout);
     }

@@ -14,10 +14,10 @@ using engine::PreferenceValue;
 
 // Counts what reaches the backend, to show which writes the shared rules let through.
 class CountingStore : public MemoryPreferencesStore {
-  public:
+public:
     int stores = 0;
 
-  protected:
+protected:
     void Store(const std::string& key, PreferenceValue value) override {
         ++stores;
         MemoryPreferencesStore::Store(key, std::move(value));

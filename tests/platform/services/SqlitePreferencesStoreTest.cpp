@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using engine::SqlitePreferencesStore;
 
 class SqlitePreferencesStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         static int counter = 0;
         dir = fs::temp_directory_path() /
@@ -231,7 +231,7 @@ TEST_F(SqlitePreferencesStoreTest, WithoutAPlaceForTheFileItWorksInMemory) {
 }
 
 class DataDirTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         xdg = Saved("XDG_DATA_HOME");
         home = Saved("HOME");

@@ -17,7 +17,7 @@
 // A tiny HTTP server for client tests on 127.0.0.1 at an ephemeral port. It serves on one thread
 // and stops by itself after a fixed lifetime and connection count, so a broken test cannot hang.
 class TestHttpServer {
-  public:
+public:
     // Answer closes each connection after its answer; KeepAlive serves further requests on it.
     enum class Behaviour { Answer, KeepAlive, NeverAnswer };
 
@@ -64,7 +64,7 @@ class TestHttpServer {
         return address;
     }
 
-  private:
+private:
     static constexpr auto kLifetime = std::chrono::seconds(30);
     static constexpr auto kPerConnection = std::chrono::seconds(5);
     static constexpr int kMaxConnections = 64;

@@ -18,7 +18,7 @@ namespace {
 
 // A field at (100, 100), 600 x 90; a click at (400, 145) focuses it.
 class InputFieldTest : public UiFixture {
-  protected:
+protected:
     InputFieldTest() {
         engine::ui::UiSystem::onTextInputChanged = [this](bool on) { textInput.push_back(on); };
         field = AddField("Nick");

@@ -8,7 +8,7 @@
 // Records the UI's draw calls in order. Every character is half the font size wide, so text
 // layouts can be worked out by hand.
 class RecordingRenderBackend : public engine::RenderBackend {
-  public:
+public:
     enum class Kind { Fill, Texture, Text, Clip, ClearClip };
     struct Call {
         Kind kind;

@@ -16,7 +16,7 @@ namespace {
 
 // A 400 x 300 viewport at (100, 100) over ten 100 px tall items: 700 units of scrolling.
 class ScrollListTest : public UiFixture {
-  protected:
+protected:
     ScrollListTest() {
         list = engine::ui::CreateScrollList(canvas, "List", 1000, Box(100, 100, 400, 300));
         for (int i = 0; i < 10; ++i) {

@@ -10,7 +10,7 @@ using engine::ui::Slider;
 namespace {
 
 class SliderTest : public UiFixture {
-  protected:
+protected:
     SliderTest() {
         slider = engine::ui::CreateSlider(canvas, "Volume", 0, 10, 5, Box(100, 100, 1000, 40));
         slider->onValueChanged.AddListener([this](float v) { changes.push_back(v); });

@@ -18,7 +18,7 @@ using Kind = RecordingRenderBackend::Kind;
 namespace {
 
 class UiDrawTest : public UiFixture {
-  protected:
+protected:
     RecordingRenderBackend renderer;
 
     void Draw() {

@@ -10,7 +10,7 @@
 // A world with a canvas on a 1920 x 1080 window, so one reference unit is one pixel, and
 // pointer helpers that each run one frame.
 class UiFixture : public ::testing::Test {
-  protected:
+protected:
     UiFixture()
         : savedWidth_(engine::Camera::ViewportWidth()),
           savedHeight_(engine::Camera::ViewportHeight()) {
@@ -52,10 +52,10 @@ class UiFixture : public ::testing::Test {
         Release(x, y);
     }
 
-  private:
+private:
     int savedWidth_, savedHeight_;  // other suites keep the window size they expect
 
-  protected:
+protected:
     engine::World world;
     engine::Object* canvas = nullptr;
     engine::ui::UiSystem* ui = nullptr;

@@ -35,7 +35,7 @@ struct MouseOverCounter : engine::Component {
 using Log = std::vector<std::string>;
 
 class UiSystemTest : public UiFixture {
-  protected:
+protected:
     Button* AddButton(Object* parent, const std::string& name, float x, float y, float w = 200,
                       float h = 100) {
         Button* button = CreateButton(parent, name, name, nullptr, Box(x, y, w, h));
