@@ -10,6 +10,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags=(-DCMAKE_BUILD_TYPE=Debug -DKRUMBEL_SANITIZE=ON -DKRUMBEL_BENCH=OFF)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # Mesa's OpenGL drivers leak when they are unloaded, which LeakSanitizer would blame on us;
+  # the SDL renderer stays on its software driver here.
+  export SDL_RENDER_DRIVER=software
 fi
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
