@@ -61,7 +61,9 @@ std::string BusyBoard(int side) {
     return text;
 }
 
-void RunBoard(benchmark::State& state, const std::string& text) {
+// Steps a board; with restartEvery > 0 the board is laid out afresh every that many steps
+// (untimed), so a busy board is measured while it is busy rather than after it settles.
+void RunBoard(benchmark::State& state, const std::string& text, long restartEvery = 0) {
     engine::Log::SetEcho(false);
     engine::Preferences::SetCurrent(std::make_unique<engine::MemoryPreferencesStore>());
     engine::Random::Seed(1);
@@ -75,7 +77,15 @@ void RunBoard(benchmark::State& state, const std::string& text) {
     engine::World world;
     content::LoadBoardNow(*board, 1);
     world.Step();
-    for (auto _ : state) world.Step();
+    long steps = 0;
+    for (auto _ : state) {
+        if (restartEvery > 0 && ++steps % restartEvery == 0) {
+            state.PauseTiming();
+            content::LoadBoardNow(*board, 1);
+            state.ResumeTiming();
+        }
+        world.Step();
+    }
     state.counters["elements"] = double(world.ObjectCount());
     state.counters["steps/s"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
