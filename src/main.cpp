@@ -1,10 +1,14 @@
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/GameContent.h"
+#include "content/board/BoardFile.h"
+#include "content/board/BoardScene.h"
 #include "content/scenes/GalleryScene.h"
 #include "platform/app/GameLoop.h"
 #include "platform/core/Random.h"
@@ -22,7 +26,7 @@ constexpr const char* kFirstScene = "01_level_1";
 int Usage(const std::string& problem) {
     std::fprintf(stderr,
                  "krumbel: %s\n"
-                 "usage: krumbel [--scene NAME] [--software] [--fullscreen] "
+                 "usage: krumbel [--scene NAME | --board FILE] [--software] [--fullscreen] "
                  "[--screenshot FILE --frames N]\n"
                  "       krumbel --headless (--board FILE | --scene NAME) ... (see README)\n",
                  problem.c_str());
@@ -32,6 +36,7 @@ int Usage(const std::string& problem) {
 int RunGame(const std::vector<std::string>& args) {
     engine::WindowedOptions options;
     options.firstScene = kFirstScene;
+    std::string boardPath;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string* {
@@ -41,10 +46,11 @@ int RunGame(const std::vector<std::string>& args) {
             options.softwareRender = true;
         } else if (a == "--fullscreen") {
             options.fullscreen = true;
-        } else if (a == "--scene" || a == "--screenshot" || a == "--frames") {
+        } else if (a == "--scene" || a == "--board" || a == "--screenshot" || a == "--frames") {
             const std::string* v = value();
             if (!v) return Usage("option " + a + " needs a value");
             if (a == "--scene") options.firstScene = *v;
+            if (a == "--board") boardPath = *v;
             if (a == "--screenshot") options.screenshotPath = *v;
             if (a == "--frames") {
                 auto [ptr, ec] =
@@ -56,6 +62,19 @@ int RunGame(const std::vector<std::string>& args) {
         } else {
             return Usage("unknown option " + a);
         }
+    }
+    if (!boardPath.empty()) {
+        std::ifstream in(boardPath, std::ios::binary);
+        if (!in) return Usage("cannot read board file " + boardPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        auto board = content::ParseBoard(text.str(), boardPath, error);
+        if (!board) return Usage(error);
+        options.firstScene = content::SceneNameForBoard(*board, 0);
+        options.firstSceneBuilder = [board = *board](const std::string&) {
+            content::BuildBoardScene(board);
+        };
     }
     engine::Preferences::SetCurrent(std::make_unique<engine::SqlitePreferencesStore>(
         engine::DefaultDataDir() + "/" + engine::SqlitePreferencesStore::kFileName));

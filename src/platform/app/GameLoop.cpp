@@ -89,7 +89,10 @@ int Run(const WindowedOptions& options) {
 
     Camera::SetViewport(renderer.Width(), renderer.Height());
     art.wait();
-    if (!world.LoadSceneNow(options.firstScene)) {
+    const bool loaded = options.firstSceneBuilder
+                            ? world.LoadSceneNow(options.firstScene, options.firstSceneBuilder)
+                            : world.LoadSceneNow(options.firstScene);
+    if (!loaded) {
         Log::Error("no scene named \"" + options.firstScene + "\"");
         return 2;
     }

@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
 
 struct WindowedOptions {
     std::string firstScene = "00_start";
+    // When set, builds the first scene (under the name firstScene) instead of a registered one.
+    std::function<void(const std::string&)> firstSceneBuilder;
     // The software renderer even where a hardware one exists (also KRUMBEL_SOFTWARE_RENDER=1).
     bool softwareRender = false;
     // When set, render screenshotFrames frames, write this PNG and stop.
