@@ -77,7 +77,9 @@ protected:
     }
 
     WindowedOptions options;
-    std::string shot = testing::TempDir() + "krumbel_game_loop.png";
+    // One file per test: ctest runs the tests of this suite in parallel processes.
+    std::string shot = testing::TempDir() + "krumbel_game_loop_" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
 };
 
 TEST_F(GameLoopTest, ScreenshotRunDrawsTheSceneWritesThePngAndExitsZero) {
