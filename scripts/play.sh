@@ -3,6 +3,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DKRUMBEL_TESTS=OFF -DKRUMBEL_BENCH=OFF >/dev/null
+# The same folder and settings as scripts/test.sh, so switching between them rebuilds nothing.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j"$(nproc)" --target krumbel
 exec "$root/build/krumbel" "$@"
