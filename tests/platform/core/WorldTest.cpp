@@ -133,6 +133,21 @@ TEST_F(WorldTest, ScenesMatchWithoutCaseAndKeepSurvivors) {
     EXPECT_FALSE(world.LoadSceneNow("no_such_scene"));
 }
 
+TEST_F(WorldTest, AsyncLoadIsDoneAfterTheFrameAndSignalsTheScene) {
+    World::RegisterScene("test_scene_async", [](const std::string&) {
+        World::Current().CreateObject("async_object");
+    });
+    std::vector<std::string> loaded;
+    world.sceneLoaded.push_back([&](const std::string& name) { loaded.push_back(name); });
+    auto op = world.LoadSceneAsync("Test_Scene_Async");
+    EXPECT_FALSE(op->isDone);
+    world.Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_NE(world.Find("async_object"), nullptr);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"test_scene_async"}));
+    EXPECT_GE(world.activeSceneBuildIndex(), 0);
+}
+
 TEST_F(WorldTest, SceneObjectsAllExistBeforeAnyWakes) {
     struct Finder : engine::Component {
         bool sawLater = false;
