@@ -66,8 +66,8 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
         } else if (verb == "tap") {
             e.kind = InputEvent::Kind::Tap;
             if (words.size() != 4) return fail(words[1].second, "tap takes X and Y");
-            for (int k = 0; k < 2; ++k) {
-                const auto& w = words[size_t(2 + k)];
+            for (size_t k = 0; k < 2; ++k) {
+                const auto& w = words[2 + k];
                 float v = 0;
                 auto [p2, ec2] =
                     std::from_chars(w.first.data(), w.first.data() + w.first.size(), v);

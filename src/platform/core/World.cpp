@@ -457,10 +457,10 @@ bool World::BuildScene(const std::string& name) {
         }
         ++index;
     }
-    for (auto& [prefix, builder] : Prefixes()) {
-        if (lower.rfind(prefix, 0) != 0) continue;
+    for (auto& entry : Prefixes()) {
+        if (lower.rfind(entry.first, 0) != 0) continue;
         bool built = false;
-        RunBuilder(name, index, [&] { return built = builder(name); });
+        RunBuilder(name, index, [&] { return built = entry.second(name); });
         if (built) return true;
     }
     Log::Error("scene could not be built: " + name);
