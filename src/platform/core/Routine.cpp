@@ -20,11 +20,11 @@ void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) co
     s->waitSeq = w.NextWaitSeq();
 }
 
-void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+void SuspendUntil(std::coroutine_handle<Routine::promise_type> h, std::function<bool()> condition) {
     World& w = World::Current();
     RoutineSlot* s = h.promise().slot;
     s->wait = WaitKind::Until;
-    s->until = condition;
+    s->until = std::move(condition);
     s->waitSeq = w.NextWaitSeq();
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -71,12 +72,25 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// Waits until a condition holds, checked once per frame (for example an HTTP request's end).
+// Records a wait on a condition in the routine's slot.
+void SuspendUntil(std::coroutine_handle<Routine::promise_type> h, std::function<bool()> condition);
+
+// Waits until a condition holds, checked once per frame (for example an HTTP request's end:
+// `co_await WaitUntil([&request] { return request->IsDone(); })`).
+//
+// g++ 12 destroys the temporaries of a co_await expression twice, so an awaiter and its
+// condition must own nothing: capture by reference or plain values, never a shared_ptr or a
+// string. The condition is copied into the routine's slot when the routine suspends.
+template <class Condition>
 struct WaitUntil {
-    std::function<bool()> condition;
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
-    bool await_ready() const { return condition(); }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "capture by reference or plain values: the compiler destroys this twice");
+    Condition condition;
+    explicit WaitUntil(Condition c) : condition(c) {}
+    bool await_ready() { return condition(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+        SuspendUntil(h, std::function<bool()>(condition));
+    }
     void await_resume() const noexcept {}
 };
 

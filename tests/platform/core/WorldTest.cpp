@@ -102,6 +102,23 @@ TEST_F(WorldTest, WaitsEndOnExactStepsAndResumeInTheOrderTheyBegan) {
     EXPECT_EQ(log, (std::vector<std::string>{"first@41", "second@41", "long@61"}));
 }
 
+TEST_F(WorldTest, WaitUntilResumesTheFrameAfterItsConditionHolds) {
+    struct Poller : engine::Component {
+        bool go = false, done = false;
+        engine::Routine Run() {
+            co_await engine::WaitUntil([this] { return go; });
+            done = true;
+        }
+    };
+    auto* p = world.CreateObject("p")->AddComponent<Poller>();
+    p->StartCoroutine(p->Run());
+    for (int i = 0; i < 5; ++i) world.Step();
+    EXPECT_FALSE(p->done);
+    p->go = true;
+    world.Step();
+    EXPECT_TRUE(p->done);
+}
+
 TEST_F(WorldTest, RoutinesEndWithTheirComponent) {
     std::vector<std::string> log;
     Object* o = world.CreateObject("w");

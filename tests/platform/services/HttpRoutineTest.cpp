@@ -16,7 +16,7 @@ struct Fetcher : engine::Component {
     bool done = false;
     engine::Routine FetchIE() {
         auto request = engine::HttpClient::Instance().Get(url);
-        co_await engine::WaitUntil([request] { return request->IsDone(); });
+        co_await engine::WaitUntil([&request] { return request->IsDone(); });
         answer = request->Failed() ? "failed: " + request->Error() : request->Text();
         done = true;
     }
