@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::Animator> anim;
     engine::Ref<GameplayManager> gameplayManager;
     engine::Ref<Player> player;
-    engine::Vec3 targetPosition;  // the element's target cell ("position" in the rules)
+    engine::Vec3 targetPosition;  // the cell the element steps towards
     float speed = 0;
     std::vector<int> movementOptions;
     bool canMoveRight = false, canMoveLeft = false, canMoveUp = false, canMoveDown = false;

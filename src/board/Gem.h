@@ -13,7 +13,7 @@ public:
     int mask = engine::Layers::kAll;
     engine::Ref<engine::Collider> myCollider;
     engine::Ref<GameplayManager> gameplayManager;
-    engine::Vec3 targetPosition;  // the element's target cell ("position" in the rules)
+    engine::Vec3 targetPosition;  // the cell the element steps towards
     engine::Ref<Player> player;
     bool isStanding = false;
     bool canRollLeft = false, canRollRight = false;

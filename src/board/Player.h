@@ -18,7 +18,7 @@ public:
     float horizontalSpeedButton = 0, verticalSpeedButton = 0;
     // Copies of the button fields taken at the start of each physics step.
     float horizontalSpeed = 0, verticalSpeed = 0;
-    engine::Vec3 targetPosition;  // the element's target cell ("position" in the rules)
+    engine::Vec3 targetPosition;  // the cell the element steps towards
 
     void Awake() override;
     void Start() override;

@@ -15,7 +15,7 @@ public:
     int mask = engine::Layers::kAll;
     engine::Ref<engine::Collider> myCollider;
     engine::Ref<GameplayManager> gameplayManger;
-    engine::Vec3 targetPosition;  // the element's target cell ("position" in the rules)
+    engine::Vec3 targetPosition;  // the cell the element steps towards
     bool isStanding = false;
     bool canMoveRight = false, canMoveLeft = false;
     bool canRollRight = false, canRollLeft = false;
