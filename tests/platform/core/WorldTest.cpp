@@ -151,9 +151,8 @@ TEST_F(WorldTest, ScenesMatchWithoutCaseAndKeepSurvivors) {
 }
 
 TEST_F(WorldTest, AsyncLoadIsDoneAfterTheFrameAndSignalsTheScene) {
-    World::RegisterScene("test_scene_async", [](const std::string&) {
-        World::Current().CreateObject("async_object");
-    });
+    World::RegisterScene("test_scene_async",
+                         [](const std::string&) { World::Current().CreateObject("async_object"); });
     std::vector<std::string> loaded;
     world.sceneLoaded.push_back([&](const std::string& name) { loaded.push_back(name); });
     auto op = world.LoadSceneAsync("Test_Scene_Async");

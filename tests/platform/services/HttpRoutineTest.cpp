@@ -5,8 +5,8 @@
 
 #include "platform/core/World.h"
 #include "platform/services/HttpClient.h"
-#include "shell/FrameServices.h"
 #include "platform/services/TestHttpServer.h"
+#include "shell/FrameServices.h"
 
 namespace {
 
