@@ -45,3 +45,10 @@ bool FallingRays::CanRoll(int side) const {
     engine::Collider* below = Diagonal(side);
     return !below || below->gameObject().tag == tags::kPlayer;
 }
+
+void FallingRays::TryRoll(int side, bool& canRoll, float& speedRotation, bool& isStanding) const {
+    canRoll = CanRoll(side);
+    if (!canRoll) return;
+    speedRotation = side > 0 ? -kRollTurn : kRollTurn;
+    isStanding = false;
+}

@@ -25,6 +25,9 @@ public:
     // There is room to roll that way: the cell beside is free and the cell below it is free or
     // holds the player.
     bool CanRoll(int side) const;
+    // Tests one side for a roll and records the result in canRoll; when the element can roll,
+    // it turns for that side and no longer stands.
+    void TryRoll(int side, bool& canRoll, float& speedRotation, bool& isStanding) const;
 
 private:
     engine::Collider* Cast(engine::Vec2 origin, engine::Vec2 direction, float length) const;

@@ -47,14 +47,6 @@ void Gem::FixedUpdate() {
     gameObject().SetRotation(gameObject().rotation() + speedRotation);
 }
 
-void Gem::TryRoll(int side) {
-    const bool can = Rays().CanRoll(side);
-    (side == kRight ? canRollRight : canRollLeft) = can;
-    if (!can) return;
-    speedRotation = side == kRight ? -FallingRays::kRollTurn : FallingRays::kRollTurn;
-    isStanding = false;
-}
-
 void Gem::Decide() {
     speedRotation = 0;
     if (engine::Collider* below = Rays().Down()) {
@@ -69,8 +61,9 @@ void Gem::Decide() {
         if (tag == tags::kMagicWall) {
             targetPosition = targetPosition + Vec3::Down();
         } else if (IsRollOff(tag)) {
-            TryRoll(kRight);
-            TryRoll(kLeft);
+            const FallingRays rays = Rays();
+            rays.TryRoll(kRight, canRollRight, speedRotation, isStanding);
+            rays.TryRoll(kLeft, canRollLeft, speedRotation, isStanding);
         }
     } else {
         isStanding = false;

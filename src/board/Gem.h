@@ -33,5 +33,4 @@ private:
     FallingRays Rays() const;
     // The choice taken on arrival at a cell centre: stand, fall, sink or roll.
     void Decide();
-    void TryRoll(int side);
 };

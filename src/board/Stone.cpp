@@ -76,14 +76,6 @@ void Stone::FixedUpdate() {
     gameObject().SetRotation(gameObject().rotation() + speedRotation);
 }
 
-void Stone::TryRoll(int side) {
-    const bool can = Rays().CanRoll(side);
-    (side == kRight ? canRollRight : canRollLeft) = can;
-    if (!can) return;
-    speedRotation = side == kRight ? -FallingRays::kRollTurn : FallingRays::kRollTurn;
-    isStanding = false;
-}
-
 void Stone::Decide() {
     if (!checkedOverlapping) {
         CheckOverlapping();
@@ -102,8 +94,9 @@ void Stone::Decide() {
         if (tag == tags::kMagicWall || tag == tags::kLava) {
             targetPosition = targetPosition + Vec3::Down();
         } else if (IsRollOff(tag)) {
-            TryRoll(kRight);
-            TryRoll(kLeft);
+            const FallingRays rays = Rays();
+            rays.TryRoll(kRight, canRollRight, speedRotation, isStanding);
+            rays.TryRoll(kLeft, canRollLeft, speedRotation, isStanding);
         }
     } else {
         isStanding = false;

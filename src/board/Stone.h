@@ -38,7 +38,6 @@ private:
     FallingRays Rays() const;
     // The choice taken on arrival at a cell centre: stand, fall, sink, roll or be pushed.
     void Decide();
-    void TryRoll(int side);
     // One cell of the bomb blast fired by tapping this stone.
     engine::Routine ExplosionIE(int x, int y);
 };
