@@ -3,7 +3,6 @@
 #include "board/Explosion.h"
 #include "board/Player.h"
 #include "gameplay/GameplayManager.h"
-#include "platform/core/Input.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -14,14 +13,6 @@ constexpr int kTenth = 4;
 
 class ExplosionTest : public BoardFixture {
 protected:
-    // A press of the primary pointer on a world point, lasting one frame.
-    void Tap(float x, float y) {
-        engine::Input::SetWorldPointerOverride(x, y);
-        engine::Input::SetPointer(0, 0, true);
-        Step(1);
-        engine::Input::SetPointer(0, 0, false);
-        engine::Input::ClearWorldPointerOverride();
-    }
     // Arms the time-challenge bomb, as its button does, and returns the button.
     engine::Ref<engine::Object> Arm() {
         engine::Object* button = world().CreateObject("BombButton");

@@ -2,7 +2,6 @@
 
 #include "board/Wall.h"
 #include "gameplay/GameplayManager.h"
-#include "platform/core/Input.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -10,16 +9,7 @@ namespace {
 // Physics steps in a tenth of a second.
 constexpr int kTenth = 4;
 
-class WallTest : public BoardFixture {
-protected:
-    void Tap(float x, float y) {
-        engine::Input::SetWorldPointerOverride(x, y);
-        engine::Input::SetPointer(0, 0, true);
-        Step(1);
-        engine::Input::SetPointer(0, 0, false);
-        engine::Input::ClearWorldPointerOverride();
-    }
-};
+class WallTest : public BoardFixture {};
 
 TEST_F(WallTest, TappingAWallFiresTheArmedBombAroundIt) {
     Load("mode time\nmap\n######\n#P .=#\n#  ==#\n######\n");

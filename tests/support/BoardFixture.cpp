@@ -88,3 +88,11 @@ void BoardFixture::Release(const std::string& d) {
     if (d == "left") p->CancelMoveLeft();
     if (d == "right") p->CancelMoveRight();
 }
+
+void BoardFixture::Tap(float x, float y) {
+    engine::Input::SetWorldPointerOverride(x, y);
+    engine::Input::SetPointer(0, 0, true);
+    Step(1);
+    engine::Input::SetPointer(0, 0, false);
+    engine::Input::ClearWorldPointerOverride();
+}

@@ -37,6 +37,8 @@ protected:
     // Holds a direction: press and release call the player's move operations.
     void Press(const std::string& direction);
     void Release(const std::string& direction);
+    // A press of the primary pointer on a world point, lasting one frame (one step).
+    void Tap(float x, float y);
 
 private:
     std::unique_ptr<engine::World> world_;
