@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/Random.h"
 #include "platform/services/PreferencesStore.h"
+#include "platform/services/SecureRandom.h"
 
 namespace {
 
@@ -19,6 +21,15 @@ constexpr std::string_view kIdAlphabet =
     "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIHKLMNOPRSTUVWXYZ";
 static_assert(kIdAlphabet.size() == 61);
 constexpr int kIdRandomLength = 10;
+
+// The identifier is all that proves who a player is, so its characters come from the system's
+// cryptographic source, not from the game's seeded generator (whose seed a replay may reveal).
+// Only a system without one falls back to the game's generator.
+char RandomIdCharacter() {
+    const int size = int(kIdAlphabet.size());
+    const std::optional<int> index = engine::SecureRandomBelow(size);
+    return kIdAlphabet[size_t(index ? *index : engine::Random::Range(0, size))];
+}
 
 // 100 ns ticks from 0001-01-01 00:00 to 1970-01-01 00:00 (proleptic Gregorian calendar).
 constexpr int64_t kTicksAtUnixEpoch = 621'355'968'000'000'000;
@@ -209,8 +220,7 @@ void PlayerPrefsManager::SetBestPlayerTime(int level, float completedTime) {
 std::string PlayerPrefsManager::GetPlayerID() {
     std::string id = Store().GetString(USER_ID_HASH_KEY);
     if (!id.empty()) return id;
-    for (int i = 0; i < kIdRandomLength; ++i)
-        id += kIdAlphabet[size_t(engine::Random::Range(0, int(kIdAlphabet.size())))];
+    for (int i = 0; i < kIdRandomLength; ++i) id += RandomIdCharacter();
     id += std::to_string(LocalTicksNow());
     Store().SetString(USER_ID_HASH_KEY, id);
     return id;

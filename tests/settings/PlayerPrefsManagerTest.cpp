@@ -275,18 +275,26 @@ TEST_F(PlayerPrefsManagerTest, RatingCountResetsToOneThenCounts) {
 constexpr const char* kAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIHKLMNOPRSTUVWXYZ";
 
 TEST_F(PlayerPrefsManagerTest, PlayerIdIsMadeOnceFromTheAlphabetAndATickCount) {
-    engine::Random::Seed(1234);
     const std::string id = P::GetPlayerID();
     ASSERT_EQ(id.size(), 28u);
     EXPECT_EQ(Store().GetString("user_id_hash"), id);
     EXPECT_EQ(P::GetPlayerID(), id);
+    EXPECT_EQ(id.substr(0, 10).find_first_not_of(kAlphabet), std::string::npos) << id;
+    EXPECT_EQ(id.substr(10).find_first_not_of("0123456789"), std::string::npos) << id;
+}
 
-    // The first ten characters are the generator's draws from the 61 letters.
+TEST_F(PlayerPrefsManagerTest, PlayerIdIsNotDrawnFromTheSeededGenerator) {
+    // Two installations with the same seed still get different identifiers, and making one
+    // leaves the game's draws as they were, so a replay with a seed is not shifted by it.
     engine::Random::Seed(1234);
-    std::string expected;
-    for (int i = 0; i < 10; ++i) expected += kAlphabet[engine::Random::Range(0, 61)];
-    EXPECT_EQ(id.substr(0, 10), expected);
-    EXPECT_EQ(id.substr(10).find_first_not_of("0123456789"), std::string::npos);
+    const std::string first = P::GetPlayerID();
+    const int drawAfterFirst = engine::Random::Range(0, 1'000'000);
+    engine::Preferences::SetCurrent(nullptr);
+    engine::Random::Seed(1234);
+    const std::string second = P::GetPlayerID();
+    EXPECT_NE(first.substr(0, 10), second.substr(0, 10));
+    engine::Random::Seed(1234);
+    EXPECT_EQ(engine::Random::Range(0, 1'000'000), drawAfterFirst);
 }
 
 TEST_F(PlayerPrefsManagerTest, PlayerIdCountsTicksInLocalTime) {

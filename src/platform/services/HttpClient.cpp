@@ -93,6 +93,11 @@ public:
         wake.notify_one();
     }
 
+    void AddFinished(Outcome outcome) {
+        std::lock_guard lock(mutex);
+        finished.push_back(std::move(outcome));
+    }
+
     std::vector<Outcome> TakeFinished() {
         std::lock_guard lock(mutex);
         return std::exchange(finished, {});
@@ -225,6 +230,12 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
 std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url,
                                                   const FormFields& fields) {
     return Enqueue(url, true, FormUrlEncode(fields));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Refuse(const std::string& error) {
+    auto request = std::make_shared<HttpRequest>();
+    worker->AddFinished(Outcome{request, true, 0, error, ""});
+    return request;
 }
 
 void HttpClient::Poll() {

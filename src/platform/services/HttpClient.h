@@ -46,6 +46,9 @@ public:
 
     std::shared_ptr<HttpRequest> Get(const std::string& url);
     std::shared_ptr<HttpRequest> PostForm(const std::string& url, const FormFields& fields);
+    // A request that is never sent and fails with the error text at the next Poll, for callers
+    // that know up front that there is nothing to send it to.
+    std::shared_ptr<HttpRequest> Refuse(const std::string& error);
 
     // Hands finished answers to their requests; the engine calls it once per frame.
     void Poll();

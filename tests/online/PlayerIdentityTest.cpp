@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "online/PlayerIdentity.h"
+#include "platform/core/Sha256.h"
+#include "platform/services/PreferencesStore.h"
+#include "settings/PlayerPrefsManager.h"
+
+namespace {
+
+class PlayerIdentityTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Preferences::SetCurrent(nullptr); }
+    void TearDown() override { engine::Preferences::SetCurrent(nullptr); }
+};
+
+TEST_F(PlayerIdentityTest, ThePseudonymIsTheStartOfTheSaltedDigest) {
+    const std::string uid = "abcdefghij638700000000000000";
+    EXPECT_EQ(online::Pseudonym(uid), engine::Sha256Hex("krumbel-player:" + uid).substr(0, 16));
+    EXPECT_EQ(online::Pseudonym(uid).size(), 16u);
+    EXPECT_NE(online::Pseudonym(uid), online::Pseudonym("abcdefghij638700000000000001"));
+}
+
+TEST_F(PlayerIdentityTest, OwnRowsAreKnownByIdentifierOrPseudonym) {
+    const std::string uid = PlayerPrefsManager::GetPlayerID();
+    EXPECT_TRUE(online::IsOwnUid(uid));
+    EXPECT_TRUE(online::IsOwnUid(online::Pseudonym(uid)));
+    EXPECT_FALSE(online::IsOwnUid(online::Pseudonym("someone else")));
+    EXPECT_FALSE(online::IsOwnUid(""));
+    EXPECT_FALSE(online::IsOwnUid(uid.substr(0, 16)));
+}
+
+TEST_F(PlayerIdentityTest, ANameKeepsTwentyLettersDigitsAndSpaces) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Rock-Star_1", "RockStar1"},
+        {"abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrst"},
+        {"!!!--???", ""},
+        {"Zo\xc3\xab K", "Zo K"},
+        {"a#b|c\td", "abcd"},
+        {"  two  spaces ", "  two  spaces "},
+    };
+    for (const auto& [typed, saved] : cases)
+        EXPECT_EQ(online::CleanPlayerName(typed), saved) << typed;
+}
+
+}  // namespace
