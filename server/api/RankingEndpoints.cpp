@@ -1,0 +1,105 @@
+#include "api/AnswerText.h"
+#include "api/Endpoint.h"
+
+namespace server {
+namespace {
+
+constexpr std::int64_t kMaxClassicLevel = 999;
+// Rows above and below the player in a player-centred ranking.
+constexpr int kReach = 5;
+constexpr int kTopCount = 100;
+// Ten better times already give the fewest stars, so more would tell the game nothing.
+constexpr int kBetterTimesCount = 10;
+
+ApiResponse Submitted(EndpointCall& c, Ranking ranking, int level, double value) {
+    const std::string uid = c.fields.Uid("uid");
+    const std::string name = c.fields.Name("name");
+    if (!c.fields.Ok()) return Answer(400, c.fields.Error());
+    Outcome outcome = c.store.Submit(ranking, level, uid, name, value, c.nowMicros);
+    return outcome == Outcome::Done ? Done() : Refused(outcome);
+}
+
+// Player-centred rows when the query names a player, the top list otherwise.
+ApiResponse Ranked(EndpointCall& c, Ranking ranking, int level, bool times) {
+    if (!c.fields.Has("uid")) {
+        if (!c.fields.Ok()) return Answer(400, c.fields.Error());
+        return Answer(200, RankingText(c.store.Top(ranking, level, kTopCount), false, times));
+    }
+    const std::string uid = c.fields.Uid("uid");
+    if (!c.fields.Ok()) return Answer(400, c.fields.Error());
+    return Answer(200, RankingText(c.store.Around(ranking, level, uid, kReach), true, times));
+}
+
+ApiResponse InsertScore(EndpointCall& c) {
+    const double time = c.fields.Real("time", 0, kMaxTime);
+    const int level = static_cast<int>(c.fields.Int("level", 1, kMaxClassicLevel));
+    return Submitted(c, Ranking::ClassicTime, level, time);
+}
+
+ApiResponse GetScores(EndpointCall& c) {
+    const int level = static_cast<int>(c.fields.Int("lid", 1, kMaxClassicLevel));
+    return Ranked(c, Ranking::ClassicTime, level, true);
+}
+
+ApiResponse InsertTimeChallengeScore(EndpointCall& c) {
+    const double score = static_cast<double>(c.fields.Int("score", 0, kMaxScore));
+    return Submitted(c, Ranking::TimeChallengeScore, 0, score);
+}
+
+ApiResponse GetTimeChallengeScores(EndpointCall& c) {
+    return Ranked(c, Ranking::TimeChallengeScore, 0, false);
+}
+
+ApiResponse InsertPlayerLevelScore(EndpointCall& c) {
+    const double time = c.fields.Real("time", 0, kMaxTime);
+    const int level = static_cast<int>(c.fields.Int("level", 1, kMaxId));
+    return Submitted(c, Ranking::PlayerLevelTime, level, time);
+}
+
+ApiResponse GetPlayerLevelScores(EndpointCall& c) {
+    const int level = static_cast<int>(c.fields.Int("lid", 1, kMaxId));
+    return Ranked(c, Ranking::PlayerLevelTime, level, true);
+}
+
+ApiResponse StarsForThisLevel(EndpointCall& c) {
+    const std::string uid = c.fields.Uid("uid");
+    const double time = c.fields.Real("time", 0, kMaxTime);
+    const int level = static_cast<int>(c.fields.Int("level", 1, kMaxClassicLevel));
+    c.fields.Name("name");
+    if (!c.fields.Ok()) return Answer(400, c.fields.Error());
+    return JsonAnswer(BetterTimesJson(c.store.BetterTimes(level, uid, time, kBetterTimesCount)));
+}
+
+ApiResponse InsertPlayerStars(EndpointCall& c) {
+    const double stars = static_cast<double>(c.fields.Int("score", 0, kMaxScore));
+    return Submitted(c, Ranking::StarTotal, 0, stars);
+}
+
+ApiResponse BestPlayersStars(EndpointCall& c) {
+    return JsonAnswer(BestPlayersJson(c.store.Top(Ranking::StarTotal, 0, kTopCount)));
+}
+
+ApiResponse BestPlayersTime(EndpointCall& c) {
+    return JsonAnswer(BestPlayersJson(c.store.Top(Ranking::TimeChallengeScore, 0, kTopCount)));
+}
+
+}  // namespace
+
+std::vector<Endpoint> RankingEndpoints() {
+    // The time challenge's ranking and its best-players list share one best score per player.
+    return {
+        {"db_insert_score.php", true, InsertScore},
+        {"db_get_scores.php", false, GetScores},
+        {"db_insert_score_time.php", true, InsertTimeChallengeScore},
+        {"db_get_scores_time.php", false, GetTimeChallengeScores},
+        {"db_insert_score_player_challenge.php", true, InsertPlayerLevelScore},
+        {"db_get_scores_player_challenge.php", false, GetPlayerLevelScores},
+        {"dn_get_starts_for_this_level.php", true, StarsForThisLevel},
+        {"db_insert_player_stars.php", true, InsertPlayerStars},
+        {"db_insert_time_highscore.php", true, InsertTimeChallengeScore},
+        {"db_get_best_players_stars.php", false, BestPlayersStars},
+        {"db_get_best_players_time.php", false, BestPlayersTime},
+    };
+}
+
+}  // namespace server

@@ -1,0 +1,89 @@
+#include "api/RequestHandler.h"
+
+#include <chrono>
+#include <exception>
+
+#include "api/FormFields.h"
+
+namespace server {
+
+ApiResponse Answer(int status, std::string body) {
+    ApiResponse response;
+    response.status = status;
+    response.body = std::move(body);
+    return response;
+}
+
+ApiResponse JsonAnswer(std::string body) {
+    ApiResponse response;
+    response.contentType = "application/json";
+    response.body = std::move(body);
+    return response;
+}
+
+ApiResponse Done() {
+    return Answer(200, "OK");
+}
+
+ApiResponse Refused(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Done:
+            return Done();
+        case Outcome::NoSuchBoard:
+            return Answer(404, "no such board");
+        case Outcome::NotOwner:
+            return Answer(403, "not the owner of this board");
+        case Outcome::NotTested:
+            return Answer(409, "the board must be tested first");
+        case Outcome::NoOpenSave:
+            return Answer(409, "no open save for this board");
+        case Outcome::BoardFull:
+            return Answer(409, "the board holds the most elements allowed");
+    }
+    return Answer(500, "unknown outcome");
+}
+
+std::int64_t RequestHandler::SystemClock() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+RequestHandler::RequestHandler(Store& store, Clock clock) : store(store), clock(std::move(clock)) {
+    for (auto* list : {BoardEndpoints, RankingEndpoints}) {
+        for (const Endpoint& e : list()) endpoints.emplace(e.file, e);
+    }
+}
+
+ApiResponse RequestHandler::Handle(const ApiRequest& request) {
+    auto found = endpoints.find(request.endpoint);
+    if (found == endpoints.end()) return Answer(404, "no such endpoint");
+    const Endpoint& endpoint = found->second;
+    if (request.method != (endpoint.post ? "POST" : "GET")) {
+        return Answer(405, endpoint.post ? "use POST" : "use GET");
+    }
+    std::string error;
+    std::optional<FormFields> fields;
+    if (endpoint.post) {
+        const std::string& type = request.contentType;
+        const bool form = type.starts_with("application/x-www-form-urlencoded") &&
+                          (type.size() == 33 || type[33] == ';');
+        if (!form) return Answer(415, "the body must be application/x-www-form-urlencoded");
+        fields = ParseFormFields(request.body, error);
+    } else {
+        fields = ParseFormFields(request.query, error);
+    }
+    if (!fields) return Answer(400, error);
+    FieldReader reader(*fields);
+    EndpointCall call{store, reader, clock()};
+    try {
+        return endpoint.run(call);
+    } catch (const std::exception& e) {
+        // The reason may name tables or paths, so the caller only learns that storage failed.
+        ApiResponse response = Answer(500, "storage error");
+        response.failure = e.what();
+        return response;
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "api/Endpoint.h"
+#include "api/Exchange.h"
+#include "storage/Store.h"
+
+namespace server {
+
+// Answers one request from the endpoint table. Knows nothing of sockets, so the server, the
+// tests and the fuzzer all drive the same code.
+class RequestHandler {
+public:
+    // Microseconds since 1970.
+    using Clock = std::function<std::int64_t()>;
+
+    explicit RequestHandler(Store& store, Clock clock = SystemClock);
+
+    // Never throws: a storage failure is a 500 answer.
+    ApiResponse Handle(const ApiRequest& request);
+    bool IsEndpoint(const std::string& file) const { return endpoints.count(file) != 0; }
+
+    static std::int64_t SystemClock();
+
+private:
+    Store& store;
+    Clock clock;
+    std::map<std::string, Endpoint, std::less<>> endpoints;
+};
+
+}  // namespace server

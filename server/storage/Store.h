@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+// A save left open this long without a new element lapses; the stored board stays as it was.
+inline constexpr std::int64_t kSaveLapseSeconds = 600;
+// Far above any hand-drawn board, low enough that one board cannot fill the disk.
+inline constexpr int kMaxElementsPerBoard = 10'000;
+
+// One element of a board as the game sends and reads it.
+struct ElementRecord {
+    int blockId = 0;
+    int specialValue = 0;
+    double posX = 0;
+    double posY = 0;
+};
+
+struct BoardRecord {
+    int id = 0;
+    std::string uid;
+    double rating = 0;
+    int diamondsToComplete = 0;
+    std::int64_t creationDate = 0;
+    std::int64_t publishDate = 0;
+    int isAlive = 0;
+    int finishedCount = 0;
+    int tested = 0;
+};
+
+enum class OrderKey { PublishDate, Rating, FinishedCount, Id };
+
+struct BoardOrder {
+    OrderKey key = OrderKey::PublishDate;
+    bool descending = true;
+};
+
+// Each ranking keeps one best value per player and level. Times rank the lowest first,
+// scores and star totals the highest first.
+enum class Ranking { ClassicTime = 1, TimeChallengeScore = 2, PlayerLevelTime = 3, StarTotal = 4 };
+
+struct RankedRow {
+    std::int64_t place = 0;
+    std::string uid;
+    std::string name;
+    double value = 0;
+};
+
+enum class Outcome { Done, NoSuchBoard, NotOwner, NotTested, NoOpenSave, BoardFull };
+
+// Everything the server keeps. Each call is one transaction; `now` is seconds since 1970.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    // A new empty board owned by uid; returns its id.
+    virtual int NewBoard(const std::string& uid, std::int64_t now) = 0;
+    virtual std::optional<BoardRecord> Board(int boardId) = 0;
+    virtual std::vector<ElementRecord> Elements(int boardId) = 0;
+
+    // A save: the owner opens it (dropping any earlier open one), elements go into it, and the
+    // commit replaces the stored board with it at once.
+    virtual Outcome OpenSave(int boardId, const std::string& uid, std::int64_t now) = 0;
+    virtual Outcome AddToSave(int boardId, const ElementRecord& element, std::int64_t now) = 0;
+    virtual Outcome CommitSave(int boardId, int diamondsToComplete, std::int64_t now) = 0;
+
+    virtual Outcome DeleteBoard(int boardId, const std::string& uid) = 0;
+    virtual Outcome Publish(int boardId, const std::string& uid, std::int64_t now) = 0;
+    virtual Outcome MarkTested(int boardId) = 0;
+    virtual std::vector<BoardRecord> BoardsOf(const std::string& uid, BoardOrder order) = 0;
+    // Published boards only; onlyId > 0 narrows the list to that board.
+    virtual std::vector<BoardRecord> PublishedBoards(BoardOrder order, int onlyId) = 0;
+    // One rating per player and board; a later one replaces the earlier.
+    virtual Outcome Rate(int boardId, const std::string& uid, int rating) = 0;
+    virtual Outcome CountFinished(int boardId) = 0;
+
+    // Keeps the better of the stored and the new value, and the player's latest name for all
+    // of their rows. A players' level must exist.
+    virtual Outcome Submit(Ranking ranking, int level, const std::string& uid,
+                           const std::string& name, double value, std::int64_t nowMicros) = 0;
+    // The player's row with up to `reach` rows above and below it; a player without a row gets
+    // the first 2 * reach + 1 rows.
+    virtual std::vector<RankedRow> Around(Ranking ranking, int level, const std::string& uid,
+                                          int reach) = 0;
+    virtual std::vector<RankedRow> Top(Ranking ranking, int level, int count) = 0;
+    // Other players' classic times on the level that beat `time`, best first.
+    virtual std::vector<double> BetterTimes(int level, const std::string& uid, double time,
+                                            int count) = 0;
+};
+
+}  // namespace server
