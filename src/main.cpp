@@ -11,12 +11,15 @@
 #include "content/board/BoardScene.h"
 #include "content/scenes/GalleryScene.h"
 #include "platform/app/GameLoop.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/services/AppSettings.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/SqlitePreferencesStore.h"
 #include "shell/FrameServices.h"
 #include "shell/HeadlessRunner.h"
+#include "shell/ServerConnection.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ int Usage(const std::string& problem) {
     std::fprintf(stderr,
                  "krumbel: %s\n"
                  "usage: krumbel [--scene NAME | --board FILE] [--software] [--fullscreen] "
-                 "[--screenshot FILE --frames N]\n"
+                 "[--server URL] [--screenshot FILE --frames N]\n"
                  "       krumbel --headless (--board FILE | --scene NAME) ... (see README)\n",
                  problem.c_str());
     return 2;
@@ -37,6 +40,10 @@ int RunGame(const std::vector<std::string>& args) {
     engine::WindowedOptions options;
     options.firstScene = kFirstScene;
     std::string boardPath;
+    engine::AppSettings& settings = engine::AppSettings::Current();
+    const std::string settingsProblem =
+        engine::LoadAppSettings(engine::DefaultConfigDir() + "/settings.ini", settings);
+    if (!settingsProblem.empty()) engine::Log::Warning(settingsProblem);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string* {
@@ -46,6 +53,12 @@ int RunGame(const std::vector<std::string>& args) {
             options.softwareRender = true;
         } else if (a == "--fullscreen") {
             options.fullscreen = true;
+        } else if (a == "--server") {
+            const std::string* v = value();
+            if (!v) return Usage("option --server needs a value");
+            std::string problem;
+            settings.serverUrl = shell::NormaliseServerUrl(*v, problem);
+            if (settings.serverUrl.empty()) return Usage(problem);
         } else if (a == "--scene" || a == "--board" || a == "--screenshot" || a == "--frames") {
             const std::string* v = value();
             if (!v) return Usage("option " + a + " needs a value");
@@ -79,6 +92,16 @@ int RunGame(const std::vector<std::string>& args) {
     engine::Preferences::SetCurrent(std::make_unique<engine::SqlitePreferencesStore>(
         engine::DefaultDataDir() + "/" + engine::SqlitePreferencesStore::kFileName));
     engine::Random::SeedFromOs();
+    // A bad address in the settings file falls back to the embedded server, so the game still
+    // plays; the log says why.
+    std::string urlProblem;
+    const std::string serverUrl =
+        settings.serverUrl.empty() ? "" : shell::NormaliseServerUrl(settings.serverUrl, urlProblem);
+    if (!urlProblem.empty()) engine::Log::Warning("settings.ini: " + urlProblem);
+    shell::ServerConnection server;
+    std::string serverProblem;
+    if (!server.Open(serverUrl, engine::DefaultDataDir(), serverProblem))
+        engine::Log::Warning(serverProblem + "; online features are off for this run");
     content::RegisterGameContent();
     content::RegisterGalleryScene();
     engine::World world;

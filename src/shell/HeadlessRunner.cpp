@@ -9,12 +9,14 @@
 #include "content/GameContent.h"
 #include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
+#include "online/ServerAddress.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/SqlitePreferencesStore.h"
 #include "shell/FrameServices.h"
 #include "shell/InputScript.h"
+#include "shell/ServerConnection.h"
 #include "shell/StateDump.h"
 
 namespace shell {
@@ -24,7 +26,7 @@ constexpr long kDefaultSteps = 400;
 constexpr long kMaxSteps = 10'000'000;
 
 struct Options {
-    std::string board, scene, input, dataDir, dump;
+    std::string board, scene, input, dataDir, dump, server;
     long steps = kDefaultSteps;
     long dumpEvery = 0;
     bool hasSeed = false;
@@ -68,7 +70,11 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
             o.dataDir = v;
         else if (a == "--dump")
             o.dump = v;
-        else if (a == "--steps") {
+        else if (a == "--server") {
+            std::string problem;
+            o.server = NormaliseServerUrl(v, problem);
+            if (o.server.empty()) return problem;
+        } else if (a == "--steps") {
             if (!ParseNumber(v, o.steps) || o.steps < 0 || o.steps > kMaxSteps)
                 return "--steps takes a whole number from 0 to " + std::to_string(kMaxSteps);
         } else if (a == "--dump-every") {
@@ -128,6 +134,8 @@ int RunHeadless(const std::vector<std::string>& args) {
     else
         engine::Random::SeedFromOs();
 
+    // Without --server a headless run has no server: its online requests fail at once.
+    online::SetServerBaseUrl(o.server);
     content::RegisterGameContent();
     engine::World world;
     InstallFrameServices(world);

@@ -93,6 +93,8 @@ public:
         wake.notify_one();
     }
 
+    long ConnectionsOpened() const { return connectionsOpened; }
+
     void AddFinished(Outcome outcome) {
         std::lock_guard lock(mutex);
         finished.push_back(std::move(outcome));
@@ -162,8 +164,10 @@ private:
         }
 
         const CURLcode code = curl_easy_perform(curl);
-        long status = 0;
+        long status = 0, connects = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &connects);
+        connectionsOpened += connects;
         // Drops the handle's pointers into this frame; its open connections stay for reuse.
         curl_easy_reset(curl);
         if (code != CURLE_OK) {
@@ -188,6 +192,7 @@ private:
     std::vector<Outcome> finished;
     std::atomic<bool> stopping = false;
     std::thread thread;
+    std::atomic<long> connectionsOpened = 0;
 };
 
 std::string FormUrlEncode(const FormFields& fields) {
@@ -253,6 +258,10 @@ void HttpClient::Poll() {
 
 void HttpClient::Shutdown() {
     worker->Stop();
+}
+
+long HttpClient::ConnectionsOpened() const {
+    return worker->ConnectionsOpened();
 }
 
 void HttpClient::SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) {

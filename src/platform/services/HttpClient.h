@@ -56,6 +56,9 @@ public:
     // worker. A later request starts a new worker.
     void Shutdown();
 
+    // How many connections the client has opened so far; requests to one server share one.
+    long ConnectionsOpened() const;
+
     // Applies to requests made afterwards; a request that runs out of time is a failed request.
     void SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
 
