@@ -104,6 +104,7 @@ TEST_F(HeadlessRunnerTest, BadInputExitsTwoWithOneLine) {
         {"--board " + good + " --scene 01_level_1", "give exactly one of"},
         {"--board", "option --board needs a value"},
         {"--board " + good + " --frobnicate 1", "unknown option --frobnicate"},
+        {"--board " + good + " --server ftp://host/", "must start with http:// or https://"},
     };
     for (const auto& c : cases) {
         RunResult r = RunGame(c.args);
