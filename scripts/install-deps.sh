@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and benchmarks need (only those missing).
+# Installs the Debian packages the game, its server, its tests and benchmarks need (only those
+# missing). --server-bench adds the load generator, --fuzz the compiler of the fuzz target.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libcurl4-openssl-dev ca-certificates libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcpp-httplib-dev libpqxx-dev libssl-dev postgresql
 )
+for option in "$@"; do
+  case "$option" in
+    --server-bench) packages+=(wrk) ;;
+    --fuzz) packages+=(clang-14) ;;
+    *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -18,4 +18,5 @@ fi
 cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+# The server's storage and endpoint suites run on SQLite and on a throw-away PostgreSQL cluster.
+"$root/scripts/with-postgres.sh" ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "RunningServer.h"
+#include "api/Pseudonym.h"
+
+namespace server {
+namespace {
+
+using nlohmann::json;
+
+const std::string kAlice = "aB3dE5gH7j638712345678901234";
+const std::string kBob = "Zy9xW8vU7t638712345678905678";
+
+class EndpointTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        server = std::make_unique<testing::RunningServer>(GetParam());
+        if (!server->Available()) GTEST_SKIP() << "KRUMBEL_TEST_POSTGRES is not set";
+    }
+
+    // The game's save sequence: clear, one insert per element, info update.
+    int SaveBoard(const std::string& uid, const std::vector<std::string>& inserts, int diamonds) {
+        const int id = std::stoi(server->GetOk("db_get_set_new_board_id.php?uid=" + uid));
+        server->PostOk("db_clear_board_elements.php",
+                       "board_id=" + std::to_string(id) + "&uid=" + uid);
+        for (const std::string& fields : inserts) {
+            server->PostOk("db_insert_user_board_elements.php",
+                           "board_id=" + std::to_string(id) + "&" + fields);
+        }
+        server->PostOk(
+            "db_update_user_board_info.php",
+            "board_id=" + std::to_string(id) + "&diamonds_to_open=" + std::to_string(diamonds));
+        return id;
+    }
+
+    int PublishedBoard(const std::string& uid) {
+        const int id = SaveBoard(uid, {"element_id=1&element_pos_x=0&element_pos_y=0"}, 1);
+        server->GetOk("db_make_player_level_tested.php?bid=" + std::to_string(id));
+        server->PostOk("db_publish_user_level.php",
+                       "board_id=" + std::to_string(id) + "&uid=" + uid);
+        return id;
+    }
+
+    int Status(httplib::Result result) { return result ? result->status : -1; }
+
+    std::unique_ptr<testing::RunningServer> server;
+};
+
+TEST_P(EndpointTest, ABoardIsSavedLoadedTestedAndPublished) {
+    const int id = SaveBoard(kAlice,
+                             {"element_id=8&element_pos_x=4&element_pos_y=-2&special_value=12",
+                              "element_id=3&element_pos_x=0.5&element_pos_y=7",
+                              "element_id=1&element_pos_x=1&element_pos_y=1"},
+                             3);
+    const std::string bid = std::to_string(id);
+    const json elements = json::parse(server->GetOk("get_all_board_elements.php?bid=" + bid));
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[0], json::parse(R"({"block_id":8,"special_value":12,"posX":4,"posY":-2})"));
+    EXPECT_EQ(elements[1]["posX"], 0.5);
+    EXPECT_EQ(elements[1]["special_value"], 0);
+    EXPECT_EQ(server->GetOk("get_diamonds_to_complete.php?bid=" + bid), "3");
+
+    json mine = json::parse(
+        server->GetOk("db_get_user_boards.php?uid=" + kAlice + "&order_by=id&direcion=DESC"));
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0]["id"], id);
+    EXPECT_EQ(mine[0]["uid"], Pseudonym(kAlice));
+    EXPECT_EQ(mine[0]["diamods_to_complete"], 3);
+    EXPECT_EQ(mine[0]["tested"], 0);
+    EXPECT_EQ(mine[0]["is_alive"], 0);
+    for (const char* member : {"rating", "creation_date", "publish_date", "finished_count"}) {
+        EXPECT_TRUE(mine[0].contains(member)) << member;
+    }
+
+    // Untested boards are not published, and the list shows published boards only.
+    EXPECT_EQ(
+        Status(server->Post("db_publish_user_level.php", "board_id=" + bid + "&uid=" + kAlice)),
+        409);
+    EXPECT_EQ(server->GetOk("db_get_all_boards.php?order_by=publish_date&direcion=DESC&bid=0"),
+              "[]");
+    server->GetOk("db_make_player_level_tested.php?bid=" + bid);
+    server->PostOk("db_publish_user_level.php", "board_id=" + bid + "&uid=" + kAlice);
+    json all = json::parse(
+        server->GetOk("db_get_all_boards.php?order_by=publish_date&direcion=DESC&bid=0"));
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]["is_alive"], 1);
+    EXPECT_GT(all[0]["publish_date"].get<long long>(), 0);
+    EXPECT_EQ(
+        json::parse(server->GetOk("db_get_all_boards.php?order_by=rating&direcion=ASC&bid=" + bid))
+            .size(),
+        1u);
+    EXPECT_EQ(server->GetOk("db_get_all_boards.php?order_by=id&direcion=DESC&bid=" +
+                            std::to_string(id + 1)),
+              "[]");
+
+    server->PostOk("db_rate_player_challenge_level.php",
+                   "level=" + bid + "&rating=5&uid=" + kAlice);
+    server->PostOk("db_rate_player_challenge_level.php", "level=" + bid + "&rating=2&uid=" + kBob);
+    server->PostOk("db_rate_player_challenge_level.php", "level=" + bid + "&rating=4&uid=" + kBob);
+    server->PostOk("db_increment_player_challenge_completed.php", "level=" + bid);
+    all = json::parse(
+        server->GetOk("db_get_all_boards.php?order_by=finished_count&direcion=DESC&bid=0"));
+    EXPECT_EQ(all[0]["rating"], 4.5);
+    EXPECT_EQ(all[0]["finished_count"], 1);
+
+    // Saving again makes the board untested and private, as the publish dialog warns.
+    SaveBoard(kAlice, {}, 0);
+    server->PostOk("db_clear_board_elements.php", "board_id=" + bid + "&uid=" + kAlice);
+    server->PostOk("db_update_user_board_info.php", "board_id=" + bid + "&diamonds_to_open=1");
+    EXPECT_EQ(server->GetOk("db_get_all_boards.php?order_by=id&direcion=DESC&bid=0"), "[]");
+
+    EXPECT_EQ(server->PostOk("db_delete_user_level.php", "board_id=" + bid + "&uid=" + kAlice),
+              "level deleted");
+    EXPECT_EQ(Status(server->Get("get_all_board_elements.php?bid=" + bid)), 404);
+}
+
+TEST_P(EndpointTest, ClassicRankingInBothRowForms) {
+    server->PostOk("db_insert_score.php", "uid=" + kAlice + "&name=Alice&time=48.25&level=7");
+    server->PostOk("db_insert_score.php", "uid=" + kBob + "&name=Bob&time=83&level=7");
+    server->PostOk("db_insert_score.php", "uid=" + kBob + "&name=Bob&time=90&level=7");
+    server->PostOk("db_insert_score.php", "uid=" + kBob + "&name=Bob&time=10&level=8");
+    const std::string a = Pseudonym(kAlice), b = Pseudonym(kBob);
+    EXPECT_EQ(server->GetOk("db_get_scores.php?uid=" + kBob + "&lid=7"),
+              "1|" + a + "|Alice|48.25#2|" + b + "|Bob|83#");
+    EXPECT_EQ(server->GetOk("db_get_scores.php?lid=7"), a + "|Alice|48.25#" + b + "|Bob|83#");
+    EXPECT_EQ(server->GetOk("db_get_scores.php?lid=9"), "");
+
+    // Stars: other players' better times on that level.
+    const json better = json::parse(server->PostOk("dn_get_starts_for_this_level.php",
+                                                   "uid=" + kBob + "&time=83&level=7&name=Bob"));
+    EXPECT_EQ(better, json::parse(R"([{"players_times":48.25}])"));
+    EXPECT_EQ(server->PostOk("dn_get_starts_for_this_level.php",
+                             "uid=" + kAlice + "&time=48.25&level=7&name=Alice"),
+              "[]");
+}
+
+TEST_P(EndpointTest, TimeChallengeAndBestPlayers) {
+    server->PostOk("db_insert_score_time.php", "uid=" + kAlice + "&name=Alice&score=1520");
+    server->PostOk("db_insert_time_highscore.php", "uid=" + kBob + "&name=Bob&score=900");
+    const std::string a = Pseudonym(kAlice), b = Pseudonym(kBob);
+    EXPECT_EQ(server->GetOk("db_get_scores_time.php?uid=" + kBob),
+              "1|" + a + "|Alice|1520#2|" + b + "|Bob|900#");
+    EXPECT_EQ(server->GetOk("db_get_scores_time.php"), a + "|Alice|1520#" + b + "|Bob|900#");
+    EXPECT_EQ(json::parse(server->GetOk("db_get_best_players_time.php")),
+              json::parse(R"([{"uid":")" + a + R"(","name":"Alice","score":"1520"},{"uid":")" + b +
+                          R"(","name":"Bob","score":"900"}])"));
+
+    server->PostOk("db_insert_player_stars.php", "uid=" + kAlice + "&name=Alice&score=14");
+    server->PostOk("db_insert_player_stars.php", "uid=" + kBob + "&name=Bobby&score=31");
+    const json stars = json::parse(server->GetOk("db_get_best_players_stars.php"));
+    ASSERT_EQ(stars.size(), 2u);
+    EXPECT_EQ(stars[0]["name"], "Bobby");
+    EXPECT_EQ(stars[0]["score"], "31");
+    EXPECT_EQ(stars[1]["uid"], a);
+}
+
+TEST_P(EndpointTest, PlayersLevelRanking) {
+    const int id = PublishedBoard(kAlice);
+    const std::string bid = std::to_string(id);
+    server->PostOk("db_insert_score_player_challenge.php",
+                   "uid=" + kBob + "&name=Bob&time=12.5&level=" + bid);
+    server->PostOk("db_insert_score_player_challenge.php",
+                   "uid=" + kAlice + "&name=Alice&time=20&level=" + bid);
+    EXPECT_EQ(server->GetOk("db_get_scores_player_challenge.php?uid=" + kAlice + "&lid=" + bid),
+              "1|" + Pseudonym(kBob) + "|Bob|12.5#2|" + Pseudonym(kAlice) + "|Alice|20#");
+    EXPECT_EQ(
+        Status(server->Post("db_insert_score_player_challenge.php",
+                            "uid=" + kBob + "&name=Bob&time=1&level=" + std::to_string(id + 1))),
+        404);
+}
+
+TEST_P(EndpointTest, AForeignUidCannotClearDeleteOrPublish) {
+    const int id = SaveBoard(kAlice, {"element_id=4&element_pos_x=1&element_pos_y=2"}, 1);
+    const std::string bid = std::to_string(id);
+    EXPECT_EQ(
+        Status(server->Post("db_clear_board_elements.php", "board_id=" + bid + "&uid=" + kBob)),
+        403);
+    EXPECT_EQ(Status(server->Post("db_delete_user_level.php", "board_id=" + bid + "&uid=" + kBob)),
+              403);
+    server->GetOk("db_make_player_level_tested.php?bid=" + bid);
+    EXPECT_EQ(Status(server->Post("db_publish_user_level.php", "board_id=" + bid + "&uid=" + kBob)),
+              403);
+    // Without an open save of the owner, nobody can write into the board.
+    EXPECT_EQ(
+        Status(server->Post("db_insert_user_board_elements.php",
+                            "board_id=" + bid + "&element_id=11&element_pos_x=1&element_pos_y=1")),
+        409);
+    EXPECT_EQ(Status(server->Post("db_update_user_board_info.php",
+                                  "board_id=" + bid + "&diamonds_to_open=0")),
+              409);
+    const json elements = json::parse(server->GetOk("get_all_board_elements.php?bid=" + bid));
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0]["block_id"], 4);
+    EXPECT_EQ(server->GetOk("db_get_all_boards.php?order_by=id&direcion=DESC&bid=0"), "[]");
+}
+
+TEST_P(EndpointTest, ASaveAbandonedHalfWayLeavesTheOldBoard) {
+    const int id = SaveBoard(kAlice,
+                             {"element_id=4&element_pos_x=1&element_pos_y=2",
+                              "element_id=5&element_pos_x=2&element_pos_y=2"},
+                             1);
+    const std::string bid = std::to_string(id);
+    server->PostOk("db_clear_board_elements.php", "board_id=" + bid + "&uid=" + kAlice);
+    server->PostOk("db_insert_user_board_elements.php",
+                   "board_id=" + bid + "&element_id=6&element_pos_x=0&element_pos_y=0");
+    // The game closes here: the stored board is still the whole previous one.
+    EXPECT_EQ(json::parse(server->GetOk("get_all_board_elements.php?bid=" + bid)).size(), 2u);
+    EXPECT_EQ(server->GetOk("get_diamonds_to_complete.php?bid=" + bid), "1");
+}
+
+TEST_P(EndpointTest, BadRequestsAreRefusedAndStoreNothing) {
+    const int id = SaveBoard(kAlice, {}, 0);
+    const std::string bid = std::to_string(id);
+    server->PostOk("db_clear_board_elements.php", "board_id=" + bid + "&uid=" + kAlice);
+    struct Case {
+        const char* file;
+        std::string form;
+        int status;
+    };
+    const Case posts[] = {
+        {"db_insert_user_board_elements.php",
+         "board_id=" + bid + "&element_id=13&element_pos_x=0&element_pos_y=0", 400},
+        {"db_insert_user_board_elements.php",
+         "board_id=" + bid + "&element_id=2&element_pos_x=10001&element_pos_y=0", 400},
+        {"db_insert_user_board_elements.php",
+         "board_id=" + bid + "&element_id=2&element_pos_x=nan&element_pos_y=0", 400},
+        {"db_insert_user_board_elements.php",
+         "board_id=" + bid + "&element_id=8&element_pos_x=0&element_pos_y=0&special_value=1000",
+         400},
+        {"db_insert_user_board_elements.php", "board_id=" + bid + "&element_id=2&element_pos_x=0",
+         400},
+        {"db_insert_user_board_elements.php",
+         "board_id=" + bid + "&board_id=1&element_id=2&element_pos_x=0&element_pos_y=0", 400},
+        {"db_insert_score.php", "uid=" + kBob + "&name=Bob&time=-1&level=1", 400},
+        {"db_insert_score.php", "uid=" + kBob + "&name=Bob&time=1e8&level=1", 400},
+        {"db_insert_score.php", "uid=" + kBob + "&name=Bob&time=12&level=1000", 400},
+        {"db_insert_score.php", "uid=bob%27%3B--&name=Bob&time=12&level=1", 400},
+        {"db_insert_score.php", "uid=" + kBob + "&name=%FF&time=12&level=1", 400},
+        {"db_insert_score_time.php", "uid=" + kBob + "&name=Bob&score=12.5", 400},
+        {"db_rate_player_challenge_level.php", "level=" + bid + "&rating=6&uid=" + kBob, 400},
+        {"db_rate_player_challenge_level.php", "level=" + bid + "&rating=0&uid=" + kBob, 400},
+        {"db_update_user_board_info.php", "board_id=" + bid + "&diamonds_to_open=-1", 400},
+        {"db_clear_board_elements.php", "board_id=0&uid=" + kAlice, 400},
+        {"db_clear_board_elements.php", "board_id=99999999999&uid=" + kAlice, 400},
+        {"db_insert_player_stars.php", "uid=" + kBob + "&name=Bob&score=%zz", 400},
+    };
+    for (const Case& c : posts) {
+        EXPECT_EQ(Status(server->Post(c.file, c.form)), c.status) << c.file << " " << c.form;
+    }
+    const std::pair<std::string, int> gets[] = {
+        {"db_get_all_boards.php?order_by=id;DROP TABLE boards&direcion=DESC&bid=0", 400},
+        {"db_get_all_boards.php?order_by=id%20DESC%2C(SELECT%201)&direcion=DESC&bid=0", 400},
+        {"db_get_all_boards.php?order_by=id&direcion=DESC;--&bid=0", 400},
+        {"db_get_all_boards.php?order_by=id&direcion=DESC&bid=-1", 400},
+        {"db_get_user_boards.php?uid=" + kAlice + "&order_by=name&direcion=DESC", 400},
+        {"db_get_scores.php?lid=abc", 400},
+        {"db_get_scores.php?uid=&lid=1", 400},
+        {"get_all_board_elements.php", 400},
+        {"no_such_file.php", 404},
+        {"db_insert_score.php", 405},
+    };
+    for (const auto& [target, status] : gets) {
+        EXPECT_EQ(Status(server->Get(target)), status) << target;
+    }
+    EXPECT_EQ(server->GetOk("db_get_scores.php?lid=1"), "");
+    EXPECT_EQ(server->GetOk("db_get_scores_time.php"), "");
+    EXPECT_EQ(server->GetOk("db_get_best_players_stars.php"), "[]");
+    server->PostOk("db_update_user_board_info.php", "board_id=" + bid + "&diamonds_to_open=0");
+    EXPECT_EQ(server->GetOk("get_all_board_elements.php?bid=" + bid), "[]");
+    // The tables survived the order_by attempts.
+    EXPECT_EQ(server->GetOk("get_diamonds_to_complete.php?bid=" + bid), "0");
+}
+
+TEST_P(EndpointTest, NamesCannotBreakTheRankingText) {
+    server->PostOk(
+        "db_insert_score.php",
+        "uid=" + kAlice + "&name=" + "Ev%7Cil%23Name%0Awith+a+very+long+tail&time=5&level=2");
+    EXPECT_EQ(server->GetOk("db_get_scores.php?lid=2"),
+              Pseudonym(kAlice) + "|EvilNamewith a very |5#");
+    server->PostOk("db_insert_score.php", "uid=" + kBob + "&name=%7C%23&time=6&level=2");
+    EXPECT_EQ(
+        server->GetOk("db_get_scores.php?uid=" + kBob + "&lid=2"),
+        "1|" + Pseudonym(kAlice) + "|EvilNamewith a very |5#2|" + Pseudonym(kBob) + "|Player|6#");
+}
+
+TEST_P(EndpointTest, TransportLimits) {
+    httplib::Client raw("127.0.0.1", server->Port());
+    // Oversized body.
+    auto big = raw.Post((server->Base() + "db_insert_score.php").c_str(),
+                        "uid=" + kAlice + "&name=" + std::string(20000, 'a') + "&time=1&level=1",
+                        "application/x-www-form-urlencoded");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->status, 413);
+    // A body that is not a form.
+    auto text = raw.Post((server->Base() + "db_insert_score.php").c_str(),
+                         "uid=" + kAlice + "&name=A&time=1&level=1", "text/plain");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->status, 415);
+    // A chunked body.
+    auto chunked = raw.Post((server->Base() + "db_insert_score.php").c_str(),
+                            [&](size_t offset, httplib::DataSink& sink) {
+                                if (offset == 0) {
+                                    const std::string part =
+                                        "uid=" + kAlice + "&name=A&time=1&level=1";
+                                    sink.write(part.data(), part.size());
+                                }
+                                sink.done();
+                                return true;
+                            },
+                            "application/x-www-form-urlencoded");
+    ASSERT_TRUE(chunked);
+    EXPECT_EQ(chunked->status, 411);
+    // A path outside the base folder.
+    auto outside = raw.Get("/db_get_scores_time.php");
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->status, 404);
+    EXPECT_EQ(server->GetOk("db_get_scores.php?lid=1"), "");
+}
+
+TEST_P(EndpointTest, OneLogLinePerRequestWithoutTheUid) {
+    server->PostOk("db_insert_score.php", "uid=" + kAlice + "&name=Alice&time=5&level=2");
+    server->GetOk("db_get_scores.php?uid=" + kAlice + "&lid=2");
+    server->Get("db_get_scores.php?lid=x");
+    // The log line is written once the answer is out, so it may trail the answer a little.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 500 && lines.size() < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        lines = server->LogLines();
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("POST /krumbel/db_insert_score.php 200 ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("GET /krumbel/db_get_scores.php 200 ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("GET /krumbel/db_get_scores.php 400 ", 0), 0u) << lines[2];
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find(kAlice), std::string::npos) << line;
+        EXPECT_NE(line.find(" ms"), std::string::npos) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EndpointTest, ::testing::ValuesIn(testing::kBackends));
+
+}  // namespace
+}  // namespace server
