@@ -95,12 +95,12 @@ int RunGame(const std::vector<std::string>& args) {
     // A bad address in the settings file falls back to the embedded server, so the game still
     // plays; the log says why.
     std::string urlProblem;
-    const std::string serverUrl =
-        settings.serverUrl.empty() ? "" : shell::NormaliseServerUrl(settings.serverUrl, urlProblem);
+    if (!settings.serverUrl.empty())
+        settings.serverUrl = shell::NormaliseServerUrl(settings.serverUrl, urlProblem);
     if (!urlProblem.empty()) engine::Log::Warning("settings.ini: " + urlProblem);
     shell::ServerConnection server;
     std::string serverProblem;
-    if (!server.Open(serverUrl, engine::DefaultDataDir(), serverProblem))
+    if (!server.Open(settings.serverUrl, engine::DefaultDataDir(), serverProblem))
         engine::Log::Warning(serverProblem + "; online features are off for this run");
     content::RegisterGameContent();
     content::RegisterGalleryScene();

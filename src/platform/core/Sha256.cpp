@@ -59,7 +59,7 @@ std::array<uint8_t, 32> Sha256(std::string_view bytes) {
     uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                      0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    size_t whole = bytes.size() - bytes.size() % 64;
+    const size_t whole = bytes.size() - bytes.size() % 64;
     for (size_t at = 0; at < whole; at += 64) Compress(h, data + at);
 
     // The tail, a 1 bit, zeros and the message length in bits fill one or two last blocks.
