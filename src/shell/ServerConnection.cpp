@@ -1,6 +1,8 @@
 #include "shell/ServerConnection.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "online/ServerAddress.h"
 #include "platform/services/HttpClient.h"
@@ -51,6 +53,11 @@ bool ServerConnection::Open(const std::string& serverUrl, const std::string& dat
     options.port = 0;
     options.base = kEmbeddedBase;
     options.db = "sqlite:" + dataDir + "/" + kDatabaseFile;
+    // Its lines come from the server's own threads, so they go straight to stderr (the game's
+    // log belongs to the main thread), marked as the server's.
+    options.log = [](std::string_view line) {
+        std::fprintf(stderr, "server: %.*s\n", int(line.size()), line.data());
+    };
     auto started = std::make_unique<server::Server>(options);
     std::string reason;
     if (!started->Start(reason)) {
