@@ -59,7 +59,7 @@ TEST(ScoresClientTest, AMalformedRowRefusesTheWholeRanking) {
     }
     // Fields past the expected ones are not read, and a time may end in a point.
     EXPECT_TRUE(online::ReadTopListRanking("u|n|9|extra#", RankingValue::Score));
-    EXPECT_TRUE(online::ReadPlayerCentredRanking("1|u|n|12.#", RankingValue::Time));
+    EXPECT_TRUE(online::ReadPlayerCentredRanking("1|u|n|12.#2|v|m|.5#", RankingValue::Time));
 }
 
 }  // namespace
