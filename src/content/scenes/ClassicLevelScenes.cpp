@@ -1,9 +1,8 @@
 #include "content/scenes/ClassicLevelScenes.h"
 
-#include <cstdlib>
-
 #include "content/board/BoardScene.h"
 #include "content/board/ClassicLevels.h"
+#include "gameplay/SceneNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -14,17 +13,28 @@ int ClassicLevelCount() {
     return levels.empty() ? 0 : levels.rbegin()->first;
 }
 
+bool ClassicLevelSceneExists(const std::string& sceneName) {
+    const std::optional<int> levelNo = scenes::ClassicLevelNumber(sceneName);
+    return levelNo && ClassicLevelTexts().count(*levelNo) != 0;
+}
+
+std::string UnknownClassicLevelProblem(const std::string& sceneName) {
+    if (!scenes::HasClassicLevelPrefix(sceneName) || ClassicLevelSceneExists(sceneName)) return "";
+    return "unknown classic level " + sceneName + " (the classic levels are " +
+           scenes::ClassicLevel(scenes::kFirstClassicLevel) + " to " +
+           scenes::ClassicLevel(ClassicLevelCount()) + ")";
+}
+
 void RegisterClassicLevelScenes() {
-    engine::World::RegisterScenePrefix("01_level_", [](const std::string& name) {
-        const char* digits = name.c_str() + std::string("01_level_").size();
-        char* end = nullptr;
-        const long n = std::strtol(digits, &end, 10);
+    engine::World::RegisterScenePrefix(scenes::kClassicLevelPrefix, [](const std::string& name) {
+        const std::optional<int> levelNo = scenes::ClassicLevelNumber(name);
+        if (!levelNo) return false;
         const auto& levels = ClassicLevelTexts();
-        auto it = levels.find(int(n));
-        if (end == digits || *end != '\0' || it == levels.end()) return false;
+        auto it = levels.find(*levelNo);
+        if (it == levels.end()) return false;
         std::string error;
         auto board =
-            ParseBoard(it->second, "levels/classic/" + std::to_string(n) + ".board", error);
+            ParseBoard(it->second, "levels/classic/" + std::to_string(*levelNo) + ".board", error);
         if (!board) {
             engine::Log::Error(error);
             return false;
