@@ -12,6 +12,7 @@
 #include "board/Player.h"
 #include "gameplay/FloatToTime.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/SceneNames.h"
 #include "platform/core/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/SpriteRenderer.h"
@@ -53,19 +54,19 @@ void GameplayManager::Awake() {
 
 void GameplayManager::SetModeFromSceneName(const std::string& sceneName) {
     isTimeChallange = isEditorMode = isPlayerChallenge = isRealPlayerChallengePlay = false;
-    if (sceneName == "01_time") {
+    if (sceneName == scenes::kTimeChallenge) {
         isTimeChallange = true;
-    } else if (sceneName == "01_generator") {
+    } else if (sceneName == scenes::kGenerator) {
         isEditorMode = true;
         isPlayerChallenge = true;
-    } else if (sceneName == "01_player_level") {
+    } else if (sceneName == scenes::kPlayerLevel) {
         isPlayerChallenge = true;
         isRealPlayerChallengePlay = true;
     }
 }
 
 void GameplayManager::Start() {
-    extraLives_ = PlayerPrefsManager::GetExtraLives();
+    extraLives_ = extraLivesForThisRun.value_or(PlayerPrefsManager::GetExtraLives());
     howMuchToCollectText = Resources::Load("Prefabs/HowMuchToCollectText");
     gameOverPanel = Resources::Load("Prefabs/GameOverPanel");
     playerLevelGameOver = Resources::Load("Prefabs/PlayerLevelGameOver");
@@ -102,12 +103,10 @@ void GameplayManager::Start() {
         engine::Log::Info("Diamentów na scenie: " + std::to_string(gems));
         timeElapsedClassic_ = 0;
         canCountTime_ = true;
-        const std::string& name = World::Current().activeSceneName();
-        // "01_level_12": the level number is the third field between underscores.
-        size_t first = name.find('_');
-        size_t second = first == std::string::npos ? first : name.find('_', first + 1);
+        // 0 for a classic scene whose name carries no valid level number (a board file not
+        // named after a level): such a play records no progress.
         thisClassicLevelNo_ =
-            second == std::string::npos ? 0 : std::atoi(name.c_str() + second + 1);
+            scenes::ClassicLevelNumber(World::Current().activeSceneName()).value_or(0);
         TimeTextGO = CreateHudObject(Resources::Load("Prefabs/TimeText"));
         leveClassicCompleted = Resources::Load("Prefabs/LevelClassicCompleted");
         playerLevelCompleted = Resources::Load("Prefabs/PlayerLevelCompleted");
@@ -205,7 +204,7 @@ engine::Routine GameplayManager::EnteringGateIE() {
         if (isDebugMode)
             engine::Log::Info("DEV TIME: TimeElapsedClassic: " +
                               std::to_string(timeElapsedClassic_));
-        else
+        else if (thisClassicLevelNo_ > 0)
             PlayerPrefsManager::SetBestClassicTime(thisClassicLevelNo_, timeElapsedClassic_);
     } else if (IsEditorPlayTest()) {
         // A play-test stores and sends nothing.
@@ -217,16 +216,19 @@ engine::Routine GameplayManager::EnteringGateIE() {
 
     if (isTimeChallange) {
         game.SetLevelNo(game.LevelTimeChallenge() + 1);
-        engine::SceneManager::LoadScene("01_time");
+        engine::SceneManager::LoadScene(scenes::kTimeChallenge);
     } else if (!isPlayerChallenge) {
         CreateHudObject(leveClassicCompleted);
-        PlayerPrefsManager::SetClassicLevelUnlocked(thisClassicLevelNo_ + 1);
-        nextClassicLevelName_ = "01_level_" + std::to_string(thisClassicLevelNo_ + 1);
+        // The last level an int can number has no next level: nothing more to unlock or offer.
+        if (const std::optional<int> next = scenes::NextClassicLevel(thisClassicLevelNo_)) {
+            PlayerPrefsManager::SetClassicLevelUnlocked(*next);
+            nextClassicLevelName_ = scenes::ClassicLevel(*next);
+        }
     } else if (IsEditorPlayTest()) {
         if (player) engine::Destroy(player->object());
     } else if (testDrive) {
         game.isTestDrive = false;
-        engine::SceneManager::LoadScene("01_generator");
+        engine::SceneManager::LoadScene(scenes::kGenerator);
     } else {
         CreateHudObject(playerLevelCompleted);
         PlayerPrefsManager::SetPlayerLevelCompleted(game.playerChallengeLevelId);
@@ -247,7 +249,7 @@ engine::Routine GameplayManager::ShowGameOverPanelIE() {
     }
     co_await engine::WaitForSeconds(kGameOverPanelDelay);
     if (GameManager::Instance().isTestDrive) {
-        engine::SceneManager::LoadScene("01_generator");
+        engine::SceneManager::LoadScene(scenes::kGenerator);
     } else {
         CreateHudObject(isPlayerChallenge ? playerLevelGameOver : gameOverPanel);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     const engine::Prefab* elementTemplates[13] = {};
     const engine::Prefab* loadingPanel = nullptr;
     int ExtraLives() const { return extraLives_; }
+    // The extra lives of this run only, used at Start instead of the stored count (a board
+    // file's lives line); the stored count is never written from it.
+    std::optional<int> extraLivesForThisRun;
     const engine::Prefab* extraHearthGone = nullptr;
     const engine::Prefab* extraLiveHolder = nullptr;
 

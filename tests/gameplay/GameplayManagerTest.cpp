@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "board/Player.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/core/Log.h"
+#include "platform/services/PreferencesStore.h"
 #include "settings/PlayerPrefsManager.h"
 #include "support/BoardFixture.h"
 
@@ -63,6 +66,35 @@ TEST_F(GameplayManagerTest, ClassicLevelSevenUnlocksEight) {
     EXPECT_TRUE(UnderCanvas("LevelClassicCompleted"));
 }
 
+TEST_F(GameplayManagerTest, TheLastNumberableLevelHasNoNextLevel) {
+    EnsureTemplate("Prefabs/LevelClassicCompleted");
+    PlayerPrefsManager::SetClassicLevelUnlocked(5);
+    Load("goal 0\nmap\n##########\n#P      G#\n##########\n", INT_MAX);
+    Step(1);
+    EXPECT_EQ(gm()->ThisClassicLevelNo(), INT_MAX);
+    Press("right");
+    ASSERT_TRUE(StepUntil([&] { return gm()->enteredGate; }, 100));
+    Step(40);
+    EXPECT_TRUE(UnderCanvas("LevelClassicCompleted"));
+    EXPECT_TRUE(gm()->NextClassicLevelName().empty());
+    EXPECT_EQ(PlayerPrefsManager::GetClassicLevelUnlocked(), 5);
+    EXPECT_EQ(PlayerPrefsManager::GetBestClassicTime(INT_MAX), 2) << "its time is still kept";
+}
+
+TEST_F(GameplayManagerTest, ABoardThatIsNoNumberedLevelRecordsNoProgress) {
+    EnsureTemplate("Prefabs/LevelClassicCompleted");
+    Load("goal 0\nmap\n####\n#PG#\n####\n", 0);
+    Step(1);
+    EXPECT_EQ(gm()->ThisClassicLevelNo(), 0);
+    Press("right");
+    ASSERT_TRUE(StepUntil([&] { return gm()->enteredGate; }, 20));
+    Step(40);
+    EXPECT_TRUE(UnderCanvas("LevelClassicCompleted"));
+    EXPECT_TRUE(gm()->NextClassicLevelName().empty());
+    EXPECT_FALSE(engine::Preferences::Current().HasKey("classic_level_unclocked"));
+    EXPECT_FALSE(engine::Preferences::Current().HasKey("best_classic_time_0"));
+}
+
 TEST_F(GameplayManagerTest, EnteringTheGateStopsTimeAndMonstersAndHappensOnce) {
     Load("goal 0\nmap\n######\n#PG S#\n######\n");
     Press("right");
@@ -117,7 +149,8 @@ TEST_F(GameplayManagerTest, EditorPlayTestNeverEndsInGameOver) {
 }
 
 TEST_F(GameplayManagerTest, ExtraLivesAreSpentInThisPlayOnly) {
-    Load(std::string("lives 3\n") + kSmallBoard);
+    PlayerPrefsManager::SetExtraLives(3);
+    Load(kSmallBoard);
     Step(1);
     EXPECT_EQ(gm()->ExtraLives(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(player()->LethalHit());
@@ -132,6 +165,17 @@ TEST_F(GameplayManagerTest, ExtraLivesAreSpentInThisPlayOnly) {
     Load(kSmallBoard);
     Step(1);
     EXPECT_EQ(gm()->ExtraLives(), 3);
+}
+
+TEST_F(GameplayManagerTest, ABoardFilesLivesLineSetsThisRunOnly) {
+    PlayerPrefsManager::SetExtraLives(1);
+    Load(std::string("lives 3\n") + kSmallBoard);
+    Step(1);
+    EXPECT_EQ(gm()->ExtraLives(), 3);
+    EXPECT_EQ(PlayerPrefsManager::GetExtraLives(), 1) << "the stored count is not written";
+    Load(kSmallBoard);
+    Step(1);
+    EXPECT_EQ(gm()->ExtraLives(), 1) << "the next run starts with the stored count";
 }
 
 TEST_F(GameplayManagerTest, ExtraLivesNeverApplyInPlayersLevelsOrTheTimeChallenge) {

@@ -11,7 +11,7 @@ struct BoardFile {
         int x = 0, y = 0, diamondsToOpen = 0;
     };
     int goal = 0;
-    std::optional<int> lives;  // stored extra lives for the run (classic only)
+    std::optional<int> lives;  // extra lives of this run only (classic); never stored
     std::string mode = "classic";
     std::vector<FenceSetting> fences;
     std::vector<std::string> rows;  // top to bottom; the bottom row is y = 0

@@ -3,23 +3,24 @@
 #include "board/Fence.h"
 #include "content/scenes/SceneFrame.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/SceneNames.h"
 #include "platform/core/World.h"
-#include "settings/PlayerPrefsManager.h"
 
 namespace content {
 
 std::string SceneNameForBoard(const BoardFile& board, int classicLevelNo) {
-    if (board.mode == "player") return "01_player_level";
-    if (board.mode == "time") return "01_time";
-    if (board.mode == "editor") return "01_generator";
-    return "01_level_" + std::to_string(classicLevelNo);
+    if (board.mode == "player") return scenes::kPlayerLevel;
+    if (board.mode == "time") return scenes::kTimeChallenge;
+    if (board.mode == "editor") return scenes::kGenerator;
+    return scenes::ClassicLevel(classicLevelNo);
 }
 
 void BuildBoardScene(const BoardFile& board) {
-    if (board.lives) PlayerPrefsManager::SetExtraLives(*board.lives);
     CreateSceneFrame();
     auto* manager = CreateGameplayManager();
     manager->gemsToFinishClassicAndPlayerChallenge = board.goal;
+    // A board file sets the lives of its own run; the player's stored count stays as it is.
+    manager->extraLivesForThisRun = board.lives;
     for (int y = 0; y < board.Height(); ++y)
         for (int x = 0; x < board.Width(); ++x) {
             const char* path = TemplateForCell(board.At(x, y));

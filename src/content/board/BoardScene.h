@@ -5,8 +5,9 @@
 
 namespace content {
 
-// The scene a board file plays in, chosen by its mode: "01_level_N" (classic level N),
-// "01_player_level", "01_time" or "01_generator".
+// The scene a board file plays in, chosen by its mode: classic level N (level 0, which records
+// no progress, for a board that is not a numbered level), a players' level, the time challenge
+// or the editor.
 std::string SceneNameForBoard(const BoardFile& board, int classicLevelNo);
 
 // Lays a board out in the scene being built: the camera, the UI root "Canvas", the gameplay
