@@ -51,9 +51,11 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
         const auto& stepWord = words[0].first;
         auto [ptr, ec] =
             std::from_chars(stepWord.data(), stepWord.data() + stepWord.size(), e.step);
-        if (ec != std::errc() || ptr != stepWord.data() + stepWord.size())
+        const bool whole = ptr == stepWord.data() + stepWord.size();
+        if ((ec != std::errc() && ec != std::errc::result_out_of_range) || !whole)
             return fail(words[0].second, "expected a step number, found '" + stepWord + "'");
-        if (e.step < 0 || e.step > kMaxStep) return fail(words[0].second, "step out of range");
+        if (ec == std::errc::result_out_of_range || e.step < 0 || e.step > kMaxStep)
+            return fail(words[0].second, "step out of range");
         if (words.size() < 2) return fail(line.size() + 1, "expected press, release or tap");
         const std::string& verb = words[1].first;
         if (verb == "press" || verb == "release") {

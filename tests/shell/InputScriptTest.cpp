@@ -31,6 +31,7 @@ TEST(InputScriptTest, BadLinesNameTheLineAndColumn) {
         {"x press up\n", "in:1:1: expected a step number"},
         {"-1 press up\n", "in:1:1: step out of range"},
         {"99999999999 press up\n", "in:1:1: step out of range"},
+        {"99999999999999999999 press up\n", "in:1:1: step out of range"},
         {"1 jump\n", "in:1:3: unknown action 'jump'"},
         {"1 press sideways\n", "in:1:9: direction must be"},
         {"\n1 tap 3\n", "in:2:3: tap takes X and Y"},

@@ -1,6 +1,7 @@
 #include "content/board/BoardFile.h"
 
 #include <charconv>
+#include <map>
 #include <sstream>
 
 namespace content {
@@ -41,19 +42,23 @@ std::vector<std::pair<std::string, int>> Words(const std::string& line) {
 bool ReadInt(Parser& p, const std::pair<std::string, int>& word, int lo, int hi, int& out) {
     const auto& s = word.first;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    if (ec != std::errc() || ptr != s.data() + s.size())
+    const bool whole = ptr == s.data() + s.size();
+    if ((ec != std::errc() && ec != std::errc::result_out_of_range) || !whole)
         return p.Fail(word.second, "expected a whole number, found '" + s + "'");
-    if (out < lo || out > hi)
+    if (ec == std::errc::result_out_of_range || out < lo || out > hi)
         return p.Fail(word.second, "number " + s + " is out of range " + std::to_string(lo) + ".." +
                                        std::to_string(hi));
     return true;
 }
 
-bool Printable(const std::string& line, Parser& p) {
+// Control bytes are refused everywhere; bytes beyond ASCII (UTF-8 text) only from
+// `textFrom` on, where a comment starts.
+bool Printable(const std::string& line, size_t textFrom, Parser& p) {
     for (size_t i = 0; i < line.size(); ++i) {
         const unsigned char ch = static_cast<unsigned char>(line[i]);
-        if (ch < 0x20 && ch != '\t') return p.Fail(int(i) + 1, "unexpected control byte");
-        if (ch >= 0x7f) return p.Fail(int(i) + 1, "unexpected non-ASCII byte");
+        if ((ch < 0x20 && ch != '\t') || ch == 0x7f)
+            return p.Fail(int(i) + 1, "unexpected control byte");
+        if (ch > 0x7f && i < textFrom) return p.Fail(int(i) + 1, "unexpected non-ASCII byte");
     }
     return true;
 }
@@ -67,13 +72,26 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
     std::string line;
     bool inMap = false;
     int mapLine = 0;
+    int blankLineInMap = 0;
+    // The line each single setting was first given on, so a repeat is refused, not obeyed.
+    std::map<std::string, int> settingLines;
     std::vector<std::pair<BoardFile::FenceSetting, std::pair<int, int>>> fenceLines;
     while (std::getline(in, line)) {
         ++p.lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!Printable(line, p)) return std::nullopt;
+        // In the map '#' is a brick; above it, it starts a comment that runs to the line's end.
+        const size_t comment = inMap ? std::string::npos : line.find('#');
+        if (!Printable(line, comment, p)) return std::nullopt;
         if (inMap) {
-            if (line.empty()) continue;  // blank lines after the map
+            // Blank lines may end the file; a row after one would silently join the rows.
+            if (line.empty()) {
+                if (blankLineInMap == 0) blankLineInMap = p.lineNo;
+                continue;
+            }
+            if (blankLineInMap != 0) {
+                p.lineNo = blankLineInMap;
+                return p.Fail(1, "blank line inside the map"), std::nullopt;
+            }
             for (size_t i = 0; i < line.size(); ++i)
                 if (kCells.find(line[i]) == std::string::npos)
                     return p.Fail(int(i) + 1,
@@ -91,14 +109,22 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
             board.rows.push_back(line);
             continue;
         }
+        if (comment != std::string::npos) line.resize(comment);
         auto words = Words(line);
-        if (words.empty() || words[0].first[0] == '#') continue;
+        if (words.empty()) continue;
         const std::string& key = words[0].first;
         auto expect = [&](size_t n) {
             if (words.size() == n) return true;
             return p.Fail(words[0].second,
                           "'" + key + "' takes " + std::to_string(n - 1) + " value(s)");
         };
+        if (key == "goal" || key == "lives" || key == "mode") {
+            auto [first, isNew] = settingLines.emplace(key, p.lineNo);
+            if (!isNew)
+                return p.Fail(words[0].second, "'" + key + "' is set twice (first on line " +
+                                                   std::to_string(first->second) + ")"),
+                       std::nullopt;
+        }
         if (key == "map") {
             if (!expect(1)) return std::nullopt;
             inMap = true;
@@ -122,6 +148,13 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
                 !ReadInt(p, words[2], 0, kMaxSide, f.y) ||
                 !ReadInt(p, words[3], 0, kMaxGoal, f.diamondsToOpen))
                 return std::nullopt;
+            for (const auto& [other, where] : fenceLines)
+                if (other.x == f.x && other.y == f.y)
+                    return p.Fail(words[0].second, "fence " + std::to_string(f.x) + " " +
+                                                       std::to_string(f.y) +
+                                                       " is set twice (first on line " +
+                                                       std::to_string(where.first) + ")"),
+                           std::nullopt;
             fenceLines.push_back({f, {p.lineNo, words[1].second}});
         } else {
             return p.Fail(words[0].second, "unknown setting '" + key + "'"), std::nullopt;

@@ -38,6 +38,7 @@ TEST(BoardFileTest, BadFilesNameTheLineAndColumn) {
         {"map\n###\n##\n", "f.board:3:3: row has 2 cells, the first row has 3"},
         {"goal -1\nmap\n#\n", "f.board:1:6: number -1 is out of range"},
         {"goal 3x\nmap\n#\n", "f.board:1:6: expected a whole number"},
+        {"goal 99999999999\nmap\n#\n", "f.board:1:6: number 99999999999 is out of range"},
         {"lives 100\nmap\n#\n", "f.board:1:7: number 100 is out of range"},
         {"speed 3\nmap\n#\n", "f.board:1:1: unknown setting 'speed'"},
         {"mode arcade\nmap\n#\n", "f.board:1:6: mode must be"},
@@ -47,6 +48,15 @@ TEST(BoardFileTest, BadFilesNameTheLineAndColumn) {
         {"map\n#\x01#\n", "f.board:2:2: unexpected control byte"},
         {"map\n#\xc3\xb3#\n", "f.board:2:2: unexpected non-ASCII byte"},
         {"goal\nmap\n#\n", "f.board:1:1: 'goal' takes 1 value(s)"},
+        {"map\n#P#\n\n###\n", "f.board:3:1: blank line inside the map"},
+        {"map\n#P#\n  \n###\n", "f.board:3:3: row has 2 cells"},
+        {"goal 1\ngoal 2\nmap\n#\n", "f.board:2:1: 'goal' is set twice (first on line 1)"},
+        {"lives 1\n# x\nlives 1\nmap\n#\n", "f.board:3:1: 'lives' is set twice"},
+        {"mode time\nmode classic\nmap\n#\n", "f.board:2:1: 'mode' is set twice"},
+        {"fence 1 0 2\nfence 1 0 3\nmap\n#F#\n",
+         "f.board:2:1: fence 1 0 is set twice (first on line 1)"},
+        {"goal 3 ó # trés\nmap\n#\n", "f.board:1:8: unexpected non-ASCII byte"},
+        {"# \x01\nmap\n#\n", "f.board:1:3: unexpected control byte"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -54,6 +64,23 @@ TEST(BoardFileTest, BadFilesNameTheLineAndColumn) {
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << "got: " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+}
+
+TEST(BoardFileTest, CommentsMayHoldUtf8AndEndAHeaderLine) {
+    std::string error;
+    auto b = ParseBoard(
+        "# Poziom łódź — уровень\n"
+        "goal 3  # three, þær\n"
+        "fence 1 0 2\t# opens at two\n"
+        "map # rows follow\n"
+        "#F#\n"
+        "\n\n",
+        "c.board", error);
+    ASSERT_TRUE(b) << error;
+    EXPECT_EQ(b->goal, 3);
+    ASSERT_EQ(b->fences.size(), 1u);
+    EXPECT_EQ(b->fences[0].diamondsToOpen, 2);
+    EXPECT_EQ(b->Height(), 1) << "blank lines may end the file";
 }
 
 TEST(BoardFileTest, GarbageNeverCrashesAndAlwaysExplains) {
