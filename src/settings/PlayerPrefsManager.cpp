@@ -93,7 +93,8 @@ float PlayerPrefsManager::GetMusicState() {
     return Store().GetFloat(MUSIC_KEY);
 }
 void PlayerPrefsManager::SetHighscore(int score) {
-    Store().SetInt(HIGHSCORE_KEY, score);
+    // Only ever raised (by the running score); another run's higher score stays stored.
+    Store().SetInt(HIGHSCORE_KEY, score, engine::StoredRule::KeepHigher);
 }
 int PlayerPrefsManager::GetHighscore() {
     return Store().GetInt(HIGHSCORE_KEY);
@@ -188,12 +189,13 @@ void PlayerPrefsManager::ResetRatingCount() {
 
 void PlayerPrefsManager::SetClassicLevelUnlocked(int level) {
     if (level >= Store().GetInt(CLASSIC_LEVEL_UNLOCKED_KEY))
-        Store().SetInt(CLASSIC_LEVEL_UNLOCKED_KEY, level);
+        Store().SetInt(CLASSIC_LEVEL_UNLOCKED_KEY, level, engine::StoredRule::KeepHigher);
 }
 
 void PlayerPrefsManager::SetStarsForLevel(const std::string& levelNo, int starsCount) {
     const std::string key = STARS_FOR_LEVEL_KEY + levelNo;
-    if (starsCount > Store().GetInt(key)) Store().SetInt(key, starsCount);
+    if (starsCount > Store().GetInt(key))
+        Store().SetInt(key, starsCount, engine::StoredRule::KeepHigher);
 }
 
 float PlayerPrefsManager::GetBestClassicTime(int level) {
@@ -206,7 +208,7 @@ void PlayerPrefsManager::SetBestClassicTime(int level, float completedTime) {
     const std::string key = FamilyKey(BEST_CLASSIC_TIME_KEY, level);
     const int stored = Store().GetInt(key);
     if (stored == 0 || completedTime < float(stored))
-        Store().SetInt(key, RoundHalfToEven(completedTime));
+        Store().SetInt(key, RoundHalfToEven(completedTime), engine::StoredRule::KeepLowerNonZero);
 }
 
 void PlayerPrefsManager::SetBestPlayerTime(int level, float completedTime) {
@@ -214,7 +216,8 @@ void PlayerPrefsManager::SetBestPlayerTime(int level, float completedTime) {
     if (!std::isfinite(completedTime)) return;
     const std::string key = FamilyKey(BEST_PLAYER_TIME_KEY, level);
     const float stored = Store().GetFloat(key);
-    if (stored == 0.0f || completedTime < stored) Store().SetFloat(key, completedTime);
+    if (stored == 0.0f || completedTime < stored)
+        Store().SetFloat(key, completedTime, engine::StoredRule::KeepLowerNonZero);
 }
 
 std::string PlayerPrefsManager::GetPlayerID() {

@@ -24,21 +24,21 @@ std::string PreferencesStore::GetString(const std::string& key, const std::strin
     return Read(key, def);
 }
 
-void PreferencesStore::Write(const std::string& key, PreferenceValue value) {
+void PreferencesStore::Write(const std::string& key, PreferenceValue value, StoredRule rule) {
     const PreferenceValue* current = Find(key);
     if (current != nullptr && *current == value) return;
-    Store(key, std::move(value));
+    Store(key, std::move(value), rule);
 }
 
-void PreferencesStore::SetInt(const std::string& key, int value) {
-    Write(key, value);
+void PreferencesStore::SetInt(const std::string& key, int value, StoredRule rule) {
+    Write(key, value, rule);
 }
-void PreferencesStore::SetFloat(const std::string& key, float value) {
-    Write(key, value);
+void PreferencesStore::SetFloat(const std::string& key, float value, StoredRule rule) {
+    Write(key, value, rule);
 }
 
 void PreferencesStore::SetString(const std::string& key, const std::string& value) {
-    Write(key, value);
+    Write(key, value, StoredRule::Replace);
 }
 
 bool PreferencesStore::HasKey(const std::string& key) const {
@@ -50,7 +50,7 @@ const PreferenceValue* MemoryPreferencesStore::Find(const std::string& key) cons
     return it != entries.end() ? &it->second : nullptr;
 }
 
-void MemoryPreferencesStore::Store(const std::string& key, PreferenceValue value) {
+void MemoryPreferencesStore::Store(const std::string& key, PreferenceValue value, StoredRule) {
     entries[key] = std::move(value);
 }
 

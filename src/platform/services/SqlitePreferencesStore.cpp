@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -15,14 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Long enough to ride out another process's short write, short enough not to stall a frame.
-constexpr int kBusyTimeoutMs = 250;
+// The per-frame commit waits long enough to ride out another process's short write, short
+// enough not to stall a frame; what it could not write stays pending for the next frame.
+constexpr int kFrameCommitTimeoutMs = 250;
+// Pause between two tries to open a file that another process holds.
+constexpr int kOpenRetryMs = 10;
 
 // The value column has no declared type, so SQLite keeps each value's own storage class and an
-// int 5 and a float 5.0 stay different entries.
+// int 5 and a float 5.0 stay different entries. Several processes may create it at once on a
+// fresh file, so creating it is idempotent.
 constexpr const char* kCreateTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+constexpr const char* kSelectOne = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
@@ -72,6 +78,24 @@ int BindValue(sqlite3_stmt* stmt, int index, const PreferenceValue& value) {
     return sqlite3_bind_text(stmt, index, s.data(), int(s.size()), SQLITE_TRANSIENT);
 }
 
+template <typename T>
+bool StoredIsBetterAs(const PreferenceValue& stored, const PreferenceValue& value,
+                      StoredRule rule) {
+    const T* s = std::get_if<T>(&stored);
+    const T* v = std::get_if<T>(&value);
+    // A stored entry of another type reads as the default, which never beats a written value.
+    if (s == nullptr || v == nullptr) return false;
+    if (rule == StoredRule::KeepHigher) return *s > *v;
+    return *s != T(0) && *s < *v;
+}
+
+// Whether the stored value wins over the written one under the key's rule.
+bool StoredIsBetter(const PreferenceValue& stored, const PreferenceValue& value, StoredRule rule) {
+    if (rule == StoredRule::Replace) return false;
+    return std::holds_alternative<int>(value) ? StoredIsBetterAs<int>(stored, value, rule)
+                                              : StoredIsBetterAs<float>(stored, value, rule);
+}
+
 // A name beside the unusable file that no earlier move has taken.
 fs::path AsideName(const std::string& path) {
     const std::string base = path + ".corrupt-" + std::to_string(std::time(nullptr));
@@ -84,13 +108,23 @@ fs::path AsideName(const std::string& path) {
 
 }  // namespace
 
-SqlitePreferencesStore::SqlitePreferencesStore(const std::string& filePath) : path(filePath) {
+SqlitePreferencesStore::SqlitePreferencesStore(const std::string& filePath, int openTimeoutMs)
+    : path(filePath), openTimeoutMs(openTimeoutMs) {
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
 
     bool locked = false;
     std::string reason = Open(locked);
+    // SQLite does not wait on every lock (switching a fresh file to WAL gives up at once when
+    // another process holds it), so a busy open is tried again until the wait is over.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(openTimeoutMs);
+    while (!reason.empty() && locked && std::chrono::steady_clock::now() < deadline) {
+        Close();
+        sqlite3_sleep(kOpenRetryMs);
+        reason = Open(locked);
+    }
     if (reason.empty()) return;
     Close();
     // A file another process holds locked is not damaged: keep it and run from memory.
@@ -99,16 +133,20 @@ SqlitePreferencesStore::SqlitePreferencesStore(const std::string& filePath) : pa
         if (reason.empty()) return;
         Close();
     }
+    failureReason = reason;
     Log::Error("preferences: cannot use " + path + " (" + reason +
                "); settings are kept for this run only");
 }
 
 SqlitePreferencesStore::~SqlitePreferencesStore() {
+    // The last write has no next frame to try again in, so it may wait as long as opening.
+    if (db != nullptr) sqlite3_busy_timeout(db, openTimeoutMs);
     Commit();
     Close();
 }
 
 std::string SqlitePreferencesStore::Open(bool& locked) {
+    locked = false;
     auto failure = [&](int rc, const std::string& what) {
         locked = IsLockError(rc);
         return what + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
@@ -116,7 +154,7 @@ std::string SqlitePreferencesStore::Open(bool& locked) {
     int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return failure(rc, "open");
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, openTimeoutMs);
 
     // WAL lets the per-frame commits append instead of rewriting pages; a file system that cannot
     // do WAL leaves the old journal mode, which still works.
@@ -143,14 +181,18 @@ std::string SqlitePreferencesStore::Open(bool& locked) {
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return failure(rc, "read");
 
-    if ((rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr)) != SQLITE_OK)
+    if ((rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr)) != SQLITE_OK ||
+        (rc = sqlite3_prepare_v2(db, kSelectOne, -1, &selectOne, nullptr)) != SQLITE_OK)
         return failure(rc, "schema");
+    sqlite3_busy_timeout(db, kFrameCommitTimeoutMs);
     return "";
 }
 
 void SqlitePreferencesStore::Close() {
     sqlite3_finalize(upsert);
     upsert = nullptr;
+    sqlite3_finalize(selectOne);
+    selectOne = nullptr;
     sqlite3_close_v2(db);
     db = nullptr;
     cache.clear();
@@ -181,9 +223,20 @@ const PreferenceValue* SqlitePreferencesStore::Find(const std::string& key) cons
     return it != cache.end() ? &it->second : nullptr;
 }
 
-void SqlitePreferencesStore::Store(const std::string& key, PreferenceValue value) {
+void SqlitePreferencesStore::Store(const std::string& key, PreferenceValue value, StoredRule rule) {
     cache[key] = std::move(value);
-    if (db != nullptr) pending.insert(key);
+    if (db != nullptr) pending[key] = rule;
+}
+
+std::optional<PreferenceValue> SqlitePreferencesStore::StoredValue(const std::string& key) {
+    std::optional<PreferenceValue> value;
+    if (sqlite3_bind_text(selectOne, 1, key.data(), int(key.size()), SQLITE_TRANSIENT) ==
+            SQLITE_OK &&
+        sqlite3_step(selectOne) == SQLITE_ROW)
+        value = ReadValue(selectOne, 0);
+    sqlite3_reset(selectOne);
+    sqlite3_clear_bindings(selectOne);
+    return value;
 }
 
 std::string SqlitePreferencesStore::WritePending() {
@@ -194,16 +247,28 @@ std::string SqlitePreferencesStore::WritePending() {
         return error;
     };
     if (Run(db, "BEGIN IMMEDIATE") != SQLITE_OK) return sqlite3_errmsg(db);
-    for (const std::string& key : pending) {
+    // Stored values that another process made better since this store read them; they stay in
+    // the file and become this store's values once the transaction holds.
+    std::map<std::string, PreferenceValue> kept;
+    for (const auto& [key, rule] : pending) {
+        const PreferenceValue& value = cache.at(key);
+        if (rule != StoredRule::Replace) {
+            std::optional<PreferenceValue> stored = StoredValue(key);
+            if (stored && StoredIsBetter(*stored, value, rule)) {
+                kept.emplace(key, std::move(*stored));
+                continue;
+            }
+        }
         const bool written = sqlite3_bind_text(upsert, 1, key.data(), int(key.size()),
                                                SQLITE_TRANSIENT) == SQLITE_OK &&
-                             BindValue(upsert, 2, cache.at(key)) == SQLITE_OK &&
+                             BindValue(upsert, 2, value) == SQLITE_OK &&
                              sqlite3_step(upsert) == SQLITE_DONE;
         sqlite3_reset(upsert);
         sqlite3_clear_bindings(upsert);
         if (!written) return rollBack();
     }
     if (Run(db, "COMMIT") != SQLITE_OK) return rollBack();
+    for (auto& [key, value] : kept) cache[key] = std::move(value);
     return "";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <map>
-#include <set>
+#include <optional>
 #include <string>
 
 #include "platform/services/PreferencesStore.h"
@@ -11,23 +11,32 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Preferences kept in an SQLite file (WAL journal). Every entry is cached in memory; changes are
-// written together in one transaction at Commit() and when the store is destroyed. A file that
-// cannot be used is moved aside and replaced by a fresh one, so a damaged file never stops the
-// game; if even a fresh file cannot be made the store keeps working in memory.
+// written together in one transaction at Commit() and when the store is destroyed, each under
+// its key's rule against what the file holds then, so several processes may share one file. A
+// file that is busy is waited for; a damaged one is moved aside and replaced by a fresh one, so
+// it never stops the game; if even a fresh file cannot be made the store keeps working in memory.
 class SqlitePreferencesStore : public PreferencesStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
+    // How long opening, and the last write when the store closes, wait for another process.
+    static constexpr int kOpenTimeoutMs = 5000;
 
-    explicit SqlitePreferencesStore(const std::string& filePath);
+    explicit SqlitePreferencesStore(const std::string& filePath,
+                                    int openTimeoutMs = kOpenTimeoutMs);
     ~SqlitePreferencesStore() override;
     SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
 
     void Commit() override;
 
+    // False when the store could not use its file and keeps the entries of this run in memory.
+    bool IsPersistent() const { return db != nullptr; }
+    // Why the file could not be used; empty while it is.
+    const std::string& FailureReason() const { return failureReason; }
+
 protected:
     const PreferenceValue* Find(const std::string& key) const override;
-    void Store(const std::string& key, PreferenceValue value) override;
+    void Store(const std::string& key, PreferenceValue value, StoredRule rule) override;
 
 private:
     // Opens the file, checks its schema and loads every entry. Returns the reason on failure;
@@ -38,11 +47,17 @@ private:
     // Writes every pending change in one transaction; returns the error text, or "" on success.
     std::string WritePending();
 
+    // The stored value of one key, read inside the write transaction.
+    std::optional<PreferenceValue> StoredValue(const std::string& key);
+
     std::string path;
+    int openTimeoutMs;
+    std::string failureReason;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* selectOne = nullptr;
     std::map<std::string, PreferenceValue> cache;
-    std::set<std::string> pending;
+    std::map<std::string, StoredRule> pending;
     bool commitFailureReported = false;
 };
 

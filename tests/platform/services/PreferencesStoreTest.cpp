@@ -18,9 +18,9 @@ public:
     int stores = 0;
 
 protected:
-    void Store(const std::string& key, PreferenceValue value) override {
+    void Store(const std::string& key, PreferenceValue value, engine::StoredRule rule) override {
         ++stores;
-        MemoryPreferencesStore::Store(key, std::move(value));
+        MemoryPreferencesStore::Store(key, std::move(value), rule);
     }
 };
 

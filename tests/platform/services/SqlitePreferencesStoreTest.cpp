@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -210,8 +213,10 @@ TEST_F(SqlitePreferencesStoreTest, AFileLockedByAnotherProcessIsLeftAlone) {
                            nullptr, nullptr),
               SQLITE_OK);
     {
-        SqlitePreferencesStore store(file);
+        // A short wait: the holder never lets go while this store opens.
+        SqlitePreferencesStore store(file, 100);
         EXPECT_TRUE(engine::Log::Contains("kept for this run only"));
+        EXPECT_FALSE(store.IsPersistent());
         store.SetInt("x", 1);
         EXPECT_EQ(store.GetInt("x"), 1);
     }
@@ -219,6 +224,92 @@ TEST_F(SqlitePreferencesStoreTest, AFileLockedByAnotherProcessIsLeftAlone) {
     EXPECT_TRUE(AsideFiles().empty());
     SqlitePreferencesStore store(file);
     EXPECT_EQ(store.GetInt("kept"), 1);
+}
+
+TEST_F(SqlitePreferencesStoreTest, AFileBusyWhileItOpensIsWaitedFor) {
+    Sql("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+        "INSERT INTO prefs VALUES ('kept', 1)");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    // Another process holding the file for half a second, as a run that is saving does.
+    std::thread release([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+    });
+    SqlitePreferencesStore store(file);
+    release.join();
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("kept"), 1);
+    EXPECT_TRUE(engine::Log::Lines().empty());
+    EXPECT_TRUE(AsideFiles().empty());
+}
+
+TEST_F(SqlitePreferencesStoreTest, RunsStartingTogetherOnAFreshFileAllKeepIt) {
+    // Each child process opens the fresh file at the same moment and saves one key of its own.
+    constexpr int kRuns = 8;
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kRuns; ++i) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(gate[1]);
+            char byte;
+            while (read(gate[0], &byte, 1) > 0) {
+            }
+            bool healthy = false;
+            {
+                SqlitePreferencesStore store(file);
+                store.SetInt("run" + std::to_string(i), i);
+                healthy = store.IsPersistent() && engine::Log::Lines().empty();
+            }
+            _exit(healthy ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    close(gate[0]);
+    close(gate[1]);  // opens the gate for every child at once
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a run saw damage";
+    }
+    EXPECT_TRUE(AsideFiles().empty());
+    SqlitePreferencesStore store(file);
+    for (int i = 0; i < kRuns; ++i) EXPECT_EQ(store.GetInt("run" + std::to_string(i), -1), i);
+}
+
+TEST_F(SqlitePreferencesStoreTest, ABetterValueStoredByAnotherRunIsKept) {
+    SqlitePreferencesStore slow(file);
+    {
+        SqlitePreferencesStore fast(file);
+        fast.SetInt("high", 10, engine::StoredRule::KeepHigher);
+        fast.SetInt("low", 50, engine::StoredRule::KeepLowerNonZero);
+        fast.SetFloat("lowf", 40.5f, engine::StoredRule::KeepLowerNonZero);
+        fast.SetInt("plain", 1);
+        fast.SetString("typed", "text");
+    }
+    // The slow run read the file before the fast one saved.
+    slow.SetInt("high", 4, engine::StoredRule::KeepHigher);
+    slow.SetInt("low", 70, engine::StoredRule::KeepLowerNonZero);
+    slow.SetFloat("lowf", 30.25f, engine::StoredRule::KeepLowerNonZero);
+    slow.SetInt("plain", 2);
+    slow.SetInt("typed", 3, engine::StoredRule::KeepHigher);
+    slow.Commit();
+    EXPECT_EQ(slow.GetInt("high"), 10) << "the store takes what the file kept";
+    EXPECT_EQ(slow.GetInt("low"), 50);
+
+    SqlitePreferencesStore after(file);
+    EXPECT_EQ(after.GetInt("high"), 10);
+    EXPECT_EQ(after.GetInt("low"), 50);
+    EXPECT_EQ(after.GetFloat("lowf"), 30.25f);
+    EXPECT_EQ(after.GetInt("plain"), 2) << "a plain value: the last write wins";
+    EXPECT_EQ(after.GetInt("typed"), 3) << "a stored value of another type does not count";
 }
 
 TEST_F(SqlitePreferencesStoreTest, WithoutAPlaceForTheFileItWorksInMemory) {
