@@ -1,15 +1,15 @@
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/GameContent.h"
 #include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
+#include "content/scenes/ClassicLevelScenes.h"
 #include "content/scenes/GalleryScene.h"
+#include "gameplay/SceneNames.h"
 #include "platform/app/GameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -19,12 +19,10 @@
 #include "platform/services/SqlitePreferencesStore.h"
 #include "shell/FrameServices.h"
 #include "shell/HeadlessRunner.h"
+#include "shell/InputFile.h"
 #include "shell/ServerConnection.h"
 
 namespace {
-
-// The first scene of a windowed run.
-constexpr const char* kFirstScene = "01_level_1";
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr,
@@ -36,9 +34,16 @@ int Usage(const std::string& problem) {
     return 2;
 }
 
+// A problem with a file or scene named on the command line: one line, no usage text.
+int Fail(const std::string& problem) {
+    std::fprintf(stderr, "krumbel: %s\n", problem.c_str());
+    return 2;
+}
+
 int RunGame(const std::vector<std::string>& args) {
     engine::WindowedOptions options;
-    options.firstScene = kFirstScene;
+    // The first scene of a windowed run.
+    options.firstScene = scenes::ClassicLevel(scenes::kFirstClassicLevel);
     std::string boardPath;
     engine::AppSettings& settings = engine::AppSettings::Current();
     const std::string settingsProblem =
@@ -77,18 +82,20 @@ int RunGame(const std::vector<std::string>& args) {
         }
     }
     if (!boardPath.empty()) {
-        std::ifstream in(boardPath, std::ios::binary);
-        if (!in) return Usage("cannot read board file " + boardPath);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        auto board = content::ParseBoard(text.str(), boardPath, error);
-        if (!board) return Usage(error);
+        std::string text, error;
+        error = shell::ReadInputFile(boardPath, "board file", text);
+        if (!error.empty()) return Fail(error);
+        auto board = content::ParseBoard(text, boardPath, error);
+        if (!board) return Fail(error);
         options.firstScene = content::SceneNameForBoard(*board, 0);
         options.firstSceneBuilder = [board = *board](const std::string&) {
             content::BuildBoardScene(board);
         };
     }
+    if (boardPath.empty())
+        if (std::string problem = content::UnknownClassicLevelProblem(options.firstScene);
+            !problem.empty())
+            return Fail(problem);
     engine::Preferences::SetCurrent(std::make_unique<engine::SqlitePreferencesStore>(
         engine::DefaultDataDir() + "/" + engine::SqlitePreferencesStore::kFileName));
     engine::Random::SeedFromOs();

@@ -1,20 +1,26 @@
 #include "shell/HeadlessRunner.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <map>
-#include <sstream>
 
 #include "content/GameContent.h"
 #include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
+#include "content/scenes/ClassicLevelScenes.h"
+#include "gameplay/SceneNames.h"
 #include "online/ServerAddress.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/SqlitePreferencesStore.h"
 #include "shell/FrameServices.h"
+#include "shell/InputFile.h"
 #include "shell/InputScript.h"
 #include "shell/ServerConnection.h"
 #include "shell/StateDump.h"
@@ -36,15 +42,6 @@ struct Options {
 int Fail(const std::string& message) {
     std::fprintf(stderr, "krumbel: %s\n", message.c_str());
     return 2;
-}
-
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return true;
 }
 
 template <class T>
@@ -92,14 +89,57 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
     return {};
 }
 
-// A classic board file named after its level ("7.board") plays as level 7.
+// A classic board file named after its level ("7.board") plays as level 7; any other name
+// plays as level 0, which records no progress.
 int LevelNumberOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     std::string stem = path.substr(slash == std::string::npos ? 0 : slash + 1);
     const size_t dot = stem.find('.');
     if (dot != std::string::npos) stem.resize(dot);
-    int n = 0;
-    return ParseNumber(stem, n) ? n : 0;
+    return scenes::ParseLevelNumber(stem).value_or(0);
+}
+
+namespace fs = std::filesystem;
+
+// Whether two paths name one file, also when neither exists yet or one is a link to the other.
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    const fs::path ca = fs::weakly_canonical(a, ec);
+    if (ec) return false;
+    const fs::path cb = fs::weakly_canonical(b, ec);
+    return !ec && ca == cb;
+}
+
+// The data folder exists (made if missing) and is a folder; returns the reason otherwise.
+std::string PrepareDataDir(const std::string& dir) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(dir, ec);
+    if (fs::exists(status) && !fs::is_directory(status))
+        return "data folder " + dir + " is not a folder";
+    fs::create_directories(dir, ec);
+    if (ec) return "cannot make data folder " + dir + ": " + ec.message();
+    return "";
+}
+
+// Opens the data folder's store. Its own report of a file that it could not use is replaced by
+// the runner's one-line error; a report of a damaged file moved aside is still shown.
+std::string OpenDataStore(const std::string& prefsPath) {
+    const size_t before = engine::Log::Lines().size();
+    engine::Log::SetEcho(false);
+    auto store = std::make_unique<engine::SqlitePreferencesStore>(prefsPath);
+    engine::Log::SetEcho(true);
+    if (!store->IsPersistent()) return "cannot use " + prefsPath + ": " + store->FailureReason();
+    const auto& lines = engine::Log::Lines();
+    for (size_t i = std::min(before, lines.size()); i < lines.size(); ++i)
+        std::fprintf(stderr, "warning: %s\n", lines[i].c_str());
+    engine::Preferences::SetCurrent(std::move(store));
+    return "";
+}
+
+// Dump lines are buffered; a failed write shows at the latest when the buffer is flushed.
+bool WriteDumpLine(std::FILE* dump, const std::string& line) {
+    return std::fputs(line.c_str(), dump) >= 0 && std::fputc('\n', dump) != EOF;
 }
 
 }  // namespace
@@ -111,7 +151,7 @@ int RunHeadless(const std::vector<std::string>& args) {
     std::vector<InputEvent> events;
     if (!o.input.empty()) {
         std::string text, error;
-        if (!ReadFile(o.input, text)) return Fail("cannot read input file " + o.input);
+        if (error = ReadInputFile(o.input, "input file", text); !error.empty()) return Fail(error);
         auto parsed = ParseInputScript(text, o.input, error);
         if (!parsed) return Fail(error);
         events = std::move(*parsed);
@@ -119,16 +159,24 @@ int RunHeadless(const std::vector<std::string>& args) {
     std::optional<content::BoardFile> board;
     if (!o.board.empty()) {
         std::string text, error;
-        if (!ReadFile(o.board, text)) return Fail("cannot read board file " + o.board);
+        if (error = ReadInputFile(o.board, "board file", text); !error.empty()) return Fail(error);
         board = content::ParseBoard(text, o.board, error);
         if (!board) return Fail(error);
     }
 
-    if (o.dataDir.empty())
+    if (o.dataDir.empty()) {
         engine::Preferences::SetCurrent(std::make_unique<engine::MemoryPreferencesStore>());
-    else
-        engine::Preferences::SetCurrent(
-            std::make_unique<engine::SqlitePreferencesStore>(o.dataDir + "/prefs.sqlite"));
+    } else {
+        const std::string prefs = o.dataDir + "/" + engine::SqlitePreferencesStore::kFileName;
+        // Opening the dump truncates it: it must never be the store or one of its journals.
+        if (!o.dump.empty() && o.dump != "-")
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+                if (SameFile(o.dump, prefs + suffix))
+                    return Fail("--dump " + o.dump + " would overwrite the data folder's " +
+                                engine::SqlitePreferencesStore::kFileName + suffix);
+        if (std::string err = PrepareDataDir(o.dataDir); !err.empty()) return Fail(err);
+        if (std::string err = OpenDataStore(prefs); !err.empty()) return Fail(err);
+    }
     if (o.hasSeed)
         engine::Random::Seed(o.seed);
     else
@@ -143,6 +191,8 @@ int RunHeadless(const std::vector<std::string>& args) {
         if (!content::LoadBoardNow(*board, LevelNumberOf(o.board)))
             return Fail("cannot build board " + o.board);
     } else {
+        if (std::string problem = content::UnknownClassicLevelProblem(o.scene); !problem.empty())
+            return Fail(problem);
         if (!engine::World::SceneExists(o.scene)) return Fail("unknown scene " + o.scene);
         if (!world.LoadSceneNow(o.scene)) return Fail("cannot build scene " + o.scene);
     }
@@ -152,18 +202,28 @@ int RunHeadless(const std::vector<std::string>& args) {
         dump = stdout;
     } else if (!o.dump.empty()) {
         dump = std::fopen(o.dump.c_str(), "w");
-        if (!dump) return Fail("cannot write dump file " + o.dump);
+        if (!dump) return Fail("cannot write dump file " + o.dump + ": " + std::strerror(errno));
     }
+    auto dumpFailed = [&] {
+        const std::string reason = std::strerror(errno);
+        if (dump != stdout) std::fclose(dump);
+        return Fail("cannot write dump " + (dump == stdout ? std::string("to stdout") : o.dump) +
+                    ": " + reason);
+    };
     InputPlayer input(std::move(events));
     for (long step = 0; step < o.steps; ++step) {
         input.BeforeStep(step);
         world.Step();
-        if (dump && o.dumpEvery > 0 && (step + 1) % o.dumpEvery == 0)
-            std::fprintf(dump, "%s\n", DumpState(step + 1).c_str());
+        if (dump && o.dumpEvery > 0 && (step + 1) % o.dumpEvery == 0 &&
+            !WriteDumpLine(dump, DumpState(step + 1)))
+            return dumpFailed();
     }
-    if (dump && (o.dumpEvery == 0 || o.steps % o.dumpEvery != 0))
-        std::fprintf(dump, "%s\n", DumpState(o.steps).c_str());
-    if (dump && dump != stdout) std::fclose(dump);
+    if (dump && (o.dumpEvery == 0 || o.steps % o.dumpEvery != 0) &&
+        !WriteDumpLine(dump, DumpState(o.steps)))
+        return dumpFailed();
+    if (dump && (std::fflush(dump) != 0 || std::ferror(dump))) return dumpFailed();
+    if (dump && dump != stdout && std::fclose(dump) != 0)
+        return Fail("cannot write dump " + o.dump + ": " + std::strerror(errno));
     engine::Preferences::Current().Commit();
     return 0;
 }

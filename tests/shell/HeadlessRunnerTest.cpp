@@ -14,10 +14,11 @@ struct RunResult {
     std::string out;
 };
 
-// Runs the game binary headless and captures stdout and stderr together.
-RunResult RunGame(const std::string& args) {
+// Runs the game binary (headless unless told otherwise) and captures stdout and stderr together.
+RunResult RunGame(const std::string& args, bool headless = true) {
     RunResult r;
-    const std::string cmd = std::string(KRUMBEL_BINARY) + " --headless " + args + " 2>&1";
+    const std::string cmd =
+        std::string(KRUMBEL_BINARY) + (headless ? " --headless " : " ") + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -84,12 +85,14 @@ TEST_F(HeadlessRunnerTest, DumpEveryWritesOneLinePerInterval) {
     EXPECT_EQ(steps, (std::vector<long>{4, 8, 10}));
 }
 
+// Arguments and a fragment of the one-line error they must give.
+struct Case {
+    std::string args;
+    std::string expected;
+};
+
 TEST_F(HeadlessRunnerTest, BadInputExitsTwoWithOneLine) {
     const auto good = Write("good.board", "map\n#P#\n");
-    struct Case {
-        std::string args;
-        std::string expected;
-    };
     const Case cases[] = {
         {"--board " + Write("bad.board", "map\n#P#\n#?#\n"),
          "bad.board:3:2: unknown cell character"},
@@ -105,6 +108,20 @@ TEST_F(HeadlessRunnerTest, BadInputExitsTwoWithOneLine) {
         {"--board", "option --board needs a value"},
         {"--board " + good + " --frobnicate 1", "unknown option --frobnicate"},
         {"--board " + good + " --server ftp://host/", "must start with http:// or https://"},
+        {"--board /dev/zero", "board file /dev/zero is not a regular file"},
+        {"--board " + dir.string(), "board file " + dir.string() + " is a folder"},
+        {"--board " + good + " --input " + dir.string(),
+         "input file " + dir.string() + " is a folder"},
+        {"--board " + Write("huge.board", "map\n" + std::string(5 << 20, '#') + "\n"),
+         "huge.board is larger than 4 MiB"},
+        {"--board " + good + " --data-dir " + good, "data folder " + good + " is not a folder"},
+        {"--board " + good + " --data-dir " + good + "/sub", "cannot make data folder"},
+        // A folder where no file can be made, even by root.
+        {"--board " + good + " --data-dir /proc", "cannot use /proc/prefs.sqlite: open:"},
+        {"--scene 01_level_+1",
+         "unknown classic level 01_level_+1 (the classic levels are 01_level_1 to"},
+        {"--scene 01_level_4294967297", "unknown classic level 01_level_4294967297"},
+        {"--scene 01_level_99999", "unknown classic level 01_level_99999"},
     };
     for (const auto& c : cases) {
         RunResult r = RunGame(c.args);
@@ -112,6 +129,62 @@ TEST_F(HeadlessRunnerTest, BadInputExitsTwoWithOneLine) {
         EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << "\n" << r.out;
         EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line: " << r.out;
     }
+}
+
+TEST_F(HeadlessRunnerTest, TheWindowedGameRefusesBadFilesAndLevelsInOneLine) {
+    const Case cases[] = {
+        {"--board /dev/zero", "board file /dev/zero is not a regular file"},
+        {"--board " + dir.string(), "is a folder"},
+        {"--board " + Write("blank.board", "map\n#P#\n\n###\n"),
+         "blank.board:3:1: blank line inside the map"},
+        {"--scene 01_level_+1", "unknown classic level 01_level_+1"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = RunGame(c.args, false);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << "\n" << r.out;
+        EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line: " << r.out;
+    }
+}
+
+TEST_F(HeadlessRunnerTest, ADumpThatCannotBeWrittenFailsTheRun) {
+    const auto board = Write("b.board", "map\n###\n#P#\n###\n");
+    for (const char* every : {"", " --dump-every 1"}) {
+        RunResult r = RunGame("--board " + board + " --steps 3 --dump /dev/full" + every);
+        EXPECT_EQ(r.status, 2) << r.out;
+        // The run's own log lines come first; the failure is the one last line.
+        const std::string last = "krumbel: cannot write dump /dev/full: No space left on device\n";
+        ASSERT_GE(r.out.size(), last.size()) << r.out;
+        EXPECT_EQ(r.out.substr(r.out.size() - last.size()), last) << r.out;
+    }
+}
+
+TEST_F(HeadlessRunnerTest, ADumpNeverOverwritesTheDataFolder) {
+    const auto board = Write("b.board", "map\n###\n#P#\n###\n");
+    const auto data = (dir / "data").string();
+    ASSERT_EQ(RunGame("--board " + board + " --steps 1 --data-dir " + data).status, 0);
+    const auto prefs = data + "/prefs.sqlite";
+    const auto size = std::filesystem::file_size(prefs);
+    for (const std::string& target : {prefs, prefs + "-wal", data + "/../data/prefs.sqlite-shm"}) {
+        RunResult r = RunGame("--board " + board + " --data-dir " + data + " --dump " + target);
+        EXPECT_EQ(r.status, 2) << target << "\n" << r.out;
+        EXPECT_NE(r.out.find("would overwrite the data folder's prefs.sqlite"), std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line: " << r.out;
+    }
+    EXPECT_EQ(std::filesystem::file_size(prefs), size);
+}
+
+TEST_F(HeadlessRunnerTest, ABoardFilesLivesAreNeverStored) {
+    const auto data = (dir / "data").string();
+    const auto lives = Write("lives.board", "lives 5\nmap\n###\n#P#\n###\n");
+    const auto plain = Write("plain.board", "map\n###\n#P#\n###\n");
+    RunResult r = RunGame("--board " + lives + " --steps 2 --data-dir " + data + " --dump -");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"extraLives\":5"), std::string::npos) << r.out;
+    r = RunGame("--board " + plain + " --steps 2 --data-dir " + data + " --dump -");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"extraLives\":0"), std::string::npos) << r.out;
 }
 
 TEST_F(HeadlessRunnerTest, BuildsANamedSceneAndKeepsPreferencesInTheDataDir) {
