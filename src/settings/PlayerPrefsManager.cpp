@@ -72,12 +72,15 @@ int RoundHalfToEven(float time) {
 
 void PlayerPrefsManager::InitializePreferences() {
     if (Store().GetInt(INITIALIZE_KEY) == kFirstRunMarker) return;
-    Store().SetInt(INITIALIZE_KEY, kFirstRunMarker);
-    Store().SetInt(SOUND_KEY, 1);
-    Store().SetFloat(MUSIC_KEY, kFirstRunMusicVolume);
-    Store().SetInt(HELP_DONE_KEY, 0);
-    Store().SetInt(CLASSIC_LEVEL_UNLOCKED_KEY, 1);
-    Store().SetInt(TUTORIAL_PLAYER_LEVEL_KEY, 0);
+    // Another run on the same data folder may have made its first run, and progress, since this
+    // store read the file: what the file holds by then stays.
+    constexpr auto kKeep = engine::StoredRule::KeepStored;
+    Store().SetInt(INITIALIZE_KEY, kFirstRunMarker, kKeep);
+    Store().SetInt(SOUND_KEY, 1, kKeep);
+    Store().SetFloat(MUSIC_KEY, kFirstRunMusicVolume, kKeep);
+    Store().SetInt(HELP_DONE_KEY, 0, kKeep);
+    Store().SetInt(CLASSIC_LEVEL_UNLOCKED_KEY, 1, kKeep);
+    Store().SetInt(TUTORIAL_PLAYER_LEVEL_KEY, 0, kKeep);
 }
 
 void PlayerPrefsManager::SetSoundState(int state) {

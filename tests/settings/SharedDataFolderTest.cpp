@@ -89,4 +89,22 @@ TEST_F(SharedDataFolderTest, ASlowerRunNeverUndoesBetterProgress) {
     }
 }
 
+TEST_F(SharedDataFolderTest, AFirstRunNeverOverwritesWhatAnotherRunSavedMeanwhile) {
+    OpenCurrent();  // a fresh folder: this run has seen no first run yet
+    {
+        engine::SqlitePreferencesStore other(file);
+        other.SetInt(P::INITIALIZE_KEY, 2);
+        other.SetFloat(P::MUSIC_KEY, 0.8f);
+        other.SetInt(P::CLASSIC_LEVEL_UNLOCKED_KEY, 5);
+        other.SetInt(P::HELP_DONE_KEY, 1);
+    }
+    P::InitializePreferences();
+    engine::Preferences::Current().Commit();
+    OpenCurrent();
+    EXPECT_EQ(P::GetMusicState(), 0.8f);
+    EXPECT_EQ(P::GetClassicLevelUnlocked(), 5);
+    EXPECT_EQ(P::GetHelpDone(), 1);
+    EXPECT_EQ(P::GetSoundState(), 1) << "defaults still fill what nobody stored";
+}
+
 }  // namespace

@@ -16,6 +16,7 @@ enum class StoredRule {
     Replace,           // the value written wins
     KeepHigher,        // a higher stored value stays (unlocked level, stars, high score)
     KeepLowerNonZero,  // a lower stored value other than 0 ("none yet") stays (best times)
+    KeepStored,        // any stored value stays (first-run defaults)
 };
 
 // Persistent typed key-value entries. The typed accessors and their rules live here once; a

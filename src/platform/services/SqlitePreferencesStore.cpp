@@ -92,6 +92,7 @@ bool StoredIsBetterAs(const PreferenceValue& stored, const PreferenceValue& valu
 // Whether the stored value wins over the written one under the key's rule.
 bool StoredIsBetter(const PreferenceValue& stored, const PreferenceValue& value, StoredRule rule) {
     if (rule == StoredRule::Replace) return false;
+    if (rule == StoredRule::KeepStored) return true;
     return std::holds_alternative<int>(value) ? StoredIsBetterAs<int>(stored, value, rule)
                                               : StoredIsBetterAs<float>(stored, value, rule);
 }
