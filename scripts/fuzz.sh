@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the parser fuzzers with clang in ./build-fuzz and runs each for SECONDS (default 60).
+# New inputs collect in build-fuzz/corpus-*; crashes are written to build-fuzz/. Copy a find worth
+# keeping into tests/corpus/board or tests/corpus/input, where the test suite replays it.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-fuzz"
+seconds="${1:-60}"
+"$root/scripts/install-deps.sh"
+if ! command -v clang++ >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends clang
+fi
+CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRUMBEL_FUZZ=ON \
+  -DKRUMBEL_TESTS=OFF -DKRUMBEL_BENCH=OFF >/dev/null
+cmake --build "$build" -j8 --target krumbel_fuzz_board krumbel_fuzz_input
+for name in board input; do
+  mkdir -p "$build/corpus-$name"
+  "$build/fuzz/krumbel_fuzz_$name" -max_total_time="$seconds" -max_len=65536 \
+    -artifact_prefix="$build/" "$build/corpus-$name" "$root/tests/corpus/$name"
+done
