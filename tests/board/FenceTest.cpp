@@ -11,6 +11,9 @@ using engine::Vec3;
 // Physics steps in the fence's half a second of opening.
 constexpr int kOpeningSteps = 20;
 constexpr int kPlayerSteps = 10;
+constexpr int kRollSteps = 20;
+constexpr int kFallSteps = 12;
+constexpr int kMonsterSteps = 20;
 
 class FenceTest : public BoardFixture {
 protected:
@@ -52,9 +55,9 @@ TEST_F(FenceTest, EachFenceOpensAtItsOwnTally) {
     }
 }
 
-TEST_F(FenceTest, BlocksLikeAWallUntilItIsGone) {
+TEST_F(FenceTest, BlocksThePlayerUntilItIsGone) {
     Load("fence 2 1 1\nmap\n#####\n#PF #\n#####\n");
-    EXPECT_EQ(At("Fence", 2, 1)->tag, "Wall");
+    EXPECT_EQ(At("Fence", 2, 1)->tag, "Gate");
     Press("right");
     Step(kPlayerSteps);
     EXPECT_EQ(player()->position(), Vec3(1, 1, 0)) << "closed";
@@ -75,6 +78,33 @@ TEST_F(FenceTest, TemplateCountOfOneWithoutAFenceLine) {
     gm()->diamondsCollected = 1;
     Step(1);
     EXPECT_TRUE(fence->gateOpened);
+}
+
+// What rests on a closed fence stays there, free cells on both sides or not: a fence is no
+// roll-off element.
+TEST_F(FenceTest, StoneAndDiamondRestOnAClosedFenceUntilItOpens) {
+    Load(R"(map
+#######
+# o * #
+# F F #
+#     #
+#######
+)");
+    Step(3 * kRollSteps);
+    EXPECT_NE(At("Stone", 2, 3), nullptr);
+    EXPECT_NE(At("Diamond", 4, 3), nullptr);
+    gm()->diamondsCollected = 1;
+    Step(kOpeningSteps + 2 * kFallSteps + 2);
+    EXPECT_EQ(Count("Fence"), 0);
+    EXPECT_NE(At("Stone", 2, 1), nullptr) << "it falls once the fence is gone";
+    EXPECT_NE(At("Diamond", 4, 1), nullptr);
+}
+
+TEST_F(FenceTest, MonsterTreatsAClosedFenceAsBlocked) {
+    Load("fence 2 1 1\nmap\n####\n#SF#\n####\n");
+    Step(3 * kMonsterSteps);
+    ASSERT_EQ(Count("Spider"), 1);
+    EXPECT_EQ(Named("Spider").front()->position(), Vec3(1, 1, 0));
 }
 
 }  // namespace

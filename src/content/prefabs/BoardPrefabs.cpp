@@ -99,8 +99,9 @@ void BuildMagicWall(Object& o) {
 }
 
 void BuildFence(Object& o) {
-    // The fence's tag must block like a wall for the player, the monsters and rolling things.
-    Basic(o, tags::kWall, "Fence/closed", sorting::kTerrain);
+    // "Gate" is compared by no rule: the collider alone blocks the player and the monsters, and
+    // stones and diamonds rest on a closed fence instead of rolling off it.
+    Basic(o, tags::kGate, "Fence/closed", sorting::kTerrain);
     o.AddComponent<engine::BoxCollider>(kCellBox);
     o.AddComponent<engine::Animator>(FenceController());
     o.AddComponent<Fence>();
