@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/BoardExtent.h"
 #include "board/BoardRules.h"
 #include "board/EnemyPathManager.h"
 #include "board/Player.h"
@@ -90,6 +91,10 @@ void Enemy::FixedUpdate() {
 void Enemy::Wander() {
     if (gameplayManager && gameplayManager->isGameOver) return;
     if (position() == targetPosition) {
+        if (IsOffTheBoard(gameplayManager.get(), position())) {
+            engine::Destroy(object());
+            return;
+        }
         canMoveRight = canMoveLeft = canMoveUp = canMoveDown = false;
         movementOptions.clear();
         for (const Option& o : kOptions) {

@@ -1,5 +1,6 @@
 #include "board/Gem.h"
 
+#include "board/BoardExtent.h"
 #include "board/BoardRules.h"
 #include "board/Player.h"
 #include "gameplay/GameManager.h"
@@ -48,6 +49,10 @@ void Gem::FixedUpdate() {
 }
 
 void Gem::Decide() {
+    if (IsOffTheBoard(gameplayManager.get(), position())) {
+        engine::Destroy(object());
+        return;
+    }
     speedRotation = 0;
     if (engine::Collider* below = Rays().Down()) {
         const std::string& tag = below->gameObject().tag;

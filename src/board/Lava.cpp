@@ -1,9 +1,11 @@
 #include "board/Lava.h"
 
-#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 #include "board/BoardRules.h"
+#include "board/Gate.h"
 #include "board/Player.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/physics/Collider.h"
@@ -22,8 +24,38 @@ constexpr float kHitDistance = 0.1f;
 // The order in which a spreading pass looks at the neighbours: up, down, right, left.
 constexpr Vec3 kNeighbours[] = {Vec3::Up(), Vec3::Down(), Vec3::Right(), Vec3::Left()};
 
+// Cells are keyed by their nearest integer coordinates, per world.
+struct CellKey {
+    const engine::World* world;
+    long x, y;
+    bool operator==(const CellKey&) const = default;
+};
+struct CellKeyHash {
+    size_t operator()(const CellKey& k) const {
+        return std::hash<const void*>()(k.world) ^ (std::hash<long>()(k.x) * 31) ^
+               (std::hash<long>()(k.y) * 1000003);
+    }
+};
+CellKey KeyOf(engine::Vec2 cell) {
+    return {&engine::World::Current(), std::lround(cell.x), std::lround(cell.y)};
+}
+
+// The cell each waiting spawn will fill, and the lava whose routine fills it: one lookup tells
+// whether a cell is about to be filled, however much lava there is.
+std::unordered_map<CellKey, const Lava*, CellKeyHash>& PendingSpawns() {
+    static std::unordered_map<CellKey, const Lava*, CellKeyHash> pending;
+    return pending;
+}
+
 bool SameCell(engine::Vec2 a, engine::Vec2 b) {
     return std::lround(a.x) == std::lround(b.x) && std::lround(a.y) == std::lround(b.y);
+}
+
+bool IsGateCell(engine::Vec2 cell) {
+    // The gate has no collider, so the collision layer cannot tell that its cell is taken.
+    for (const Gate* gate : engine::FindObjectsOfType<Gate>())
+        if (SameCell(gate->position().xy(), cell)) return true;
+    return false;
 }
 }  // namespace
 
@@ -39,36 +71,45 @@ void Lava::Start() {
 }
 
 engine::Routine Lava::CheckFreeSpaceInEnviromentIE() {
-    auto& physics = engine::World::Current().physics();
     for (;;) {
         for (const Vec3& step : kNeighbours) {
             checkedPosition = (position() + step).xy();
-            engine::Collider* found = physics.OverlapCircle(checkedPosition, kCellProbeRadius);
-            // Two spawns into one cell would remove each other and leave it empty, so a cell that
-            // is about to be filled is not scheduled again.
-            if ((!found || found->gameObject().tag == tags::kPlayer) &&
-                !IsSpawnPending(checkedPosition))
-                StartCoroutine(CreateDiamondIE(checkedPosition));
+            if (MaySpreadTo(checkedPosition)) StartCoroutine(CreateDiamondIE(checkedPosition));
         }
         co_await engine::WaitForSeconds(kSpreadInterval);
     }
 }
 
+bool Lava::MaySpreadTo(engine::Vec2 cell) const {
+    if (gameplayManager && !gameplayManager->boardExtent.Contains(cell)) return false;
+    engine::Collider* found =
+        engine::World::Current().physics().OverlapCircle(cell, kCellProbeRadius);
+    if (found && found->gameObject().tag != tags::kPlayer) return false;
+    if (IsGateCell(cell)) return false;
+    // Two spawns into one cell would remove each other and leave it empty, so a cell that is
+    // about to be filled is not scheduled again. A lava on its way out takes its waiting spawns
+    // with it.
+    auto it = PendingSpawns().find(KeyOf(cell));
+    return it == PendingSpawns().end() || it->second->gameObject().IsPendingDestroy();
+}
+
 engine::Routine Lava::CreateDiamondIE(engine::Vec2 pos) {
+    PendingSpawns()[KeyOf(pos)] = this;
     pendingSpawns_.push_back(pos);
     co_await engine::WaitForSeconds(kSpawnDelay);
-    pendingSpawns_.erase(std::find_if(pendingSpawns_.begin(), pendingSpawns_.end(),
-                                      [&](engine::Vec2 cell) { return SameCell(cell, pos); }));
+    ForgetPendingSpawn(pos);
     engine::Instantiate(lavaTemplate, {pos.x, pos.y, 0});
 }
 
-bool Lava::IsSpawnPending(engine::Vec2 cell) {
-    // A lava on its way out takes its waiting spawns with it.
-    for (const Lava* lava : engine::FindObjectsOfType<Lava>())
-        if (!lava->gameObject().IsPendingDestroy())
-            for (engine::Vec2 pending : lava->pendingSpawns_)
-                if (SameCell(pending, cell)) return true;
-    return false;
+void Lava::ForgetPendingSpawn(engine::Vec2 cell) {
+    std::erase_if(pendingSpawns_, [cell](engine::Vec2 c) { return SameCell(c, cell); });
+    auto it = PendingSpawns().find(KeyOf(cell));
+    if (it != PendingSpawns().end() && it->second == this) PendingSpawns().erase(it);
+}
+
+void Lava::OnDestroy() {
+    // The waiting spawns die with their lava.
+    while (!pendingSpawns_.empty()) ForgetPendingSpawn(pendingSpawns_.back());
 }
 
 void Lava::Update() {

@@ -8,9 +8,9 @@
 class GameplayManager;
 class Player;
 
-// Lava: keeps spreading into free neighbouring cells (and the player's), never shares a cell
-// with anything but the player, hits the player who walks into it and turns into a diamond when
-// a diamond touches it.
+// Lava: keeps spreading into free neighbouring cells (and the player's) within the board,
+// never shares a cell with anything but the player, hits the player who walks into it and turns
+// into a diamond when a diamond rests on it or falls into it.
 class Lava : public engine::Component {
 public:
     const engine::Prefab* diamondTemplate = nullptr;
@@ -24,6 +24,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
 
@@ -35,8 +36,10 @@ public:
     void CheckOverlapping();
 
 private:
-    // Some living lava is about to fill the cell.
-    static bool IsSpawnPending(engine::Vec2 cell);
+    // New lava may go there: a cell of the board, not the gate's, free or holding only the
+    // player, and not about to be filled by some living lava.
+    bool MaySpreadTo(engine::Vec2 cell) const;
+    void ForgetPendingSpawn(engine::Vec2 cell);
     // Cells this lava's waiting spawns will fill.
     std::vector<engine::Vec2> pendingSpawns_;
 };

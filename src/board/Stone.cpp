@@ -1,5 +1,6 @@
 #include "board/Stone.h"
 
+#include "board/BoardExtent.h"
 #include "board/BoardRules.h"
 #include "board/Explosion.h"
 #include "board/Player.h"
@@ -77,6 +78,10 @@ void Stone::FixedUpdate() {
 }
 
 void Stone::Decide() {
+    if (IsOffTheBoard(gameplayManger.get(), position())) {
+        engine::Destroy(object());
+        return;
+    }
     if (!checkedOverlapping) {
         CheckOverlapping();
         checkedOverlapping = true;

@@ -296,6 +296,8 @@ engine::Object* GameplayManager::CreateObject(int objectId, engine::Vec2 positio
                                        ? elementTemplates[objectId]
                                        : Resources::Load(kElementTemplatePaths[objectId]);
     engine::Object* o = engine::Instantiate(prefab, {position.x, position.y, 0});
+    // A board laid out element by element (a players' level, the editor) spans what was placed.
+    if (o) boardExtent.Include(position);
     if (o && objectId == 8 && specialValue > 0)
         if (auto* fence = o->GetComponent<Fence>()) fence->diamondsToOpen = specialValue;
     return o;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardExtent.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
@@ -73,6 +74,9 @@ public:
     std::optional<int> extraLivesForThisRun;
     const engine::Prefab* extraHearthGone = nullptr;
     const engine::Prefab* extraLiveHolder = nullptr;
+    // The cells the board was laid out on, given by whoever builds it; elements that leave it far
+    // behind are removed and lava never spreads past it.
+    BoardExtent boardExtent;
 
     void Awake() override;
     void Start() override;

@@ -248,42 +248,25 @@ TEST_F(EnemyBlastTest, CrushingOneOfTwoMonstersSideBySideDestroysTheOtherWithout
 struct LavaCase {
     const char* name;
     const char* board;
-    int lavaX;
     int blastX;
 };
 
 class EnemyLavaTest : public EnemyBlastTest, public ::testing::WithParamInterface<LavaCase> {};
 
+// Lava does not block a monster's probe: the monster walks into it and explodes as soon as the
+// two touch, a little way into the move.
 TEST_P(EnemyLavaTest, MonsterMovingIntoLavaExplodesAtItsTruncatedPosition) {
     const LavaCase& c = GetParam();
     Load(c.board);
-    auto monsters = world().FindObjectsOfType<Enemy>();
-    ASSERT_EQ(monsters.size(), 1u);
-    Enemy* monster = monsters.front();
-    // Lava appears in the cell ahead just after the monster has started into it.
-    const float lavaX = float(c.lavaX);
-    ASSERT_TRUE(StepUntil([&] { return std::fabs(monster->position().x - lavaX) < 0.96f; },
-                          6 * kStepsPerCell));
-    Spawn("Prefabs/Lava", {lavaX, 1, 0});
-    Step();
+    ASSERT_TRUE(StepUntil([&] { return Count("Explosion") > 0; }, kStepsPerCell));
     EXPECT_TRUE(BlastCentredOn(c.blastX, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, EnemyLavaTest,
                          ::testing::Values(
                              // Moving right, the truncated position is the cell it came from.
-                             LavaCase{"MovingRight", R"(map
-########
-#S     #
-########
-)",
-                                      4, 3},
+                             LavaCase{"MovingRight", "map\n######\n#SL  #\n######\n", 1},
                              // Moving left, it is the lava's own cell.
-                             LavaCase{"MovingLeft", R"(map
-########
-#     S#
-########
-)",
-                                      3, 3}),
+                             LavaCase{"MovingLeft", "map\n######\n#  LS#\n######\n", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -144,7 +144,8 @@ struct BlockCase {
 
 class EnemyBlockTest : public EnemyTest, public ::testing::WithParamInterface<BlockCase> {};
 
-TEST_P(EnemyBlockTest, ProbeTreatsEveryElementButThePlayerAndTheGateAsBlocked) {
+// Lava is not seen either: a monster walks into it (EnemyLavaTest).
+TEST_P(EnemyBlockTest, ProbeTreatsEveryElementButThePlayerTheGateAndLavaAsBlocked) {
     Load(std::string("lives 1\nmap\n######\n#S") + GetParam().cell + "  #\n######\n");
     Enemy* monster = Monster(1, 1);
     ASSERT_NE(monster, nullptr);
@@ -161,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{"Soil", '.', true}, BlockCase{"Stone", 'o', true},
                       BlockCase{"Diamond", '*', true}, BlockCase{"StaticDiamond", '$', true},
                       BlockCase{"MagicWall", 'M', true}, BlockCase{"Mirror", 'T', true},
-                      BlockCase{"Fence", 'F', true}, BlockCase{"Lava", 'L', true},
-                      BlockCase{"Empty", ' ', false}, BlockCase{"Gate", 'G', false}),
+                      BlockCase{"Fence", 'F', true}, BlockCase{"Empty", ' ', false},
+                      BlockCase{"Gate", 'G', false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyTest, FreezesBetweenCellsWhenTheGameIsOver) {

@@ -103,4 +103,57 @@ TEST_F(LavaTest, PendingSpawnsDieWithTheirLava) {
     EXPECT_EQ(Count("Lava"), 0);
 }
 
+// Only a diamond resting on lava or falling into it turns the lava into a diamond: one beside it,
+// or below it, leaves it alone, so a diamond next to a pool mints nothing.
+struct NeighbourCase {
+    const char* name;
+    const char* board;
+    int lava;
+};
+
+class LavaBesideDiamondTest : public LavaTest,
+                              public ::testing::WithParamInterface<NeighbourCase> {};
+
+TEST_P(LavaBesideDiamondTest, DiamondBesideOrBelowLavaLeavesItLava) {
+    Load(GetParam().board);
+    Step(4 * kSpreadSteps);
+    EXPECT_EQ(Count("Diamond"), 1);
+    EXPECT_EQ(Count("Lava"), GetParam().lava);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LavaBesideDiamondTest,
+                         ::testing::Values(NeighbourCase{"Beside", "map\n####\n#*L#\n####\n", 1},
+                                           NeighbourCase{"BesideAPool",
+                                                         "map\n######\n#*LLL#\n######\n", 3},
+                                           NeighbourCase{"Below", "map\n###\n#L#\n#*#\n###\n", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LavaTest, DiamondFallingIntoLavaTurnsItIntoADiamond) {
+    Load("map\n###\n#*#\n# #\n#L#\n###\n");
+    Step(12);
+    EXPECT_EQ(Count("Lava"), 0);
+    EXPECT_EQ(Count("Diamond"), 2);
+}
+
+TEST_F(LavaTest, NeverFloodsTheGateAndTheOpenGateFinishesWithoutGameOver) {
+    Load("lives 0\ngoal 0\nmap\n#####\n#PGL#\n#####\n");
+    Step(2 * kSpreadSteps + 2);
+    EXPECT_EQ(Count("Lava"), 1) << "the gate's cell is taken";
+    Press("right");
+    Step(kPlayerSteps + 1);
+    EXPECT_TRUE(gm()->enteredGate);
+    EXPECT_FALSE(gm()->isGameOver);
+}
+
+// A board without a closed border: lava stops at the board's edge, and what falls or walks off
+// the board is removed a few cells beyond it.
+TEST_F(LavaTest, NeverSpreadsPastTheBoard) {
+    Load("map\nL  \n");
+    Step(10 * kSpreadSteps);
+    EXPECT_EQ(Count("Lava"), 3);
+    Load("map\nL\n");
+    Step(10 * kSpreadSteps);
+    EXPECT_EQ(Count("Lava"), 1);
+}
+
 }  // namespace

@@ -21,6 +21,7 @@ void BuildBoardScene(const BoardFile& board) {
     manager->gemsToFinishClassicAndPlayerChallenge = board.goal;
     // A board file sets the lives of its own run; the player's stored count stays as it is.
     manager->extraLivesForThisRun = board.lives;
+    manager->boardExtent = {0, 0, board.Width() - 1, board.Height() - 1};
     for (int y = 0; y < board.Height(); ++y)
         for (int x = 0; x < board.Width(); ++x) {
             const char* path = TemplateForCell(board.At(x, y));

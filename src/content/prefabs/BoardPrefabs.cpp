@@ -28,8 +28,12 @@ using engine::Layers::Mask;
 
 // Solid cells are a little smaller than a cell, so resting neighbours never overlap.
 constexpr engine::Vec2 kCellBox{0.9f, 0.9f};
-// The lava box reaches past its cell so that resting neighbours touch it.
-constexpr engine::Vec2 kLavaBox{1.1f, 1.1f};
+// The lava box is a cell box stretched 0.025 past the top of its cell: a round element resting
+// on the lava (its circle ends 0.5 below its centre) touches it, and so does one falling into it,
+// while side neighbours, what lies below and the boxes of monsters walking over it (they end 0.45
+// below their centre) do not.
+constexpr engine::Vec2 kLavaBox{0.9f, 0.975f};
+constexpr engine::Vec2 kLavaBoxOffset{0, 0.0375f};
 // Stones and diamonds: their rays start 0.1 inside the next cell.
 constexpr float kRoundRadius = 0.5f;
 // A monster's probe reaches 0.1 into a neighbour's collider.
@@ -37,7 +41,9 @@ constexpr float kMonsterProbeLength = 0.3f;
 
 constexpr int kPlayerProbeMask =
     engine::Layers::kAll & ~Mask(engine::Layers::Player) & ~Mask(engine::Layers::Walkable);
-constexpr int kMonsterProbeMask = engine::Layers::kAll & ~Mask(engine::Layers::Player);
+// Monsters do not see lava: they walk into it and explode.
+constexpr int kMonsterProbeMask =
+    engine::Layers::kAll & ~Mask(engine::Layers::Player) & ~Mask(engine::Layers::Lava);
 
 void Basic(Object& o, const std::string& tag, const std::string& sprite, int order) {
     o.tag = tag;
@@ -134,7 +140,8 @@ void BuildMonster(Object& o, const std::string& kind, bool givesDiamonds) {
 
 void BuildLava(Object& o) {
     Basic(o, tags::kLava, "Lava", sorting::kTerrain);
-    o.AddComponent<engine::BoxCollider>(kLavaBox);
+    o.layer = engine::Layers::Lava;
+    o.AddComponent<engine::BoxCollider>(kLavaBox)->offset = kLavaBoxOffset;
     o.AddComponent<engine::Animator>(LoopController("Lava"));
     o.AddComponent<Lava>();
 }

@@ -20,6 +20,7 @@ constexpr int UI = 5;
 constexpr int Player = 8;
 constexpr int Enemy = 9;
 constexpr int Walkable = 10;
+constexpr int Lava = 11;
 constexpr int kAll = ~0;
 constexpr int Mask(int layer) {
     return 1 << layer;
