@@ -97,9 +97,12 @@ void Enemy::Wander() {
         }
         canMoveRight = canMoveLeft = canMoveUp = canMoveDown = false;
         movementOptions.clear();
+        const engine::Object* twin = Twin();
         for (const Option& o : kOptions) {
-            if (shootRaysAndDetectCollistions && shootRaysAndDetectCollistions->Calculate(o.step))
+            if (shootRaysAndDetectCollistions &&
+                shootRaysAndDetectCollistions->Calculate(o.step, twin))
                 continue;
+            if (IsClaimed(targetPosition + o.step)) continue;
             switch (o.direction) {
                 case MovingDirection::right:
                     canMoveRight = true;
@@ -134,6 +137,22 @@ void Enemy::Wander() {
         }
     }
     SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
+}
+
+const engine::Object* Enemy::Twin() const {
+    for (const Enemy* other : engine::FindObjectsOfType<Enemy>())
+        if (other != this && !other->exploded_ &&
+            (other->position() - position()).SqrMagnitude() < kInsideSquaredDistance)
+            return other->object();
+    return nullptr;
+}
+
+bool Enemy::IsClaimed(Vec3 cell) const {
+    for (const Enemy* other : engine::FindObjectsOfType<Enemy>())
+        if (other != this && !other->exploded_ && !other->pathToFollow &&
+            other->targetPosition == cell)
+            return true;
+    return false;
 }
 
 void Enemy::TurnBackOnlyAtDeadEnd() {

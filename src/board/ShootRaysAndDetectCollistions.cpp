@@ -22,7 +22,7 @@ void ShootRaysAndDetectCollistions::Measure() {
     verticalSpacing_ = (height_ - 2 * skinWidth) / float(rays);
 }
 
-bool ShootRaysAndDetectCollistions::Calculate(Vec3 direction) {
+bool ShootRaysAndDetectCollistions::Calculate(Vec3 direction, const engine::Object* alsoIgnore) {
     if (!measured_) Measure();
     const Vec3 p = position();
     const float left = p.x - width_ / 2 + skinWidth;
@@ -43,7 +43,8 @@ bool ShootRaysAndDetectCollistions::Calculate(Vec3 direction) {
             origin = {right, top - i * horizontalSpacing_};
         else
             return false;
-        auto hit = physics.Raycast(origin, direction.xy(), rayWidth, layerMask, object());
+        auto hit =
+            physics.Raycast(origin, direction.xy(), rayWidth, layerMask, object(), alsoIgnore);
         if (hit) {
             engine::Object& o = hit.collider->gameObject();
             colliderName = o.name;

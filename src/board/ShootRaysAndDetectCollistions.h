@@ -22,8 +22,9 @@ public:
     engine::Ref<engine::Object> colliderObject;
 
     void Start() override;
-    // Probes one of the four unit directions; true when some ray hit something.
-    bool Calculate(engine::Vec3 direction);
+    // Probes one of the four unit directions; true when some ray hit something. The rays pass
+    // through the element itself and through alsoIgnore.
+    bool Calculate(engine::Vec3 direction, const engine::Object* alsoIgnore = nullptr);
 
 private:
     void Measure();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "board/Enemy.h"
@@ -234,5 +235,44 @@ map
     ASSERT_NE(monster, nullptr);
     Step(2 * kStepsPerCell);
     EXPECT_TRUE(monster->position() == engine::Vec3(1, 1, 0));
+}
+
+// Two monsters with one free cell between them: the first to decide takes it, the other waits
+// and goes once the cell is free again. Neither ever shares a cell nor stands for long.
+TEST_F(EnemyTest, TwoMonstersNeverStepIntoOneCellTogether) {
+    Load("map\n#####\n#S S#\n#####\n");
+    Enemy* a = Monster(1, 1);
+    Enemy* b = Monster(3, 1);
+    ASSERT_TRUE(a && b);
+    int lastMoveA = 0, lastMoveB = 0;
+    constexpr int kSteps = 20 * kStepsPerCell;
+    for (int i = 1; i <= kSteps; ++i) {
+        const engine::Vec3 wasA = a->position(), wasB = b->position();
+        Step();
+        ASSERT_GT(engine::Vec3::Distance(a->position(), b->position()), 0.5f) << "step " << i;
+        if (a->position() != wasA) lastMoveA = i;
+        if (b->position() != wasB) lastMoveB = i;
+    }
+    EXPECT_GT(lastMoveA, kSteps - 2 * kStepsPerCell);
+    EXPECT_GT(lastMoveB, kSteps - 2 * kStepsPerCell);
+}
+
+// Two monsters placed in one cell look through each other's box and part.
+TEST_F(EnemyTest, TwinsInOneCellPart) {
+    Load("map\n#######\n#S    #\n#######\n");
+    engine::Object* twin =
+        world().Instantiate(engine::Resources::Load("Prefabs/Spider"), {1, 1, 0});
+    Enemy* a = Monster(1, 1);
+    ASSERT_TRUE(a && twin);
+    Enemy* b = twin->GetComponent<Enemy>();
+    float farthestA = 1, farthestB = 1;
+    for (int i = 0; i < 8 * kStepsPerCell; ++i) {
+        Step();
+        farthestA = std::max(farthestA, a->position().x);
+        farthestB = std::max(farthestB, b->position().x);
+    }
+    EXPECT_GT(farthestA, 3);
+    EXPECT_GT(farthestB, 3);
+    EXPECT_GT(engine::Vec3::Distance(a->position(), b->position()), 0.5f);
 }
 }  // namespace

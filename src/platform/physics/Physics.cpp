@@ -185,7 +185,7 @@ void PhysicsWorld::ForEachInBox(const Aabb& box, F&& f) const {
 }
 
 RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float length, int layerMask,
-                                 const Object* ignore) const {
+                                 const Object* ignore, const Object* ignoreAlso) const {
     RaycastHit best;
     const float len = direction.Magnitude();
     if (len == 0) return best;
@@ -196,7 +196,8 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float length, int 
     unsigned long long bestOrder = ~0ull;
     ForEachInBox(box, [&](int p) {
         Collider* c = proxies_[p].collider;
-        if (!Usable(c, layerMask) || &c->gameObject() == ignore) return;
+        if (!Usable(c, layerMask) || &c->gameObject() == ignore || &c->gameObject() == ignoreAlso)
+            return;
         const float t = c->shape == Collider::Shape::Box
                             ? RayBox(origin, d, c->Bounds(), length)
                             : RayCircle(origin, d, c->Centre(), c->WorldRadius(), length);

@@ -28,8 +28,9 @@ public:
     void Clear();
 
     // First collider along the ray; a ray that starts inside a collider hits it at distance 0.
+    // The colliders of ignore and ignoreAlso are passed through.
     RaycastHit Raycast(Vec2 origin, Vec2 direction, float length, int layerMask,
-                       const Object* ignore = nullptr) const;
+                       const Object* ignore = nullptr, const Object* ignoreAlso = nullptr) const;
     Collider* OverlapCircle(Vec2 centre, float radius, int layerMask = Layers::kAll) const;
     std::vector<Collider*> OverlapCircleAll(Vec2 centre, float radius,
                                             int layerMask = Layers::kAll) const;
