@@ -10,6 +10,8 @@ using engine::Vec3;
 namespace {
 // A stone or diamond is converted once its centre is this close to the wall's centre.
 constexpr float kConversionDistance = 0.1f;
+// Whatever lies within this distance of the wall's centre is in the wall's cell.
+constexpr float kOccupiedCellRadius = 0.1f;
 // How long the sparkle of a conversion is shown.
 constexpr float kSparkleLifetime = 1.0f;
 }  // namespace
@@ -20,6 +22,14 @@ void ChangeToDiamondAndBack::Awake() {
 
 float ChangeToDiamondAndBack::RoundPosToInt(float val) {
     return engine::RoundHalfToEven(val);
+}
+
+bool ChangeToDiamondAndBack::IsOccupied(const engine::Object& magicWall) {
+    auto& physics = engine::World::Current().physics();
+    for (engine::Collider* c :
+         physics.OverlapCircleAll(magicWall.position().xy(), kOccupiedCellRadius))
+        if (&c->gameObject() != &magicWall) return true;
+    return false;
 }
 
 void ChangeToDiamondAndBack::OnTriggerStay(engine::Collider& other) {

@@ -21,4 +21,7 @@ public:
 
     // The nearest whole number, halves going to the even one (0.5 -> 0, 1.5 -> 2, -2.5 -> -2).
     static float RoundPosToInt(float val);
+    // Something lies at the magic wall's centre (a converted element that could not fall out,
+    // or one sinking in): the wall is occupied, and what falls on it stands on it.
+    static bool IsOccupied(const engine::Object& magicWall);
 };

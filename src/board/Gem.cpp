@@ -2,6 +2,7 @@
 
 #include "board/BoardExtent.h"
 #include "board/BoardRules.h"
+#include "board/ChangeToDiamondAndBack.h"
 #include "board/Player.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayManager.h"
@@ -63,7 +64,7 @@ void Gem::Decide() {
         isStanding = true;
         // Lava turns into a diamond by itself when a diamond touches it, so only a magic wall
         // lets a diamond sink.
-        if (tag == tags::kMagicWall) {
+        if (tag == tags::kMagicWall && !ChangeToDiamondAndBack::IsOccupied(below->gameObject())) {
             targetPosition = targetPosition + Vec3::Down();
         } else if (IsRollOff(tag)) {
             const FallingRays rays = Rays();

@@ -2,6 +2,7 @@
 
 #include "board/BoardExtent.h"
 #include "board/BoardRules.h"
+#include "board/ChangeToDiamondAndBack.h"
 #include "board/Explosion.h"
 #include "board/Player.h"
 #include "gameplay/GameManager.h"
@@ -96,7 +97,8 @@ void Stone::Decide() {
             player->LethalHit())
             engine::Destroy(object());
         isStanding = true;
-        if (tag == tags::kMagicWall || tag == tags::kLava) {
+        if ((tag == tags::kMagicWall && !ChangeToDiamondAndBack::IsOccupied(below->gameObject())) ||
+            tag == tags::kLava) {
             targetPosition = targetPosition + Vec3::Down();
         } else if (IsRollOff(tag)) {
             const FallingRays rays = Rays();

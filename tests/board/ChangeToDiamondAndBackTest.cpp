@@ -110,4 +110,38 @@ TEST_F(ChangeToDiamondAndBackTest, EachStoneIsConvertedOnceThePreviousOneHasLeft
     EXPECT_NE(At("Diamond", 2, 1), nullptr);
     EXPECT_NE(At("Diamond", 2, 2), nullptr);
 }
+
+// A wall holding a converted element is occupied: a second stone or diamond dropped on it
+// stands on it instead of sinking into the taken cell.
+struct SecondDropCase {
+    const char* name;
+    char dropped;
+    const char* droppedName;
+};
+
+class MagicWallOccupiedTest : public ChangeToDiamondAndBackTest,
+                              public ::testing::WithParamInterface<SecondDropCase> {};
+
+TEST_P(MagicWallOccupiedTest, WhatFallsOnAnOccupiedWallStandsOnIt) {
+    std::string board = R"(map
+#####
+##X##
+## ##
+## ##
+##o##
+##M##
+#####
+)";
+    board[board.find('X')] = GetParam().dropped;
+    Load(board);
+    EXPECT_EQ(StepCountingSparkles(300), 1);
+    EXPECT_NE(At("Diamond", 2, 1), nullptr) << "the converted stone, held in the wall";
+    EXPECT_NE(At(GetParam().droppedName, 2, 2), nullptr) << "the second stands on the wall";
+    EXPECT_EQ(Count("Stone") + Count("Diamond"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, MagicWallOccupiedTest,
+                         ::testing::Values(SecondDropCase{"Stone", 'o', "Stone"},
+                                           SecondDropCase{"Diamond", '*', "Diamond"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
