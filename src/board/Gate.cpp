@@ -18,7 +18,17 @@ void Gate::Start() {
     isEnteredGate = false;
 }
 
+// A frame may run several physics steps; a player passing over the gate is within its distance
+// for one step only, so the gate looks at every step as well as every frame.
+void Gate::FixedUpdate() {
+    CheckPlayerArrived();
+}
+
 void Gate::Update() {
+    CheckPlayerArrived();
+}
+
+void Gate::CheckPlayerArrived() {
     if (!canEnterGate || !gameplayManager) return;
     if (!player) {
         player = engine::FindObjectOfType<Player>();

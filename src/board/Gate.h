@@ -18,6 +18,11 @@ public:
 
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
     void Update() override;
     void OpenGate();
+
+private:
+    // Reports the player standing within the gate's distance of the open gate, once.
+    void CheckPlayerArrived();
 };

@@ -52,4 +52,17 @@ TEST_F(GateTest, OpensOnceAndNeverCloses) {
     EXPECT_EQ(engine::FindObjectOfType<Gate>()->anim->CurrentState(), "Gate");
 }
 
+// A slow frame runs several physics steps; the player who is on the gate at one of them, and
+// past it by the frame's end, still finishes.
+TEST_F(GateTest, PlayerOnTheGateAtAnyStepOfAFrameFinishes) {
+    Load("goal 0\nmap\n########\n#P G   #\n########\n");
+    Step(1);
+    ASSERT_TRUE(gm()->gateOpened);
+    Press("right");
+    Step(2);
+    for (int frame = 0; frame < 8 && !gm()->enteredGate; ++frame)
+        world().Frame(engine::kMaxStepsPerFrame * engine::kFixedStep);
+    EXPECT_TRUE(gm()->enteredGate);
+}
+
 }  // namespace
