@@ -20,6 +20,21 @@ inline const std::string kExplosion = "Explosion";
 // Contacts are decided by the distance between element centres: half a cell for most.
 constexpr float kContactDistance = 0.5f;
 
+// Positions stepped by tenths of a cell drift by a few millionths of a unit (more the farther a
+// cell lies from the origin: 1.4e-5 on a 64-cell board), so a centre that should be exactly on a
+// threshold lands on either side of it. Thresholds allow this much, as the collision layer
+// does for touching shapes, so that drift never moves a contact by a step.
+constexpr float kDistanceMargin = 1e-4f;
+
+// The distance is at most the limit (a limit reached exactly counts).
+inline bool IsWithin(float distance, float limit) {
+    return distance <= limit + kDistanceMargin;
+}
+// The distance is below the limit (a limit reached exactly does not count).
+inline bool IsCloserThan(float distance, float limit) {
+    return distance < limit - kDistanceMargin;
+}
+
 // Stones and diamonds resting on one of these roll off it sideways when there is room.
 inline bool IsRollOff(const std::string& tag) {
     return tag == tags::kStone || tag == tags::kGem || tag == tags::kBrick || tag == tags::kWall;

@@ -37,7 +37,7 @@ void ChangeToDiamondAndBack::OnTriggerStay(engine::Collider& other) {
     if (!gameplayManager) gameplayManager = engine::FindObjectOfType<GameplayManager>();
     if (!gameplayManager) return;
     engine::Object& o = other.gameObject();
-    if (Vec3::Distance(position(), o.position()) > kConversionDistance) return;
+    if (!IsWithin(Vec3::Distance(position(), o.position()), kConversionDistance)) return;
     const engine::Prefab* replacement;
     if (o.tag == tags::kGem)
         replacement = gameplayManager->spawnedStone;

@@ -181,15 +181,16 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
 void Enemy::OnTriggerStay(engine::Collider& other) {
     if (exploded_) return;
     const engine::Object& o = other.gameObject();
-    const float d2 = (position() - o.position()).SqrMagnitude();
-    if (IsCrushing(o.tag) && d2 < kInsideSquaredDistance) {
+    const bool inside =
+        IsCloserThan((position() - o.position()).SqrMagnitude(), kInsideSquaredDistance);
+    if (IsCrushing(o.tag) && inside) {
         const Vec3 cell{engine::RoundHalfToEven(position().x),
                         engine::RoundHalfToEven(position().y), 0};
         SetPosition(cell);
         Explode(cell.xy());
         return;
     }
-    if (IsSolidInside(o.tag) && d2 < kInsideSquaredDistance) engine::Destroy(object());
+    if (IsSolidInside(o.tag) && inside) engine::Destroy(object());
 }
 
 void Enemy::Explode(Vec2 where) {

@@ -1,5 +1,6 @@
 #include "board/Gate.h"
 
+#include "board/BoardRules.h"
 #include "board/Player.h"
 #include "gameplay/GameplayManager.h"
 
@@ -34,7 +35,7 @@ void Gate::CheckPlayerArrived() {
         player = engine::FindObjectOfType<Player>();
         return;
     }
-    if (engine::Vec3::Distance(position(), player->position()) <= kGateArrivalDistance &&
+    if (IsWithin(engine::Vec3::Distance(position(), player->position()), kGateArrivalDistance) &&
         !isEnteredGate) {
         gameplayManager->ManageEnteringGate();
         isEnteredGate = true;

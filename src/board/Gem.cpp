@@ -59,7 +59,7 @@ void Gem::Decide() {
         const std::string& tag = below->gameObject().tag;
         // The diamond stays where it is whether or not the player survives.
         if (tag == tags::kPlayer && !isStanding && player &&
-            Vec3::Distance(position(), player->position()) <= FallingRays::kLethalReach)
+            IsWithin(Vec3::Distance(position(), player->position()), FallingRays::kLethalReach))
             player->LethalHit();
         isStanding = true;
         // Lava turns into a diamond by itself when a diamond touches it, so only a magic wall
@@ -95,7 +95,7 @@ void Gem::Decide() {
 void Gem::OnTriggerStay(engine::Collider& other) {
     const engine::Object& o = other.gameObject();
     if (!gameplayManager || o.tag != tags::kPlayer ||
-        Vec3::Distance(position(), o.position()) > kContactDistance)
+        !IsWithin(Vec3::Distance(position(), o.position()), kContactDistance))
         return;
     if (gameplayManager->isTimeChallange) {
         // Each diamond of the time challenge is worth the level's number in points.

@@ -16,7 +16,7 @@ void GemStatic::Awake() {
 void GemStatic::OnTriggerStay(engine::Collider& other) {
     const engine::Object& o = other.gameObject();
     if (!gameplayManager || o.tag != tags::kPlayer ||
-        engine::Vec3::Distance(position(), o.position()) > kContactDistance)
+        !IsWithin(engine::Vec3::Distance(position(), o.position()), kContactDistance))
         return;
     if (PlayerPrefsManager::GetSoundState() == 1)
         engine::Audio::PlayClipAtPoint(gameplayManager->collectDiamondSound, position());

@@ -10,6 +10,7 @@ void Grass::Awake() {
 void Grass::OnTriggerStay(engine::Collider& other) {
     // Dug once the player's centre is halfway into the cell.
     if (other.gameObject().tag == tags::kPlayer &&
-        engine::Vec3::Distance(position(), other.gameObject().position()) <= kContactDistance)
+        IsWithin(engine::Vec3::Distance(position(), other.gameObject().position()),
+                 kContactDistance))
         engine::Destroy(object());
 }

@@ -143,7 +143,9 @@ void Lava::OnTriggerEnter(engine::Collider& other) {
 
 void Lava::OnTriggerStay(engine::Collider& other) {
     engine::Object& o = other.gameObject();
-    if (o.tag != tags::kPlayer || Vec3::Distance(position(), o.position()) >= kHitDistance) return;
+    if (o.tag != tags::kPlayer ||
+        !IsCloserThan(Vec3::Distance(position(), o.position()), kHitDistance))
+        return;
     Player* hit = o.GetComponent<Player>();
     if (hit && hit->LethalHit()) engine::Destroy(object());
 }

@@ -17,7 +17,7 @@ void MagicMirror::Update() {
 void MagicMirror::OnTriggerStay(engine::Collider& other) {
     const engine::Object& o = other.gameObject();
     if (o.tag != tags::kPlayer) return;
-    if (!used && engine::Vec3::Distance(position(), o.position()) <= kContactDistance)
+    if (!used && IsWithin(engine::Vec3::Distance(position(), o.position()), kContactDistance))
         Teleport();
     else if (used && isDestroyedAfterExit)
         engine::Destroy(object());

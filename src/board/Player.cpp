@@ -130,11 +130,11 @@ void Player::OnTriggerStay(engine::Collider& other) {
     GameplayManager* gm = gameplayManager.get();
     if (!gm) return;
     engine::Object& o = other.gameObject();
-    const float distance = Vec3::Distance(position(), o.position());
-    if (o.tag == tags::kEnemy && !gm->isGameOver && distance <= kContactDistance) {
+    const bool touching = IsWithin(Vec3::Distance(position(), o.position()), kContactDistance);
+    if (o.tag == tags::kEnemy && !gm->isGameOver && touching) {
         if (LethalHit()) engine::Destroy(&o);
     }
-    if (o.tag == tags::kStone && !gm->isGameOver && distance <= kContactDistance) {
+    if (o.tag == tags::kStone && !gm->isGameOver && touching) {
         if (LethalHit()) engine::Destroy(&o);
     }
 }

@@ -93,7 +93,7 @@ void Stone::Decide() {
         // A stone that never stood (falling, rolling, just placed) crushes the player under it;
         // one resting on the player does not.
         if (tag == tags::kPlayer && !isStanding && player &&
-            Vec3::Distance(position(), player->position()) <= FallingRays::kLethalReach &&
+            IsWithin(Vec3::Distance(position(), player->position()), FallingRays::kLethalReach) &&
             player->LethalHit())
             engine::Destroy(object());
         isStanding = true;

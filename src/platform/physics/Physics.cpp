@@ -12,14 +12,18 @@ int CellOf(float v) {
     return int(std::floor(v + 0.5f));
 }
 
+// A ray that grazes a shape (starts on its edge, or runs along it) hits it. Positions drift by a
+// few millionths on their way between cells, so the graze is judged with the margin: otherwise
+// whether a stone sees the player half under it would depend on the column.
 float RayBox(Vec2 o, Vec2 d, const Aabb& b, float length) {
-    if (o.x >= b.minX && o.x <= b.maxX && o.y >= b.minY && o.y <= b.maxY) return 0;
+    const float m = kTouchMargin;
+    if (o.x >= b.minX - m && o.x <= b.maxX + m && o.y >= b.minY - m && o.y <= b.maxY + m) return 0;
     float tMin = 0, tMax = length;
     const float os[2] = {o.x, o.y}, ds[2] = {d.x, d.y};
     const float mins[2] = {b.minX, b.minY}, maxs[2] = {b.maxX, b.maxY};
     for (int a = 0; a < 2; ++a) {
         if (std::fabs(ds[a]) < 1e-12f) {
-            if (os[a] < mins[a] || os[a] > maxs[a]) return -1;
+            if (os[a] < mins[a] - m || os[a] > maxs[a] + m) return -1;
             continue;
         }
         float t1 = (mins[a] - os[a]) / ds[a], t2 = (maxs[a] - os[a]) / ds[a];
@@ -33,12 +37,16 @@ float RayBox(Vec2 o, Vec2 d, const Aabb& b, float length) {
 
 float RayCircle(Vec2 o, Vec2 d, Vec2 c, float r, float length) {
     const Vec2 m = o - c;
-    const float cc = m.SqrMagnitude() - r * r;
-    if (cc <= 0) return 0;
+    const float grazeR = r + kTouchMargin;
+    if (m.SqrMagnitude() <= grazeR * grazeR) return 0;
     const float b = m.x * d.x + m.y * d.y;
     if (b > 0) return -1;
-    const float disc = b * b - cc;
-    if (disc < 0) return -1;
+    const float cc = m.SqrMagnitude() - r * r;
+    float disc = b * b - cc;
+    if (disc < 0) {
+        if (b * b - (m.SqrMagnitude() - grazeR * grazeR) < 0) return -1;
+        disc = 0;
+    }
     const float t = -b - std::sqrt(disc);
     return t <= length ? std::max(t, 0.f) : -1;
 }
@@ -191,8 +199,10 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float length, int 
     if (len == 0) return best;
     const Vec2 d = direction * (1 / len);
     const Vec2 end = origin + d * length;
-    const Aabb box{std::min(origin.x, end.x), std::min(origin.y, end.y), std::max(origin.x, end.x),
-                   std::max(origin.y, end.y)};
+    // Widened by the margin, so that a graze along a cell's border finds the shape beyond it.
+    const Aabb box{
+        std::min(origin.x, end.x) - kTouchMargin, std::min(origin.y, end.y) - kTouchMargin,
+        std::max(origin.x, end.x) + kTouchMargin, std::max(origin.y, end.y) + kTouchMargin};
     unsigned long long bestOrder = ~0ull;
     ForEachInBox(box, [&](int p) {
         Collider* c = proxies_[p].collider;

@@ -82,6 +82,22 @@ TEST_F(PhysicsTest, RayAgainstCircle) {
     EXPECT_NEAR(hit.distance, 1.0f, 1e-5f);
 }
 
+// A ray along a shape's edge hits it, and still does when the shape has drifted a few millionths
+// away, as a moving element's position does between cells.
+TEST_F(PhysicsTest, RayGrazingAShapeHitsItDespiteDrift) {
+    Box("player", 7.4999995f, 0, 1);
+    Circle("ball", 8, 2);
+    auto& p = world.physics();
+    auto hit = p.Raycast({8, 0.4f}, {0, -1}, 0.4f, engine::Layers::kAll);
+    ASSERT_TRUE(hit) << "starts on the box's drifted edge";
+    EXPECT_EQ(hit.collider->gameObject().name, "player");
+    hit = p.Raycast({8.5000005f, 1.5f}, {0, 1}, 1, engine::Layers::kAll);
+    ASSERT_TRUE(hit) << "touches the circle's side";
+    EXPECT_EQ(hit.collider->gameObject().name, "ball");
+    EXPECT_NEAR(hit.distance, 0.5f, 1e-3f);
+    EXPECT_FALSE(p.Raycast({8.51f, 1.5f}, {0, 1}, 1, engine::Layers::kAll));
+}
+
 TEST_F(PhysicsTest, TouchingShapesDoNotOverlapInterpenetratingOnesDo) {
     struct Case {
         const char* what;
