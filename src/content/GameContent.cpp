@@ -1,7 +1,10 @@
 #include "content/GameContent.h"
 
 #include "content/prefabs/BoardPrefabs.h"
+#include "content/prefabs/HudPrefabs.h"
+#include "content/prefabs/PanelPrefabs.h"
 #include "content/scenes/ClassicLevelScenes.h"
+#include "content/scenes/GameFinishedScene.h"
 
 namespace content {
 
@@ -10,7 +13,10 @@ void RegisterGameContent() {
     if (done) return;
     done = true;
     RegisterBoardPrefabs();
+    RegisterHudPrefabs();
+    RegisterPanelPrefabs();
     RegisterClassicLevelScenes();
+    RegisterGameFinishedScene();
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "board/OverppingChecker.h"
 #include "board/Player.h"
 #include "gameplay/FloatToTime.h"
+#include "gameplay/FloatingTextController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/SceneNames.h"
 #include "platform/core/Audio.h"
@@ -81,6 +82,7 @@ void GameplayManager::Start() {
     collectDiamondSound = Resources::LoadClip("Sound/CollectDiamond");
     levelEndSound = Resources::LoadClip("Sound/LevelEnd");
     gameOverSound = Resources::LoadClip("Sound/Hit");
+    FloatingTextController::Initialize();
 
     diamondsCollected = 0;
     isGameOver = false;
@@ -199,6 +201,9 @@ engine::Routine GameplayManager::EnteringGateIE() {
     const bool testDrive = !isTimeChallange && isRealPlayerChallengePlay && game.isTestDrive;
     if (isTimeChallange) {
         const int bonus = int(std::nearbyint(timeToComplete));
+        FloatingTextController::CreateFloatingText("TIME BONUS: +" + std::to_string(bonus),
+                                                   player ? player->position() : engine::Vec3{},
+                                                   engine::Color::FromBytes(0, 255, 0, 255));
         game.AddScore(bonus);
     } else if (!isPlayerChallenge) {
         if (isDebugMode)
@@ -265,13 +270,13 @@ void GameplayManager::RemoveExtraLive() {
 
 void GameplayManager::ShowPausePanel() {
     const engine::Prefab* panel = isPlayerChallenge ? pausePanelPlayerLevel : pausePanel;
-    CreateHudObject(panel);
-    StartCoroutine(PauseGameIE());
+    StartCoroutine(PauseGameIE(CreateHudObject(panel)));
 }
 
-engine::Routine GameplayManager::PauseGameIE() {
+engine::Routine GameplayManager::PauseGameIE(engine::Ref<engine::Object> panel) {
     co_await engine::WaitForSeconds(kPauseFreezeDelay);
-    engine::Time::SetTimeScale(0);
+    // A resume pressed during the delay has closed the panel: the play runs on.
+    if (panel) engine::Time::SetTimeScale(0);
 }
 
 void GameplayManager::TimeSlow() {

@@ -102,7 +102,7 @@ public:
 private:
     engine::Routine EnteringGateIE();
     engine::Routine ShowGameOverPanelIE();
-    engine::Routine PauseGameIE();
+    engine::Routine PauseGameIE(engine::Ref<engine::Object> panel);
     void SetModeFromSceneName(const std::string& sceneName);
     void CreateStandardHud();
     engine::Object* CreateHudObject(const engine::Prefab* prefab);

@@ -2,6 +2,7 @@
 
 #include "board/Player.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/PanelKeys.h"
 #include "platform/core/Input.h"
 
 using engine::Input;
@@ -9,7 +10,7 @@ using engine::Key;
 
 void KeyboardSteering::Update() {
     if (!gameplayManager_) gameplayManager_ = engine::FindObjectOfType<GameplayManager>();
-    if (Input::KeyPressedThisFrame(Key::Pause)) TogglePause();
+    if (Input::KeyPressedThisFrame(Key::Pause)) Pause();
     if (!player_) player_ = engine::FindObjectOfType<Player>();
     Player* p = player_.get();
     if (!p) return;
@@ -30,13 +31,8 @@ void KeyboardSteering::Update() {
     }
 }
 
-void KeyboardSteering::TogglePause() {
-    if (!gameplayManager_) return;
-    if (engine::Time::timeScale() == 0) {
-        engine::Time::SetTimeScale(1);
-        for (const char* name : {"PausePanel", "PausePanelPlayerLevel"})
-            if (engine::Object* panel = engine::World::Current().Find(name)) engine::Destroy(panel);
-        return;
-    }
+void KeyboardSteering::Pause() {
+    // An open panel (the pause panel too) takes the key itself and backs out.
+    if (!gameplayManager_ || PanelKeys::AnyOpen()) return;
     gameplayManager_->ShowPausePanel();
 }

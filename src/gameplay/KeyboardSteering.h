@@ -7,13 +7,13 @@ class Player;
 
 // Keys and gamepad directions drive the player's move and cancel operations exactly as the
 // on-screen buttons do (a press is a button press, a release a button release); the pause key
-// pauses the play, or resumes it when it is paused.
+// pauses the play while no panel is open (an open panel takes the key itself).
 class KeyboardSteering : public engine::Component {
 public:
     void Update() override;
 
 private:
-    void TogglePause();
+    void Pause();
     engine::Ref<Player> player_;
     engine::Ref<GameplayManager> gameplayManager_;
 };

@@ -19,7 +19,10 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/DeviceLanguage.h"
+#include "platform/services/OpenUrl.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
@@ -55,8 +58,12 @@ public:
         ui::UiSystem::onTextInputChanged = [&window](bool active) {
             window.SetTextInputActive(active);
         };
+        SetPreferredLocalesSource(SdlPreferredLocales);
+        SetUrlOpener(SdlOpenUrl);
     }
     ~ServiceBinding() {
+        SetPreferredLocalesSource(nullptr);
+        SetUrlOpener(nullptr);
         ui::UiSystem::onTextInputChanged = nullptr;
         ui::UiSystem::textureProvider = nullptr;
         world_.screenToWorld = nullptr;

@@ -45,6 +45,11 @@ std::optional<Key> PadButtonKey(Uint8 button) {
             return Key::Right;
         case SDL_CONTROLLER_BUTTON_START:
             return Key::Pause;
+        // A confirms a panel's default button, B backs out as Escape does.
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Enter;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::Pause;
         default:
             return std::nullopt;
     }

@@ -8,7 +8,7 @@ void UiImage::DrawShape(RenderBackend& renderer, const RectF& rect, float, Color
     const TextureId texture =
         sprite.empty() || !UiSystem::textureProvider ? 0 : UiSystem::textureProvider(sprite);
     if (texture != 0)
-        renderer.DrawTexture(texture, rect, 0, false, color);
+        renderer.DrawTexture(texture, rect, rotation, false, color);
     else
         renderer.FillRect(rect, color);
 }

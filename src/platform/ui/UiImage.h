@@ -11,6 +11,9 @@ namespace engine::ui {
 class UiImage : public Graphic {
 public:
     std::string sprite;
+    // Degrees counter-clockwise about the rect's centre (sprites only): one arrow picture
+    // serves all four directions.
+    float rotation = 0;
 
 protected:
     void DrawShape(RenderBackend& renderer, const RectF& rect, float scale,

@@ -293,7 +293,7 @@ TEST_F(SdlInputTest, WheelAddsUpAndFollowsFlippedScrolling) {
     EXPECT_FLOAT_EQ(Input::Wheel(), -2);
 }
 
-TEST_F(SdlInputTest, GamepadDpadAndStartDriveKeys) {
+TEST_F(SdlInputTest, GamepadDpadStartAndFaceButtonsDriveKeys) {
     const SDL_JoystickID pad = 7;
     struct Case {
         SDL_GameControllerButton button;
@@ -305,6 +305,8 @@ TEST_F(SdlInputTest, GamepadDpadAndStartDriveKeys) {
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
         {SDL_CONTROLLER_BUTTON_START, Key::Pause},
+        {SDL_CONTROLLER_BUTTON_A, Key::Enter},
+        {SDL_CONTROLLER_BUTTON_B, Key::Pause},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.button));
@@ -315,7 +317,7 @@ TEST_F(SdlInputTest, GamepadDpadAndStartDriveKeys) {
         Poll();
         EXPECT_FALSE(Input::KeyHeld(c.key));
     }
-    PushPadButton(pad, SDL_CONTROLLER_BUTTON_A, true);
+    PushPadButton(pad, SDL_CONTROLLER_BUTTON_X, true);
     Poll();
     for (int k = 0; k < int(Key::Count); ++k) EXPECT_FALSE(Input::KeyHeld(Key(k))) << k;
 }

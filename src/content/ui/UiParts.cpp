@@ -1,0 +1,90 @@
+#include "content/ui/UiParts.h"
+
+#include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "settings/Translate.h"
+
+namespace content::ui {
+
+namespace eui = engine::ui;
+
+namespace {
+// The frame around a panel's box, in reference units.
+constexpr float kEdge = 6;
+// Icon size as a share of the button's height.
+constexpr float kIconShare = 0.62f;
+}  // namespace
+
+eui::UiText* Label(engine::Object* parent, const std::string& name, const std::string& text,
+                   float fontSize, const eui::Layout& layout) {
+    eui::UiText* label = eui::CreateText(parent, name, text, fontSize, layout);
+    label->color = colors::kText;
+    label->horizontal = eui::HorizontalAlign::Center;
+    label->vertical = eui::VerticalAlign::Middle;
+    return label;
+}
+
+eui::UiText* TranslatedLabel(engine::Object* parent, const std::string& name,
+                             const std::string& key, float fontSize, const eui::Layout& layout) {
+    eui::UiText* label = Label(parent, name, "", fontSize, layout);
+    label->gameObject().AddComponent<Translate>()->translateKey = key;
+    return label;
+}
+
+engine::Object* Picture(engine::Object* parent, const std::string& name, const std::string& sprite,
+                        engine::Color color, const eui::Layout& layout, float rotation) {
+    engine::Object* o = eui::CreateUiObject(parent, name, layout);
+    auto* image = o->AddComponent<eui::UiImage>();
+    image->sprite = sprite;
+    image->color = color;
+    image->rotation = rotation;
+    image->raycastTarget = false;
+    return o;
+}
+
+eui::Button* PanelButton(engine::Object* parent, const std::string& name, const std::string& key,
+                         const std::string& icon, std::function<void()> onClick,
+                         const eui::Layout& layout, bool isDefault) {
+    eui::Button* button = eui::CreateButton(parent, name, "", std::move(onClick), layout);
+    engine::Object& o = button->gameObject();
+    o.GetComponent<eui::UiImage>()->color =
+        isDefault ? colors::kDefaultButton : colors::kOtherButton;
+    const float h = layout.size.y;
+    const float iconSize = h * kIconShare;
+    if (key.empty()) {
+        Picture(&o, "Icon", icon, colors::kButtonText,
+                eui::Layout::At({0.5f, 0.5f}, {}, {iconSize, iconSize}));
+    } else {
+        Picture(&o, "Icon", icon, colors::kButtonText,
+                eui::Layout::At({0, 0.5f}, {h / 2, 0}, {iconSize, iconSize}));
+        // The label keeps the icon's room free on the left and a margin on the right.
+        eui::RectTransform* rt = o.GetComponentInChildren<eui::UiText>()
+                                     ->gameObject()
+                                     .GetComponent<eui::RectTransform>();
+        rt->anchoredPosition = {h / 2, 0};
+        rt->sizeDelta = {-h - 10, -10};
+        auto* text = o.GetComponentInChildren<eui::UiText>();
+        text->gameObject().AddComponent<Translate>()->translateKey = key;
+    }
+    return button;
+}
+
+engine::Object* PanelFrame(engine::Object& root, engine::Vec2 boxSize) {
+    root.AddComponent<eui::UiImage>()->color = colors::kBackdrop;
+    eui::CreatePanel(
+        &root, "Frame",
+        eui::Layout::At({0.5f, 0.5f}, {}, boxSize + engine::Vec2{2 * kEdge, 2 * kEdge}),
+        colors::kPanelEdge);
+    return eui::CreatePanel(&root, "Box", eui::Layout::At({0.5f, 0.5f}, {}, boxSize),
+                            colors::kPanel);
+}
+
+eui::Layout Row(float top, engine::Vec2 size) {
+    return eui::Layout::At({0.5f, 1}, {0, -top - size.y / 2}, size);
+}
+
+}  // namespace content::ui

@@ -1,0 +1,43 @@
+#include "gameplay/ButtonsManager.h"
+
+#include "board/Player.h"
+
+void ButtonsManager::Awake() {
+    player = engine::FindObjectOfType<Player>();
+}
+
+void ButtonsManager::Update() {
+    if (!player) player = engine::FindObjectOfType<Player>();
+}
+
+void ButtonsManager::MoveUp() {
+    if (player) player->moveUp();
+}
+
+void ButtonsManager::CancelMoveUp() {
+    if (player) player->CancelMoveUp();
+}
+
+void ButtonsManager::MoveDown() {
+    if (player) player->moveDown();
+}
+
+void ButtonsManager::CanceMoveDown() {
+    if (player) player->CancelMoveDown();
+}
+
+void ButtonsManager::MoveLeft() {
+    if (player) player->moveLeft();
+}
+
+void ButtonsManager::CancelMoveLeft() {
+    if (player) player->CancelMoveLeft();
+}
+
+void ButtonsManager::MoveRight() {
+    if (player) player->moveRight();
+}
+
+void ButtonsManager::CancelMoveRight() {
+    if (player) player->CancelMoveRight();
+}

@@ -1,0 +1,23 @@
+#include "gameplay/GameOverPanelManager.h"
+
+#include "gameplay/Admob.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GameplayManager.h"
+
+void GameOverPanelManager::Awake() {
+    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    admob = engine::FindObjectOfType<Admob>();
+}
+
+void GameOverPanelManager::Start() {
+    if (scoreTexts) scoreTexts->SetActive(gameplayManager && gameplayManager->isTimeChallange);
+}
+
+void GameOverPanelManager::RestartGame() {
+    GameManager::Instance().NewGame();
+    Admob::ShowInterstitialOrLoad(admob.get(), engine::World::Current().activeSceneName());
+}
+
+void GameOverPanelManager::Home() {
+    Admob::ShowInterstitialOrLoad(admob.get(), "00_start");
+}

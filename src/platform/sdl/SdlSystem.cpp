@@ -1,0 +1,28 @@
+#include "platform/sdl/SdlSystem.h"
+
+#include <SDL2/SDL.h>
+
+namespace engine {
+
+std::vector<std::string> SdlPreferredLocales() {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return out;
+    for (const SDL_Locale* l = locales; l->language; ++l) {
+        std::string name = l->language;
+        if (l->country) name += std::string("_") + l->country;
+        out.push_back(name);
+    }
+    SDL_free(locales);
+    return out;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SdlOpenUrl(const std::string& url) {
+    SDL_OpenURL(url.c_str());
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+// The system's preferred locales, best first ("pl_PL", "en"); empty when SDL cannot tell.
+std::vector<std::string> SdlPreferredLocales();
+// Opens a link with the system's browser or store.
+void SdlOpenUrl(const std::string& url);
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "settings/translations/Translations.h"
+
+namespace translations {
+
+std::map<std::string, std::string> German() {
+    return {
+        {"classic", "Klassische Level"},
+        {"time", "Gegen die Uhr"},
+        {"players", "Von Spielern für Spieler"},
+        {"invite_friens", "FREUNDE\nEINLADEN"},
+        {"options", "OPTIONEN"},
+        {"best_players", "BESTE\nSPIELER"},
+        {"options_small", "Optionen"},
+        {"music", "Musik"},
+        {"sxf", "Ton"},
+        {"kontrola", "Steuerung"},
+        {"select_level", "Level wählen"},
+        {"PLAY", "SPIELEN"},
+        {"classic_select_level_text",
+         "Gefällt dir das Spiel und willst du mehr Level?\nSag es mir mit einer 5-Sterne-"
+         "Bewertung.\nDafür baue ich ein neues Level extra für dich!"},
+        {"rate_now", "Jetzt bewerten!"},
+        {"top_100", "TOP 100 SPIELER"},
+        {"getting_ranking", "Rangliste wird vom Server geladen"},
+        {"connection_error", "Fehler. Prüfe deine Internetverbindung!"},
+        {"click_to_change_name", "Hier klicken, um deinen Namen zu ändern!"},
+        {"change_name", "Namen ändern"},
+        {"change_name_desc", "Max. 30 Zeichen. Nur Buchstaben und Ziffern."},
+        {"SAVE", "SPEICHERN"},
+        {"your_ideas", "Deine Ideen"},
+        {"create_new", "Neue Idee"},
+        {"infvite_friend_to_play", "Zeig deine Idee"},
+        {"exit", "Beenden"},
+        {"delete_level", "Dieses Level löschen?"},
+        {"cannot_undone", "das lässt sich nicht rückgängig machen"},
+        {"yes", "Ja"},
+        {"no", "Nein"},
+        {"make_public", "Dieses Level veröffentlichen?"},
+        {"make_public_desc",
+         "Wenn du das Level später bearbeitest oder änderst, musst du es erneut testen und "
+         "veröffentlichen."},
+        {"not_tested", "Nicht getestet?"},
+        {"not_tested_desc",
+         "Du musst dein Level spielen (gelbes SPIELEN-Symbol) und schaffen, um es zu "
+         "veröffentlichen"},
+        {"send_inv_desc",
+         "Achte beim Senden einer Einladung darauf, dass dein Level aktiv ist (blaues "
+         "Öffentlich-Symbol). Gib im Nachrichtentext die 'Level-ID' an, damit dein Freund es "
+         "schnell findet und spielen kann."},
+        {"send", "Senden"},
+        {"cancel", "Abbrechen"},
+        {"welcome_editor", "Willkommen im Level-Editor"},
+        {"editor_p1_1",
+         "Hier kannst du eigene Level bauen, die Spieler auf der ganzen Welt spielen können!"},
+        {"editor_p1_2", "Jedes Level braucht mindestens 2 Dinge:"},
+        {"editor_p1_3", "Spieler"},
+        {"editor_p1_4", "Tor"},
+        {"next_page", "Weiter"},
+        {"editor_p2_1", "Tipp Nr. 1 (von 5)"},
+        {"editor_p2_2",
+         "Solange diese Taste gedrückt ist, kannst du die Kamera bewegen und dein Level "
+         "ansehen:"},
+        {"editor_p2_3", "Mit diesem Werkzeug entfernst du unerwünschte Elemente:"},
+        {"editor_p2_4",
+         "Wähle einfach ein Element im Menü und zeichne mit dem Finger los. So einfach ist das!"},
+        {"prev_page", "Zurück"},
+        {"editor_p3_1", "Tipp Nr. 2"},
+        {"editor_p3_2", "Diese Wand ist unzerstörbar."},
+        {"editor_p3_3",
+         "Diese Wand KANN zerstört werden, wenn ein Monster neben ihr ist und ein Stein auf das "
+         "Monster fällt."},
+        {"editor_p4_1", "Tipp Nr. 3"},
+        {"editor_p4_2",
+         "Dieses Element verwandelt einen Stein in einen Diamanten, wenn der Stein hindurchfällt. "
+         "Das funktioniert auch umgekehrt."},
+        {"editor_p4_3",
+         "Das ist ein Zaun. Er öffnet sich, sobald eine bestimmte Anzahl Diamanten gesammelt "
+         "wurde. Um festzulegen, wie viele Diamanten den Zaun öffnen, klicke im Level auf den "
+         "Zaun (mit gewähltem Kamerawerkzeug) und stelle die Anzahl der Diamanten ein."},
+        {"editor_p5_1", "Tipp Nr. 4"},
+        {"editor_p5_2",
+         "Das ist ein Teleporter. Er bringt den Spieler zu einem anderen, zufällig gewählten "
+         "Teleporter im Level. Damit er funktioniert, braucht das Level mindestens 2 "
+         "Teleporter."},
+        {"editor_p5_3",
+         "Und das Wichtigste: Jedes Level braucht eine Anzahl Diamanten, die das Tor öffnet. Um "
+         "sie festzulegen, klicke auf das Tor (im Level, mit gewähltem Kamerawerkzeug) und "
+         "stelle die passende Anzahl Diamanten für dieses Level ein."},
+        {"editor_p6_1", "Tipp Nr. 5"},
+        {"editor_p6_2",
+         "Dieses Monster - wenn ein Stein darauf fällt - explodiert und zerstört einige Elemente "
+         "(auch den Spieler)"},
+        {"editor_p6_3",
+         "Dieses Monster explodiert, wenn ein Stein darauf fällt, und zerstört einige Elemente "
+         "(auch den Spieler), aber dafür entstehen Diamanten!"},
+        {"editor_p7_1", "Zum Schluss"},
+        {"editor_p7_2",
+         "Wie in jedem Spiel kann am Anfang alles schwierig und kompliziert wirken. Lass dir "
+         "Zeit. Platziere die Elemente im Level, wie du willst, und probiere aus, wie sie "
+         "funktionieren. Das alles machst du an einem Ort - auf Knopfdruck.\n\nDu musst nicht "
+         "das ganze Level auf einmal bauen. Du kannst jederzeit zurückkehren und Elemente "
+         "hinzufügen/entfernen, wie es dir passt.\n\nWenn du findest, dass das Level fertig ist, "
+         "kannst du es für alle Spieler freigeben (das Öffentlich-Symbol in der Liste deiner "
+         "Level). Du kannst auch deine Freunde einladen, dein Level zu spielen :)\n\nViel Glück "
+         "und viel Spaß!"},
+        {"close", "Schließen"},
+        {"top_ranked", "Am besten bewertet"},
+        {"finished_count", "Am häufigsten geschafft"},
+        {"latest", "Neueste"},
+        {"favourites", "Favoriten"},
+        {"create_levels", "Baue eigene Level!"},
+        {"checking_internet", "Internetverbindung wird geprüft"},
+        {"paused", "Pause"},
+        {"restart", "Neustart"},
+        {"resume", "Weiter"},
+        {"main_menu", "Hauptmenü"},
+        {"rate_level", "Bewerte dieses Level!"},
+        {"add_rem_fav", "Favorit\nhinzufügen / entfernen"},
+        {"game_over", "Spiel vorbei"},
+        {"level", "Level"},
+        {"score", "Punkte"},
+        {"how_many_diamonds", "Wie viele Diamanten öffnen diesen Zaun"},
+        {"set", "Festlegen"},
+        {"please_wait", "Bitte warten"},
+        {"how_many_diamonds_gate", "Wie viele Diamanten öffnen das Tor"},
+        {"saving", "Speichern"},
+        {"language", "Sprache"},
+        {"write_about_translations",
+         "Wenn du dieses Spiel in deiner Sprache möchtest oder Anmerkungen hast, schreib mir: "},
+        {"new", "Neu"},
+        {"internet_req", "Erfordert eine Internetverbindung"},
+        {"wait_minute", "Gleich geht's los..."},
+    };
+}
+
+}  // namespace translations

@@ -1,0 +1,132 @@
+#include "settings/translations/Translations.h"
+
+namespace translations {
+
+std::map<std::string, std::string> Polish() {
+    return {
+        {"classic", "Wyzwanie klasyczne"},
+        {"time", "Wyzwanie na czas"},
+        {"players", "Od graczy dla graczy"},
+        {"invite_friens", "ZAPROŚ\nZNAJOMYCH"},
+        {"options", "OPCJE"},
+        {"best_players", "NAJLEPSI\nGRACZE"},
+        {"options_small", "Opcje"},
+        {"music", "Muzyka"},
+        {"sxf", "Dźwięk"},
+        {"kontrola", "Sterowanie"},
+        {"select_level", "Wybierz poziom"},
+        {"PLAY", "GRAJ"},
+        {"classic_select_level_text",
+         "Podoba ci się ta gra i chcesz więcej poziomów?\nDaj mi znać, oceniając grę na 5 "
+         "gwiazdek.\nW zamian stworzę nowy poziom specjalnie dla ciebie!"},
+        {"rate_now", "Oceń teraz!"},
+        {"top_100", "TOP 100 GRACZY"},
+        {"getting_ranking", "Pobieranie rankingu z serwera"},
+        {"connection_error", "Błąd. Sprawdź połączenie z internetem!"},
+        {"click_to_change_name", "Kliknij tutaj, aby zmienić nazwę!"},
+        {"change_name", "Zmień nazwę"},
+        {"change_name_desc", "Maks. 30 znaków. Tylko litery i cyfry."},
+        {"SAVE", "ZAPISZ"},
+        {"your_ideas", "Twoje pomysły"},
+        {"create_new", "Nowy pomysł"},
+        {"infvite_friend_to_play", "Pochwal się pomysłem"},
+        {"exit", "Wyjdź"},
+        {"delete_level", "Usunąć ten poziom?"},
+        {"cannot_undone", "tej operacji nie można cofnąć"},
+        {"yes", "Tak"},
+        {"no", "Nie"},
+        {"make_public", "Upublicznić ten poziom?"},
+        {"make_public_desc",
+         "Jeśli w przyszłości zmienisz lub poprawisz poziom, musisz go przetestować i ponownie "
+         "upublicznić."},
+        {"not_tested", "Nieprzetestowany?"},
+        {"not_tested_desc",
+         "Musisz zagrać w swój poziom (żółta ikona GRAJ) i go ukończyć, aby móc go upublicznić"},
+        {"send_inv_desc",
+         "Wysyłając zaproszenie, upewnij się, że twój poziom jest aktywny (niebieska ikona "
+         "Publiczny). W treści wiadomości podaj 'ID poziomu', aby znajomy mógł go szybko znaleźć "
+         "i zagrać."},
+        {"send", "Wyślij"},
+        {"cancel", "Anuluj"},
+        {"welcome_editor", "Witaj w edytorze poziomów"},
+        {"editor_p1_1",
+         "Tutaj możesz tworzyć własne poziomy, które będą dostępne dla graczy z całego świata!"},
+        {"editor_p1_2", "Każdy poziom musi mieć co najmniej 2 rzeczy:"},
+        {"editor_p1_3", "Gracz"},
+        {"editor_p1_4", "Brama"},
+        {"next_page", "Dalej"},
+        {"editor_p2_1", "Wskazówka nr 1 (z 5)"},
+        {"editor_p2_2",
+         "Gdy ten przycisk jest wciśnięty, możesz przesuwać kamerę i oglądać swój poziom:"},
+        {"editor_p2_3", "Tym narzędziem usuniesz niechciane elementy:"},
+        {"editor_p2_4",
+         "Po prostu wybierz element z menu i zacznij rysować palcem. To takie proste!"},
+        {"prev_page", "Wstecz"},
+        {"editor_p3_1", "Wskazówka nr 2"},
+        {"editor_p3_2", "Ta ściana jest niezniszczalna."},
+        {"editor_p3_3",
+         "Tę ścianę MOŻNA zniszczyć, jeśli obok niej stoi potwór, a na potwora spadnie kamień."},
+        {"editor_p4_1", "Wskazówka nr 3"},
+        {"editor_p4_2",
+         "Ten element zamienia kamień w diament, gdy kamień przez niego przejdzie. Działa to też "
+         "w drugą stronę."},
+        {"editor_p4_3",
+         "To jest płot. Otwiera się po zebraniu określonej liczby diamentów. Aby ustawić, ile "
+         "diamentów otwiera płot, kliknij płot na planszy (przy wybranym narzędziu przesuwania "
+         "kamery) i ustaw liczbę diamentów."},
+        {"editor_p5_1", "Wskazówka nr 4"},
+        {"editor_p5_2",
+         "To jest teleport. Przenosi gracza do innego, losowo wybranego teleportu na planszy. "
+         "Aby działał, na planszy muszą być co najmniej 2 teleporty."},
+        {"editor_p5_3",
+         "I rzecz najważniejsza. Każdy poziom musi mieć liczbę diamentów, która otwiera bramę. "
+         "Aby ją podać, kliknij bramę (na planszy, przy wybranym narzędziu przesuwania kamery) i "
+         "ustaw odpowiednią liczbę diamentów dla tego poziomu."},
+        {"editor_p6_1", "Wskazówka nr 5"},
+        {"editor_p6_2",
+         "Ten potwór - gdy spadnie na niego kamień - wybucha i niszczy niektóre elementy (także "
+         "gracza)"},
+        {"editor_p6_3",
+         "Ten potwór wybucha, gdy spadnie na niego kamień, i niszczy niektóre elementy (także "
+         "gracza), ale do tego powstają diamenty!"},
+        {"editor_p7_1", "Na koniec"},
+        {"editor_p7_2",
+         "Jak w każdej grze, na początku wszystko może wydawać się trudne i skomplikowane. Daj "
+         "sobie czas. Rozmieść elementy na planszy, jak chcesz, i sprawdź, jak działają. "
+         "Wszystko robisz w jednym miejscu - jednym dotknięciem przycisku.\n\nNie musisz "
+         "budować całego poziomu od razu. Możesz do niego wrócić w każdej chwili i "
+         "dodawać/usuwać elementy, kiedy tylko chcesz.\n\nGdy uznasz, że poziom jest gotowy, "
+         "możesz udostępnić go wszystkim graczom (ikona Publiczny na liście twoich poziomów). "
+         "Możesz też zaprosić znajomych, by zagrali w twój poziom :)\n\nPowodzenia i dobrej "
+         "zabawy!"},
+        {"close", "Zamknij"},
+        {"top_ranked", "Najwyżej oceniane"},
+        {"finished_count", "Najczęściej ukończone"},
+        {"latest", "Najnowsze"},
+        {"favourites", "Ulubione"},
+        {"create_levels", "Twórz własne poziomy!"},
+        {"checking_internet", "Sprawdzanie połączenia z internetem"},
+        {"paused", "Pauza"},
+        {"restart", "Od nowa"},
+        {"resume", "Wznów"},
+        {"main_menu", "Menu główne"},
+        {"rate_level", "Oceń ten poziom!"},
+        {"add_rem_fav", "Dodaj / usuń\nulubiony poziom"},
+        {"game_over", "Koniec gry"},
+        {"level", "Poziom"},
+        {"score", "Wynik"},
+        {"how_many_diamonds", "Ile diamentów otwiera ten płot"},
+        {"set", "Ustaw"},
+        {"please_wait", "Proszę czekać"},
+        {"how_many_diamonds_gate", "Ile diamentów otwiera bramę"},
+        {"saving", "Zapisywanie"},
+        {"language", "Język"},
+        {"write_about_translations",
+         "Jeśli chcesz mieć tę grę w swoim języku albo masz uwagi, napisz do mnie: "},
+        {"new", "Nowość"},
+        {"internet_req", "Wymaga połączenia z internetem"},
+        {"wait_minute", "Za chwilę..."},
+    };
+}
+
+}  // namespace translations
