@@ -9,6 +9,7 @@
 #include "content/board/BoardScene.h"
 #include "content/scenes/ClassicLevelScenes.h"
 #include "content/scenes/GalleryScene.h"
+#include "content/scenes/PanelGalleryScene.h"
 #include "gameplay/SceneNames.h"
 #include "platform/app/GameLoop.h"
 #include "platform/core/Log.h"
@@ -111,6 +112,7 @@ int RunGame(const std::vector<std::string>& args) {
         engine::Log::Warning(serverProblem + "; online features are off for this run");
     content::RegisterGameContent();
     content::RegisterGalleryScene();
+    content::RegisterPanelGalleryScenes();
     engine::World world;
     shell::InstallFrameServices(world);
     return engine::RunWindowed(options);

@@ -10,7 +10,9 @@ void GameOverPanelManager::Awake() {
 }
 
 void GameOverPanelManager::Start() {
-    if (scoreTexts) scoreTexts->SetActive(gameplayManager && gameplayManager->isTimeChallange);
+    const bool timeChallenge = gameplayManager && gameplayManager->isTimeChallange;
+    if (scoreTexts) scoreTexts->SetActive(timeChallenge);
+    if (levelText) levelText->SetActive(!timeChallenge);
 }
 
 void GameOverPanelManager::RestartGame() {

@@ -12,6 +12,8 @@ public:
     engine::Ref<Admob> admob;
     // The score lines, shown in the time challenge only.
     engine::Ref<engine::Object> scoreTexts;
+    // The level's name, shown outside the time challenge.
+    engine::Ref<engine::Object> levelText;
 
     void Awake() override;
     void Start() override;

@@ -120,6 +120,17 @@ engine::Image Music() {
     return c.TakeImage();
 }
 
+// The face of an on-screen move or pause button: dark glass with a light rim, so it shows over
+// the board and over the empty dark around it alike. Drawn as it should look (tint white).
+engine::Image Pad() {
+    PixelCanvas c;
+    const RoundRect outer{1, 1, 63, 63, 12};
+    c.FillSmooth(outer, Rgba(20, 16, 14, 130));
+    c.FillSmooth(Difference<RoundRect, RoundRect>{outer, {4, 4, 60, 60, 9}},
+                 Rgba(255, 250, 240, 170));
+    return c.TakeImage();
+}
+
 }  // namespace
 
 void AddUiArt(SpriteSet& set) {
@@ -135,6 +146,7 @@ void AddUiArt(SpriteSet& set) {
     set.Add("UI/Restart", Still(Restart()));
     set.Add("UI/Sound", Still(Sound()));
     set.Add("UI/Music", Still(Music()));
+    set.Add("HudPad", Still(Pad()));
 }
 
 }  // namespace content::art

@@ -30,7 +30,6 @@ constexpr float kMargin = 36;
 constexpr float kMoveButton = 190;
 constexpr float kMoveGap = 14;
 constexpr float kArrowShare = 0.66f;
-const engine::Color kMoveButtonColor = engine::Color::FromBytes(20, 16, 14, 120);
 const engine::Color kArrowColor = engine::Color::FromBytes(255, 255, 255, 225);
 
 // Arrow picture turns for each direction (the picture points right).
@@ -54,7 +53,8 @@ eui::Layout Corner(Vec2 anchor, Vec2 offsetFromCorner, Vec2 size) {
 void MoveButton(Object* group, ButtonsManager* manager, const std::string& name, float turn,
                 const eui::Layout& layout, void (ButtonsManager::*press)(),
                 void (ButtonsManager::*release)()) {
-    Object* o = eui::CreatePanel(group, name, layout, kMoveButtonColor);
+    Object* o = eui::CreatePanel(group, name, layout, {1, 1, 1, 1});
+    o->GetComponent<eui::UiImage>()->sprite = "HudPad";
     auto* button = o->AddComponent<eui::Button>();
     button->onPointerDown.AddListener([manager, press] { (manager->*press)(); });
     button->onPointerUp.AddListener([manager, release] { (manager->*release)(); });
@@ -113,7 +113,7 @@ void BuildButtonsPanel(Object& o) {
 void BuildPauseButton(Object& o) {
     constexpr float kSize = 130;
     UiRoot(o, Corner({1, 1}, {kMargin, kMargin}, {kSize, kSize}));
-    o.AddComponent<eui::UiImage>()->color = kMoveButtonColor;
+    o.AddComponent<eui::UiImage>()->sprite = "HudPad";
     o.AddComponent<eui::Button>();
     ui::Picture(&o, "Icon", "UI/Pause", kArrowColor,
                 eui::Layout::At({0.5f, 0.5f}, {}, {kSize * 0.6f, kSize * 0.6f}));

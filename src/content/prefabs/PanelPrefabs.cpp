@@ -29,14 +29,19 @@ namespace eui = engine::ui;
 namespace colors = ui::colors;
 using ui::Row;
 
-constexpr float kTitleSize = 84;
-constexpr float kTitleTop = 40;
-constexpr float kTitleHeight = 110;
-constexpr Vec2 kStackButton{660, 124};
-constexpr float kStackGap = 28;
-constexpr float kButtonHeight = 124;
+// Boxes are at most 780 high, so the HUD's top row stays readable above them.
+constexpr float kTitleSize = 80;
+constexpr float kTitleTop = 30;
+constexpr float kTitleHeight = 100;
+constexpr float kButtonHeight = 110;
+constexpr float kButtonBottom = 36;
+constexpr Vec2 kStackButton{660, kButtonHeight};
+constexpr float kStackGap = 24;
+// Two buttons side by side, or three: wide enough for the longest label on one line.
+constexpr float kPairButton = 480;
+constexpr float kTripleButton = 420;
 // Room kept free for the player-centred ranking rows of the end-of-play panels.
-constexpr Vec2 kRankingPlace{900, 150};
+constexpr Vec2 kRankingPlace{1000, 130};
 
 Object* PanelRoot(Object& o, Vec2 boxSize) {
     o.layer = engine::Layers::UI;
@@ -44,16 +49,17 @@ Object* PanelRoot(Object& o, Vec2 boxSize) {
     return ui::PanelFrame(o, boxSize);
 }
 
-void Title(Object* box, const std::string& key) {
-    ui::TranslatedLabel(box, "Title", key, kTitleSize, Row(kTitleTop, {900, kTitleHeight}));
+eui::UiText* Title(Object* box, const std::string& key) {
+    return ui::TranslatedLabel(box, "Title", key, kTitleSize, Row(kTitleTop, {1000, kTitleHeight}));
 }
 
 // A row of buttons of equal width along the bottom of the box.
 eui::Layout BottomButton(int index, int count, float width) {
-    constexpr float kGap = 30, kBottom = 44;
+    constexpr float kGap = 30;
     const float total = count * width + (count - 1) * kGap;
     const float x = -total / 2 + width / 2 + index * (width + kGap);
-    return eui::Layout::At({0.5f, 0}, {x, kBottom + kButtonHeight / 2}, {width, kButtonHeight});
+    return eui::Layout::At({0.5f, 0}, {x, kButtonBottom + kButtonHeight / 2},
+                           {width, kButtonHeight});
 }
 
 void Keys(Object& o, eui::Button* confirm, eui::Button* back) {
@@ -63,10 +69,10 @@ void Keys(Object& o, eui::Button* confirm, eui::Button* back) {
 }
 
 void BuildPausePanel(Object& o) {
-    Object* box = PanelRoot(o, {900, 680});
+    Object* box = PanelRoot(o, {900, 600});
     auto* manager = o.AddComponent<PausePanelManager>();
     Title(box, "paused");
-    float top = kTitleTop + kTitleHeight + 40;
+    float top = kTitleTop + kTitleHeight + 30;
     auto next = [&top] {
         const eui::Layout at = Row(top, kStackButton);
         top += kStackButton.y + kStackGap;
@@ -85,12 +91,11 @@ void BuildPausePanel(Object& o) {
 }
 
 void BuildGameOverPanel(Object& o) {
-    Object* box = PanelRoot(o, {1100, 760});
+    Object* box = PanelRoot(o, {1200, 660});
     auto* manager = o.AddComponent<GameOverPanelManager>();
-    Title(box, "game_over");
-    box->GetComponentInChildren<eui::UiText>()->color = colors::kError;
+    Title(box, "game_over")->color = colors::kError;
     // The time challenge's score lines; a classic level has none and hides them.
-    Object* scores = eui::CreateUiObject(box, "Scores", Row(190, {1000, 190}));
+    Object* scores = eui::CreateUiObject(box, "Scores", Row(150, {1000, 190}));
     manager->scoreTexts = scores;
     eui::UiText* score = ui::Label(scores, "ScoreText", "", 60, Row(0, {1000, 80}));
     score->gameObject().AddComponent<DisplayScore>();
@@ -101,28 +106,32 @@ void BuildGameOverPanel(Object& o) {
         ui::Label(scores, "NewWorldRecordText", "NEW WORLD RECORD!", 44, Row(146, {1000, 50}));
     record->gameObject().AddComponent<TextPulse>();
     record->gameObject().AddComponent<NewWorldRecordTimeChallengeTextManager>();
-    eui::CreateUiObject(box, "RankingPlace", Row(400, kRankingPlace));
+    // A classic level names the level instead.
+    eui::UiText* level = ui::Label(box, "LevelText", "", 60, Row(170, {1000, 80}));
+    level->color = colors::kDimText;
+    level->gameObject().AddComponent<LevelNumberText>();
+    manager->levelText = &level->gameObject();
+    eui::CreateUiObject(box, "RankingPlace", Row(350, kRankingPlace));
     eui::Button* restart = ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->RestartGame(); },
-        BottomButton(0, 2, 440), true);
+        BottomButton(0, 2, kPairButton), true);
     eui::Button* home = ui::PanelButton(
         box, "HomeButton", "main_menu", "UI/Home", [manager] { manager->Home(); },
-        BottomButton(1, 2, 440), false);
+        BottomButton(1, 2, kPairButton), false);
     Keys(o, restart, home);
 }
 
 void BuildPlayerLevelGameOver(Object& o) {
-    Object* box = PanelRoot(o, {1100, 600});
+    Object* box = PanelRoot(o, {1200, 480});
     auto* manager = o.AddComponent<PlayerGameOverPanel>();
-    Title(box, "game_over");
-    box->GetComponentInChildren<eui::UiText>()->color = colors::kError;
-    eui::CreateUiObject(box, "RankingPlace", Row(200, kRankingPlace));
+    Title(box, "game_over")->color = colors::kError;
+    eui::CreateUiObject(box, "RankingPlace", Row(160, kRankingPlace));
     eui::Button* again = ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
-        BottomButton(0, 2, 440), true);
+        BottomButton(0, 2, kPairButton), true);
     eui::Button* back = ui::PanelButton(
         box, "MenuButton", "main_menu", "UI/Home", [manager] { manager->BackToMenu(); },
-        BottomButton(1, 2, 440), false);
+        BottomButton(1, 2, kPairButton), false);
     Keys(o, again, back);
 }
 
@@ -143,19 +152,19 @@ void StarRow(Object* box, float top, ClassicLevelCompletedPanelManager* manager)
 }
 
 void BuildLevelClassicCompleted(Object& o) {
-    Object* box = PanelRoot(o, {1200, 900});
+    Object* box = PanelRoot(o, {1400, 780});
     auto* manager = o.AddComponent<ClassicLevelCompletedPanelManager>();
     ui::Label(box, "Title", "", kTitleSize, Row(kTitleTop, {1000, kTitleHeight}))
         ->gameObject()
         .AddComponent<LevelNumberText>();
-    StarRow(box, 170, manager);
-    eui::UiText* yourTime = ui::Label(box, "YourTimeText", "", 56, Row(290, {1000, 76}));
+    StarRow(box, 145, manager);
+    eui::UiText* yourTime = ui::Label(box, "YourTimeText", "", 56, Row(250, {1200, 70}));
     yourTime->gameObject().AddComponent<TextPulse>();
     yourTime->gameObject().AddComponent<YourTimeText>();
     // One line below shows whichever has something to say: the request in progress, its
     // failure, or the stored best time.
-    constexpr float kNoteTop = 380;
-    const eui::Layout note = Row(kNoteTop, {1100, 56});
+    constexpr float kNoteTop = 330;
+    const eui::Layout note = Row(kNoteTop, {1300, 50});
     manager->getingDataAnimation = &ui::Label(box, "GettingData", "...", 44, note)->gameObject();
     manager->getingDataAnimation->SetActive(false);
     eui::UiText* error = ui::TranslatedLabel(box, "ConnectionError", "connection_error", 40, note);
@@ -164,36 +173,36 @@ void BuildLevelClassicCompleted(Object& o) {
     eui::UiText* bestTime = ui::Label(box, "BestTimeText", "", 40, note);
     bestTime->color = colors::kDimText;
     manager->yourTimeText = bestTime;
-    eui::UiText* world = ui::Label(box, "WorldRecordText", "", 40, Row(kNoteTop + 60, {1100, 56}));
+    eui::UiText* world = ui::Label(box, "WorldRecordText", "", 40, Row(kNoteTop + 55, {1300, 50}));
     world->color = colors::kDimText;
     world->gameObject().AddComponent<ClassicWorldBestText>();
-    eui::CreateUiObject(box, "RankingPlace", Row(kNoteTop + 130, kRankingPlace));
+    eui::CreateUiObject(box, "RankingPlace", Row(kNoteTop + 115, kRankingPlace));
 
     ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
-        BottomButton(0, 3, 340), false);
+        BottomButton(0, 3, kTripleButton), false);
     eui::Button* home = ui::PanelButton(box, "HomeButton", "main_menu", "UI/Home", nullptr,
-                                        BottomButton(1, 3, 340), false);
+                                        BottomButton(1, 3, kTripleButton), false);
     home->gameObject().AddComponent<HomeButton>();
     eui::Button* next = ui::PanelButton(
         box, "NextButton", "next_page", "UI/Play", [manager] { manager->PlayNextLevel(); },
-        BottomButton(2, 3, 340), true);
+        BottomButton(2, 3, kTripleButton), true);
     Keys(o, next, home);
 }
 
 void BuildPlayerLevelCompleted(Object& o) {
-    Object* box = PanelRoot(o, {1100, 640});
+    Object* box = PanelRoot(o, {1200, 520});
     auto* manager = o.AddComponent<PlayerGameOverPanel>();
-    eui::UiText* yourTime = ui::Label(box, "YourTimeText", "", 64, Row(70, {1000, 90}));
+    eui::UiText* yourTime = ui::Label(box, "YourTimeText", "", 64, Row(50, {1100, 90}));
     yourTime->gameObject().AddComponent<TextPulse>();
     yourTime->gameObject().AddComponent<YourTimeText>();
-    eui::CreateUiObject(box, "RankingPlace", Row(220, kRankingPlace));
+    eui::CreateUiObject(box, "RankingPlace", Row(180, kRankingPlace));
     ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
-        BottomButton(0, 2, 440), false);
+        BottomButton(0, 2, kPairButton), false);
     eui::Button* back = ui::PanelButton(
         box, "MenuButton", "main_menu", "UI/Home", [manager] { manager->BackToMenu(); },
-        BottomButton(1, 2, 440), true);
+        BottomButton(1, 2, kPairButton), true);
     Keys(o, back, back);
 }
 

@@ -17,6 +17,8 @@ namespace {
 constexpr float kEdge = 6;
 // Icon size as a share of the button's height.
 constexpr float kIconShare = 0.62f;
+// Longer labels shrink to fit their button on one line.
+constexpr float kLabelSize = 42;
 }  // namespace
 
 eui::UiText* Label(engine::Object* parent, const std::string& name, const std::string& text,
@@ -68,6 +70,9 @@ eui::Button* PanelButton(engine::Object* parent, const std::string& name, const 
         rt->anchoredPosition = {h / 2, 0};
         rt->sizeDelta = {-h - 10, -10};
         auto* text = o.GetComponentInChildren<eui::UiText>();
+        text->fontSize = kLabelSize;
+        text->wordWrap = false;
+        text->shrinkToFit = true;
         text->gameObject().AddComponent<Translate>()->translateKey = key;
     }
     return button;

@@ -27,10 +27,15 @@ public:
     bool wordWrap = true;
     bool richText = true;
     float lineSpacing = 1;
+    // Drawn smaller when a line is wider than the rect (with wordWrap off: the whole label on
+    // one line), so a long translation still fits its button.
+    bool shrinkToFit = false;
 
     std::vector<TextRun> Runs() const;
     // The lines as drawn in a rect of the given pixel width.
     std::vector<TextLine> Lines(RenderBackend& renderer, float widthPx, float scale) const;
+    // The font size drawn in a rect of the given pixel width (fontSize unless shrinkToFit).
+    float FittedFontSize(RenderBackend& renderer, float widthPx, float scale) const;
 
 protected:
     void DrawShape(RenderBackend& renderer, const RectF& rect, float scale,
