@@ -159,4 +159,26 @@ TEST_F(UiDrawTest, PlainTextShowsItsTags) {
     EXPECT_EQ(renderer.Of(Kind::Text)[0].text, "<b>x</b>");
 }
 
+TEST_F(UiDrawTest, ShrinkToFitDrawsALongLabelSmallerOnOneLine) {
+    // 200 pixels wide at 10 pixels a character: 20 characters fit at the set size.
+    const struct {
+        const char* text;
+        float size;
+    } cases[] = {{"short", 20},
+                 {"exactly twenty chars", 20},
+                 {"forty characters of a long translation!!", 10}};
+    UiText* label = AddText("", HorizontalAlign::Center, VerticalAlign::Middle);
+    label->wordWrap = false;
+    label->shrinkToFit = true;
+    for (const auto& c : cases) {
+        label->text = c.text;
+        Draw();
+        const auto texts = renderer.Of(Kind::Text);
+        ASSERT_EQ(texts.size(), 1u) << c.text;
+        EXPECT_FLOAT_EQ(texts[0].rect.h, c.size) << c.text;
+        EXPECT_LE(texts[0].rect.w, 200.001f) << c.text;
+        EXPECT_GE(texts[0].rect.x, 100 - 0.001f) << c.text;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/World.h"
+#include "platform/services/AppSettings.h"
+#include "platform/services/DeviceLanguage.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/ui/UiBuilders.h"
+#include "platform/ui/UiText.h"
+#include "settings/Constans.h"
+#include "settings/LanguageDetect.h"
+#include "settings/PlayerPrefsManager.h"
+#include "settings/Translate.h"
+
+namespace {
+
+// A fresh store and a device that reports the given locales (none: the query fails), with LANG
+// out of the way.
+class TranslationTest : public ::testing::Test {
+protected:
+    TranslationTest() {
+        engine::Preferences::SetCurrent(std::make_unique<engine::MemoryPreferencesStore>());
+        const char* lang = std::getenv("LANG");
+        if (lang) savedLang_ = lang;
+        unsetenv("LANG");
+    }
+    ~TranslationTest() override {
+        engine::SetPreferredLocalesSource(nullptr);
+        if (!savedLang_.empty()) setenv("LANG", savedLang_.c_str(), 1);
+    }
+    static void Device(std::vector<std::string> locales) {
+        engine::SetPreferredLocalesSource([locales] { return locales; });
+    }
+
+private:
+    std::string savedLang_;
+};
+
+TEST_F(TranslationTest, EveryLanguageHoldsEveryKeyWithTheSameLineBreaks) {
+    const auto& table = Constans::TRANSLATIONS();
+    ASSERT_EQ(table.size(), 4u);
+    const Constans::Texts& english = table.at("en");
+    EXPECT_EQ(english.size(), 87u);
+    for (const char* language : {"pl", "ru", "de"}) {
+        const Constans::Texts& texts = table.at(language);
+        EXPECT_EQ(texts.size(), english.size()) << language;
+        for (const auto& [key, text] : english) {
+            auto it = texts.find(key);
+            ASSERT_NE(it, texts.end()) << language << " lacks " << key;
+            EXPECT_FALSE(it->second.empty()) << language << " " << key;
+            EXPECT_EQ(std::count(it->second.begin(), it->second.end(), '\n'),
+                      std::count(text.begin(), text.end(), '\n'))
+                << language << " " << key;
+        }
+    }
+}
+
+TEST_F(TranslationTest, EnglishTextsAreAsWrittenAndTheSupportAddressEndsTheInvitation) {
+    PlayerPrefsManager::SetLanguageKey("en");
+    EXPECT_EQ(Constans::GetTranslation("invite_friens"), "INVITE\nFRIENDS");
+    EXPECT_EQ(Constans::GetTranslation("connection_error"),
+              "Error. Check your internet connection!");
+    EXPECT_EQ(Constans::GetTranslation("favourites"), "Favorites");
+    const std::string& address = engine::AppSettings::Current().supportAddress;
+    ASSERT_FALSE(address.empty());
+    for (const auto& [language, texts] : Constans::TRANSLATIONS()) {
+        const std::string& text = texts.at("write_about_translations");
+        ASSERT_GT(text.size(), address.size() + 2) << language;
+        EXPECT_EQ(text.substr(text.size() - address.size() - 2), ": " + address) << language;
+    }
+    EXPECT_EQ(
+        Constans::GetTranslation("write_about_translations"),
+        "If you want this game in your language or have any comments write to me: " + address);
+}
+
+TEST_F(TranslationTest, TheLanguageIsTheStoredChoiceThenTheDeviceThenEnglish) {
+    const struct {
+        const char* stored;
+        std::vector<std::string> device;
+        const char* language;
+        const char* exit;
+    } cases[] = {
+        {"de", {"ru_RU"}, "de", "Beenden"},
+        {"", {"ru_RU"}, "ru", "Выход"},
+        {"", {"pl-PL", "en_GB"}, "pl", "Wyjdź"},
+        // The first locale that names a language counts, even one the table lacks.
+        {"", {"fr_FR", "de_DE"}, "en", "Exit"},
+        {"", {"C", "de_AT"}, "de", "Beenden"},
+        // The query failing.
+        {"", {}, "en", "Exit"},
+        // A stored language the table lacks reads as English rather than failing.
+        {"xx", {"de_DE"}, "xx", "Exit"},
+    };
+    for (const auto& c : cases) {
+        PlayerPrefsManager::SetLanguageKey(c.stored);
+        Device(c.device);
+        EXPECT_EQ(LanguageDetect::GetLanguage(), c.language) << c.stored;
+        EXPECT_EQ(Constans::GetTranslation("exit"), c.exit) << c.stored;
+    }
+}
+
+TEST_F(TranslationTest, WithoutADeviceListTheLangVariableIsAsked) {
+    setenv("LANG", "de_DE.UTF-8", 1);
+    EXPECT_EQ(LanguageDetect::GetLanguage(), "de");
+    setenv("LANG", "C.UTF-8", 1);
+    EXPECT_EQ(LanguageDetect::GetLanguage(), "en");
+    unsetenv("LANG");
+    EXPECT_EQ(LanguageDetect::GetLanguage(), "en");
+}
+
+TEST_F(TranslationTest, LocaleNamesGiveTheirLanguageCode) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pl_PL.UTF-8", "pl"}, {"pt-BR", "pt"},   {"DE", "de"},
+        {"sr@latin", "sr"},    {"fil_PH", "fil"}, {"C", ""},
+        {"POSIX", ""},         {"", ""},          {"e", ""},
+        {"en1_US", ""},        {"toolong_X", ""},
+    };
+    for (auto [locale, code] : cases) EXPECT_EQ(engine::LanguageOfLocale(locale), code) << locale;
+}
+
+TEST_F(TranslationTest, AKeyTheTableLacksGivesTheEmptyText) {
+    PlayerPrefsManager::SetLanguageKey("pl");
+    EXPECT_EQ(Constans::GetTranslation("no_such_key"), "");
+    EXPECT_EQ(Constans::GetTranslation(""), "");
+}
+
+TEST_F(TranslationTest, ATranslatingLabelShowsItsKeysTextWhenFirstActive) {
+    engine::World world;
+    engine::Object* canvas = engine::ui::CreateCanvas(world);
+    PlayerPrefsManager::SetLanguageKey("ru");
+    engine::ui::UiText* label = engine::ui::CreateText(canvas, "Title", "placeholder", 40);
+    label->gameObject().AddComponent<Translate>()->translateKey = "paused";
+    engine::ui::UiText* missing = engine::ui::CreateText(canvas, "Other", "placeholder", 40);
+    missing->gameObject().AddComponent<Translate>()->translateKey = "no_such_key";
+    // Without a label there is nothing to set, and nothing fails.
+    engine::ui::CreateUiObject(canvas, "Bare")->AddComponent<Translate>()->translateKey = "paused";
+    world.Step();
+    EXPECT_EQ(label->text, "Пауза");
+    EXPECT_EQ(missing->text, "");
+}
+
+}  // namespace
