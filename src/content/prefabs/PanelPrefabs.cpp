@@ -207,14 +207,14 @@ void BuildPlayerLevelCompleted(Object& o) {
 }
 
 void BuildGameFinishedPanel(Object& o) {
-    Object* box = PanelRoot(o, {1400, 720});
+    Object* box = PanelRoot(o, {1720, 720});
     auto* manager = o.AddComponent<GameFinishedPanel>();
     Object* stars = eui::CreateUiObject(box, "Stars", Row(50, {5 * 110, 96}));
     for (int i = 0; i < 5; ++i)
         ui::Picture(stars, "Star" + std::to_string(i + 1), "UI/Star", colors::kGold,
                     eui::Layout::At({0.5f, 0.5f}, {(i - 2) * 110.0f, 0}, {96, 96}));
     eui::UiText* text =
-        ui::TranslatedLabel(box, "Text", "classic_select_level_text", 50, Row(180, {1280, 300}));
+        ui::TranslatedLabel(box, "Text", "classic_select_level_text", 46, Row(180, {1640, 300}));
     text->lineSpacing = 1.1f;
     eui::Button* rate = ui::PanelButton(
         box, "RateButton", "rate_now", "UI/Star", [manager] { manager->RateGame(); },
