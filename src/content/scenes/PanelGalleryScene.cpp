@@ -1,5 +1,7 @@
 #include "content/scenes/PanelGalleryScene.h"
 
+#include <cstdlib>
+
 #include "content/board/BoardScene.h"
 #include "content/board/ClassicLevels.h"
 #include "platform/core/World.h"
@@ -24,13 +26,24 @@ public:
 
 void RegisterPanelGalleryScenes() {
     engine::World::RegisterScenePrefix(kPrefix, [](const std::string& name) {
-        const std::string path = "Prefabs/" + name.substr(std::string(kPrefix).size());
+        std::string templateName = name.substr(std::string(kPrefix).size());
+        // "gallery_LevelClassicCompleted_3" plays over level 3, and the gameplay manager reads
+        // the level number from the name's third field as in "01_level_3".
+        int level = 0;
+        const size_t underscore = templateName.rfind('_');
+        if (underscore != std::string::npos) {
+            level = std::atoi(templateName.c_str() + underscore + 1);
+            templateName.resize(underscore);
+        }
+        const std::string path = "Prefabs/" + templateName;
         const auto& levels = ClassicLevelTexts();
-        if (!engine::Resources::Has(path) || levels.empty()) return false;
+        auto board = levels.find(level);
+        if (board == levels.end()) board = levels.begin();
+        if (!engine::Resources::Has(path) || board == levels.end()) return false;
         std::string error;
-        auto board = ParseBoard(levels.begin()->second, "gallery.board", error);
-        if (!board) return false;
-        BuildBoardScene(*board);
+        auto parsed = ParseBoard(board->second, "gallery.board", error);
+        if (!parsed) return false;
+        BuildBoardScene(*parsed);
         engine::World::Current().CreateObject("ShowTemplate")->AddComponent<ShowTemplate>()->path =
             path;
         return true;

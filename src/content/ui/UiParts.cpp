@@ -67,8 +67,9 @@ eui::Button* PanelButton(engine::Object* parent, const std::string& name, const 
         eui::RectTransform* rt = o.GetComponentInChildren<eui::UiText>()
                                      ->gameObject()
                                      .GetComponent<eui::RectTransform>();
-        rt->anchoredPosition = {h / 2, 0};
-        rt->sizeDelta = {-h - 10, -10};
+        const float left = h * 0.9f, right = 24;
+        rt->anchoredPosition = {(left - right) / 2, 0};
+        rt->sizeDelta = {-(left + right), -10};
         auto* text = o.GetComponentInChildren<eui::UiText>();
         text->fontSize = kLabelSize;
         text->wordWrap = false;
