@@ -4,6 +4,7 @@
 
 #include "gameplay/Admob.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/SceneNames.h"
 #include "online/ServerAddress.h"
 #include "online/StarsClient.h"
 #include "platform/services/Reachability.h"
@@ -96,5 +97,7 @@ void ClassicLevelCompletedPanelManager::PlayLevelAgain() {
 }
 
 void ClassicLevelCompletedPanelManager::PlayNextLevel() {
-    Admob::ShowInterstitialOrLoad(admob.get(), "01_level_" + std::to_string(LevelNo() + 1));
+    // The last level an int can number has no next one to go to.
+    if (const auto next = scenes::NextClassicLevel(LevelNo()))
+        Admob::ShowInterstitialOrLoad(admob.get(), scenes::ClassicLevel(*next));
 }

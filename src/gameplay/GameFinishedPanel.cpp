@@ -1,6 +1,7 @@
 #include "gameplay/GameFinishedPanel.h"
 
 #include "gameplay/Admob.h"
+#include "gameplay/SceneNames.h"
 #include "platform/services/AppSettings.h"
 #include "platform/services/OpenUrl.h"
 
@@ -9,7 +10,7 @@ void GameFinishedPanel::Awake() {
 }
 
 void GameFinishedPanel::BackToMenu() {
-    Admob::ShowInterstitialOrLoad(admob.get(), "00_start");
+    Admob::ShowInterstitialOrLoad(admob.get(), scenes::kStart);
 }
 
 void GameFinishedPanel::RateGame() {

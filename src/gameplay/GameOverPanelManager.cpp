@@ -3,6 +3,7 @@
 #include "gameplay/Admob.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/SceneNames.h"
 
 void GameOverPanelManager::Awake() {
     gameplayManager = engine::FindObjectOfType<GameplayManager>();
@@ -21,5 +22,5 @@ void GameOverPanelManager::RestartGame() {
 }
 
 void GameOverPanelManager::Home() {
-    Admob::ShowInterstitialOrLoad(admob.get(), "00_start");
+    Admob::ShowInterstitialOrLoad(admob.get(), scenes::kStart);
 }

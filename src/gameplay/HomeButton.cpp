@@ -1,5 +1,7 @@
 #include "gameplay/HomeButton.h"
 
+#include "gameplay/SceneNames.h"
+
 void HomeButton::Awake() {
     button = gameObject().GetComponent<engine::ui::Button>();
 }
@@ -9,6 +11,5 @@ void HomeButton::Start() {
 }
 
 void HomeButton::GotToStartScreen() {
-    // Scene names match without regard to case.
-    engine::SceneManager::LoadScene("00_Start");
+    engine::SceneManager::LoadScene(scenes::kStart);
 }

@@ -2,6 +2,7 @@
 
 #include "gameplay/Admob.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/SceneNames.h"
 
 void PausePanelManager::Awake() {
     gameplayManager = engine::FindObjectOfType<GameplayManager>();
@@ -22,10 +23,9 @@ void PausePanelManager::BackToMenu() {
     engine::Time::SetTimeScale(1);
     if (gameplayManager && gameplayManager->isPlayerChallenge) {
         // The browser opens at once, advert or not; a closing advert loads it once more.
-        const char* browser = "01_level_player_challenge";
-        if (admob) admob->ShowInterstitial(browser);
-        engine::SceneManager::LoadScene(browser);
+        if (admob) admob->ShowInterstitial(scenes::kPlayerChallenge);
+        engine::SceneManager::LoadScene(scenes::kPlayerChallenge);
         return;
     }
-    Admob::ShowInterstitialOrLoad(admob.get(), "00_start");
+    Admob::ShowInterstitialOrLoad(admob.get(), scenes::kStart);
 }

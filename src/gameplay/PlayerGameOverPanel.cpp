@@ -1,9 +1,11 @@
 #include "gameplay/PlayerGameOverPanel.h"
 
+#include "gameplay/SceneNames.h"
+
 void PlayerGameOverPanel::PlayLevelAgain() {
     engine::SceneManager::LoadScene(engine::World::Current().activeSceneName());
 }
 
 void PlayerGameOverPanel::BackToMenu() {
-    engine::SceneManager::LoadScene("01_level_player_challenge");
+    engine::SceneManager::LoadScene(scenes::kPlayerChallenge);
 }

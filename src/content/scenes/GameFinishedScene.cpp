@@ -1,6 +1,7 @@
 #include "content/scenes/GameFinishedScene.h"
 
 #include "content/scenes/ClassicLevelScenes.h"
+#include "gameplay/SceneNames.h"
 #include "platform/core/Camera.h"
 #include "platform/core/World.h"
 #include "platform/ui/UiBuilders.h"
@@ -8,7 +9,7 @@
 namespace content {
 
 void RegisterGameFinishedScene() {
-    const std::string name = "01_level_" + std::to_string(ClassicLevelCount() + 1);
+    const std::string name = scenes::ClassicLevel(ClassicLevelCount() + 1);
     engine::World::RegisterScene(name, [](const std::string&) {
         engine::World& world = engine::World::Current();
         engine::Object* camera = world.CreateObject("Main Camera", {0, 0, -10});

@@ -27,8 +27,7 @@ public:
 void RegisterPanelGalleryScenes() {
     engine::World::RegisterScenePrefix(kPrefix, [](const std::string& name) {
         std::string templateName = name.substr(std::string(kPrefix).size());
-        // "gallery_LevelClassicCompleted_3" plays over level 3, and the gameplay manager reads
-        // the level number from the name's third field as in "01_level_3".
+        // "gallery_PausePanel_3" shows the panel over the board of level 3.
         int level = 0;
         const size_t underscore = templateName.rfind('_');
         if (underscore != std::string::npos) {
