@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The server's benchmarks, on loopback only, bounded in count and time:
+#   player-centred db_get_scores.php over 100,000 stored scores on 57 levels, 8 connections,
+#   10 s of wrk, on SQLite and on a throw-away PostgreSQL cluster;
+#   a whole save of a 1,000-element board as the game sends it, sequentially.
+# Usage: server/bench/run.sh [BUILD_DIR]   (default ./build, after scripts/test.sh)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+"$root/scripts/install-deps.sh" --server-bench
+# The whole run happens beside a throw-away PostgreSQL cluster.
+if [ -z "${KRUMBEL_BENCH_INSIDE:-}" ]; then
+  export KRUMBEL_BENCH_INSIDE=1
+  exec "$root/scripts/with-postgres.sh" "$0" "$build"
+fi
+server="$build/server/krumbel-server"
+bench="$build/server/bench/krumbel_server_bench"
+work="$(mktemp -d /tmp/krumbel-bench.XXXXXX)"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Starts krumbel-server on a free port and sets $pid and $url.
+start_server() {
+  "$server" --port 0 --db "$1" >"$work/ready" 2>/dev/null &
+  pid=$!
+  for _ in $(seq 100); do
+    grep -q listening "$work/ready" && break
+    sleep 0.1
+  done
+  url="$(sed -n 's/^listening on //p' "$work/ready")"
+}
+
+stop_server() {
+  kill "$pid" && wait "$pid" || true
+  pid=""
+}
+
+run_backend() {
+  local name="$1" db="$2"
+  echo "== $name"
+  "$bench" seed "$db"
+  start_server "$db"
+  wrk -t4 -c8 -d10s -s "$root/server/bench/around.lua" "$url" | sed 's/^/   /'
+  "$bench" save "$url"
+  stop_server
+}
+
+run_backend SQLite "sqlite:$work/bench.db"
+if [ -n "${KRUMBEL_TEST_POSTGRES:-}" ]; then
+  psql "${KRUMBEL_TEST_POSTGRES}postgres" -qc "CREATE DATABASE bench"
+  run_backend PostgreSQL "${KRUMBEL_TEST_POSTGRES}bench"
+fi
