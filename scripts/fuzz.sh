@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the parser fuzzers with clang in ./build-fuzz and runs each for SECONDS (default 60).
-# New inputs collect in build-fuzz/corpus-*; crashes are written to build-fuzz/. Copy a find worth
-# keeping into tests/corpus/board or tests/corpus/input, where the test suite replays it.
+# Builds the parser fuzzers and the server's request fuzzer with clang in ./build-fuzz and runs
+# each for SECONDS (default 60). New inputs collect in build-fuzz/corpus-*; crashes are written to
+# build-fuzz/. Copy a find worth keeping into tests/corpus/board, tests/corpus/input or
+# server/fuzz/corpus, where the test suite replays it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
@@ -15,9 +16,12 @@ if ! command -v clang++ >/dev/null; then
 fi
 CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRUMBEL_FUZZ=ON \
   -DKRUMBEL_TESTS=OFF -DKRUMBEL_BENCH=OFF >/dev/null
-cmake --build "$build" -j8 --target krumbel_fuzz_board krumbel_fuzz_input
+cmake --build "$build" -j8 --target krumbel_fuzz_board krumbel_fuzz_input krumbel_server_fuzz
 for name in board input; do
   mkdir -p "$build/corpus-$name"
   "$build/fuzz/krumbel_fuzz_$name" -max_total_time="$seconds" -max_len=65536 \
     -artifact_prefix="$build/" "$build/corpus-$name" "$root/tests/corpus/$name"
 done
+mkdir -p "$build/corpus-server"
+"$build/server/fuzz/krumbel_server_fuzz" -max_total_time="$seconds" -max_len=1024 \
+  -artifact_prefix="$build/" "$build/corpus-server" "$root/server/fuzz/corpus"

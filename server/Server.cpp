@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -84,12 +85,26 @@ bool Server::Start(std::string& error) {
     http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
         requestStart = std::chrono::steady_clock::now();
         requestFailure.clear();
-        // A chunked body has no length to check up front; the game never sends one.
-        if (req.has_header("Transfer-Encoding")) {
+        // A body must declare its length up front and stay within the limit, before any of it
+        // is read: httplib would otherwise read a chunked or unmeasured body without bound and
+        // skip through an oversized one. The game never sends such bodies.
+        const bool post = req.method == "POST" || req.method == "PUT" || req.method == "PATCH";
+        if (req.has_header("Transfer-Encoding") || (post && !req.has_header("Content-Length"))) {
             res.status = 411;
-            res.set_content("chunked bodies are not accepted", "text/plain");
-            res.set_header("Connection", "close");
+            res.set_content("a body needs a Content-Length and no chunking", "text/plain");
             return httplib::Server::HandlerResponse::Handled;
+        }
+        if (req.has_header("Content-Length")) {
+            const std::string length = req.get_header_value("Content-Length");
+            std::size_t bytes = 0;
+            auto [end, status] =
+                std::from_chars(length.data(), length.data() + length.size(), bytes);
+            if (status != std::errc() || end != length.data() + length.size() ||
+                bytes > kMaxBodyBytes) {
+                res.status = 413;
+                res.set_content("the body is too large", "text/plain");
+                return httplib::Server::HandlerResponse::Handled;
+            }
         }
         if (req.target.size() > kMaxTargetBytes) {
             res.status = 414;
