@@ -174,24 +174,27 @@ Outcome SqlStore::AddToSave(int boardId, const ElementRecord& e, std::int64_t no
     Outcome outcome = Outcome::Done;
     db->Transaction(true, [&](SqlSession& s) {
         const SqlValue id = std::int64_t{boardId};
-        auto open =
-            s.Query("SELECT element_count FROM open_saves WHERE board_id = $1 AND touched >= $2",
-                    {id, now - kSaveLapseSeconds});
-        if (open.empty()) {
-            outcome = Outcome::NoOpenSave;
+        const SqlValue fresh = now - kSaveLapseSeconds;
+        // Counting up in the UPDATE locks the save's row, so concurrent inserts into one save
+        // each get their own place.
+        auto counted = s.Query(
+            "UPDATE open_saves SET touched = $2, element_count = element_count + 1"
+            " WHERE board_id = $1 AND touched >= $3 AND element_count < $4"
+            " RETURNING element_count",
+            {id, now, fresh, std::int64_t{kMaxElementsPerBoard}});
+        if (counted.empty()) {
+            const bool open =
+                !s.Query("SELECT board_id FROM open_saves WHERE board_id = $1 AND touched >= $2",
+                         {id, fresh})
+                     .empty();
+            outcome = open ? Outcome::BoardFull : Outcome::NoOpenSave;
             return;
         }
-        const std::int64_t count = open[0].Int(0);
-        if (count >= kMaxElementsPerBoard) {
-            outcome = Outcome::BoardFull;
-            return;
-        }
-        s.Query("UPDATE open_saves SET touched = $2, element_count = $3 WHERE board_id = $1",
-                {id, now, count + 1});
         s.Query(
             "INSERT INTO save_elements (board_id, ord, block_id, special_value, pos_x, pos_y)"
             " VALUES ($1, $2, $3, $4, $5, $6)",
-            {id, count, std::int64_t{e.blockId}, std::int64_t{e.specialValue}, e.posX, e.posY});
+            {id, counted[0].Int(0) - 1, std::int64_t{e.blockId}, std::int64_t{e.specialValue},
+             e.posX, e.posY});
     });
     return outcome;
 }
@@ -298,7 +301,9 @@ Outcome SqlStore::Rate(int boardId, const std::string& uid, int rating) {
     Outcome outcome = Outcome::Done;
     db->Transaction(true, [&](SqlSession& s) {
         const SqlValue id = std::int64_t{boardId};
-        if (s.Query("SELECT id FROM boards WHERE id = $1", {id}).empty()) {
+        // Locking the board's row first makes concurrent ratings of one board take turns, so
+        // each average below sees every rating committed before it.
+        if (s.Query("UPDATE boards SET rating = rating WHERE id = $1 RETURNING id", {id}).empty()) {
             outcome = Outcome::NoSuchBoard;
             return;
         }

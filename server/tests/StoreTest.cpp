@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <thread>
 
 #include "TestDatabase.h"
 #include "storage/OpenStore.h"
@@ -332,6 +334,33 @@ TEST_P(StoreTest, EverythingSurvivesReopening) {
     ASSERT_EQ(store->AddToSave(id, {7, 0, 2, 1}, kNow), Outcome::Done);
     ASSERT_EQ(store->CommitSave(id, 1, kNow), Outcome::Done);
     EXPECT_EQ(store->Elements(id).size(), 2u);
+}
+
+// Several server processes or threads may serve one board at once.
+TEST_P(StoreTest, ConcurrentInsertsAndRatingsAllCount) {
+    const int id = PublishedBoard("alice");
+    ASSERT_EQ(store->OpenSave(id, "alice", kNow), Outcome::Done);
+    constexpr int kThreads = 6;
+    constexpr int kEach = 40;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                EXPECT_EQ(store->AddToSave(id, {3, 0, double(t), double(i)}, kNow), Outcome::Done);
+            }
+            EXPECT_EQ(store->Rate(id, "rater" + std::to_string(t), t % 5 + 1), Outcome::Done);
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    ASSERT_EQ(store->CommitSave(id, 0, kNow), Outcome::Done);
+
+    const auto elements = store->Elements(id);
+    ASSERT_EQ(elements.size(), std::size_t(kThreads * kEach));
+    std::set<std::pair<double, double>> cells;
+    for (const auto& e : elements) cells.emplace(e.posX, e.posY);
+    EXPECT_EQ(cells.size(), elements.size());
+    // Ratings 1, 2, 3, 4, 5, 1.
+    EXPECT_DOUBLE_EQ(store->Board(id)->rating, 16.0 / 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::ValuesIn(testing::kBackends));
