@@ -161,11 +161,12 @@ Outcome SqlStore::OpenSave(int boardId, const std::string& uid, std::int64_t now
         outcome = CheckOwner(s, boardId, uid);
         if (outcome != Outcome::Done) return;
         const SqlValue id = std::int64_t{boardId};
-        s.Query("DELETE FROM save_elements WHERE board_id = $1", {id});
+        // The save's row first: it locks out inserts in flight until the old elements are gone.
         s.Query(
             "INSERT INTO open_saves (board_id, touched, element_count) VALUES ($1, $2, 0)"
             " ON CONFLICT (board_id) DO UPDATE SET touched = $2, element_count = 0",
             {id, now});
+        s.Query("DELETE FROM save_elements WHERE board_id = $1", {id});
     });
     return outcome;
 }
