@@ -134,12 +134,16 @@ bool Server::Start(std::string& error) {
 
     auto log = options.log;
     http.set_logger([log](const httplib::Request& req, const httplib::Response& res) {
-        const auto elapsed = std::chrono::duration<double, std::milli>(
-                                 std::chrono::steady_clock::now() - requestStart)
-                                 .count();
+        // A request refused before routing (a malformed request line) has no start time.
+        char timing[32] = "- ms";
+        if (requestStart != std::chrono::steady_clock::time_point()) {
+            const auto elapsed = std::chrono::duration<double, std::milli>(
+                                     std::chrono::steady_clock::now() - requestStart)
+                                     .count();
+            std::snprintf(timing, sizeof timing, "%.2f ms", elapsed);
+        }
+        requestStart = {};
         // The query and the body carry the uid, so only the path is logged.
-        char timing[32];
-        std::snprintf(timing, sizeof timing, "%.2f ms", elapsed);
         std::string line = Loggable(req.method, 10) + " " + Loggable(req.path) + " " +
                            std::to_string(res.status) + " " + timing;
         if (!requestFailure.empty()) line += " (" + Loggable(requestFailure, 200) + ")";
@@ -162,6 +166,11 @@ bool Server::Start(std::string& error) {
     // Stop() only reaches a server that has entered its accept loop.
     while (!http.is_running() && !*ended) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (*ended) {
+        r->thread.join();
+        error = "the server stopped as soon as it started";
+        return false;
     }
     running = std::move(r);
     return true;

@@ -21,7 +21,6 @@ public:
 
     // Never throws: a storage failure is a 500 answer.
     ApiResponse Handle(const ApiRequest& request);
-    bool IsEndpoint(const std::string& file) const { return endpoints.count(file) != 0; }
 
     static std::int64_t SystemClock();
 
