@@ -44,7 +44,7 @@ int Fail(const std::string& problem) {
 int RunGame(const std::vector<std::string>& args) {
     engine::WindowedOptions options;
     // The first scene of a windowed run.
-    options.firstScene = scenes::ClassicLevel(scenes::kFirstClassicLevel);
+    options.firstScene = scenes::kStart;
     std::string boardPath;
     engine::AppSettings& settings = engine::AppSettings::Current();
     const std::string settingsProblem =

@@ -26,22 +26,25 @@ std::string UnknownClassicLevelProblem(const std::string& sceneName) {
 }
 
 void RegisterClassicLevelScenes() {
-    engine::World::RegisterScenePrefix(scenes::kClassicLevelPrefix, [](const std::string& name) {
-        const std::optional<int> levelNo = scenes::ClassicLevelNumber(name);
-        if (!levelNo) return false;
-        const auto& levels = ClassicLevelTexts();
-        auto it = levels.find(*levelNo);
-        if (it == levels.end()) return false;
-        std::string error;
-        auto board =
-            ParseBoard(it->second, "levels/classic/" + std::to_string(*levelNo) + ".board", error);
-        if (!board) {
-            engine::Log::Error(error);
-            return false;
-        }
-        BuildBoardScene(*board);
-        return true;
-    });
+    engine::World::RegisterScenePrefix(
+        scenes::kClassicLevelPrefix,
+        [](const std::string& name) {
+            const std::optional<int> levelNo = scenes::ClassicLevelNumber(name);
+            if (!levelNo) return false;
+            const auto& levels = ClassicLevelTexts();
+            auto it = levels.find(*levelNo);
+            if (it == levels.end()) return false;
+            std::string error;
+            auto board = ParseBoard(it->second,
+                                    "levels/classic/" + std::to_string(*levelNo) + ".board", error);
+            if (!board) {
+                engine::Log::Error(error);
+                return false;
+            }
+            BuildBoardScene(*board);
+            return true;
+        },
+        ClassicLevelSceneExists);
 }
 
 }  // namespace content

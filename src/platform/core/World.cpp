@@ -358,8 +358,8 @@ std::vector<World::SceneEntry>& World::Scenes() {
     return scenes;
 }
 
-std::vector<std::pair<std::string, std::function<bool(const std::string&)>>>& World::Prefixes() {
-    static std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> prefixes;
+std::vector<World::PrefixEntry>& World::Prefixes() {
+    static std::vector<PrefixEntry> prefixes;
     return prefixes;
 }
 
@@ -373,16 +373,17 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
 }
 
 void World::RegisterScenePrefix(const std::string& prefix,
-                                std::function<bool(const std::string&)> builder) {
-    Prefixes().push_back({Lower(prefix), std::move(builder)});
+                                std::function<bool(const std::string&)> builder,
+                                std::function<bool(const std::string&)> exists) {
+    Prefixes().push_back({Lower(prefix), std::move(builder), std::move(exists)});
 }
 
 bool World::SceneExists(const std::string& name) {
     const std::string lower = Lower(name);
     for (auto& s : Scenes())
         if (Lower(s.name) == lower) return true;
-    for (auto& [prefix, b] : Prefixes())
-        if (lower.rfind(prefix, 0) == 0) return true;
+    for (auto& entry : Prefixes())
+        if (lower.rfind(entry.prefix, 0) == 0 && (!entry.exists || entry.exists(name))) return true;
     return false;
 }
 
@@ -458,9 +459,9 @@ bool World::BuildScene(const std::string& name) {
         ++index;
     }
     for (auto& entry : Prefixes()) {
-        if (lower.rfind(entry.first, 0) != 0) continue;
+        if (lower.rfind(entry.prefix, 0) != 0) continue;
         bool built = false;
-        RunBuilder(name, index, [&] { return built = entry.second(name); });
+        RunBuilder(name, index, [&] { return built = entry.builder(name); });
         if (built) return true;
     }
     Log::Error("scene could not be built: " + name);

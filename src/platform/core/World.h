@@ -81,9 +81,11 @@ public:
     // --- scenes ---
     static void RegisterScene(const std::string& name, SceneBuilder builder);
     // Builds every scene whose name starts with the prefix and that no exact name matches;
-    // the builder returns false when it has no such scene.
+    // the builder returns false when it has no such scene. `exists` tells without building
+    // whether the builder has a scene of that name; without it every such name counts.
     static void RegisterScenePrefix(const std::string& prefix,
-                                    std::function<bool(const std::string&)> builder);
+                                    std::function<bool(const std::string&)> builder,
+                                    std::function<bool(const std::string&)> exists = nullptr);
     static bool SceneExists(const std::string& name);
     void LoadScene(const std::string& name);  // at the end of the frame
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
@@ -118,7 +120,11 @@ private:
         SceneBuilder builder;
     };
     static std::vector<SceneEntry>& Scenes();
-    static std::vector<std::pair<std::string, std::function<bool(const std::string&)>>>& Prefixes();
+    struct PrefixEntry {
+        std::string prefix;
+        std::function<bool(const std::string&)> builder, exists;
+    };
+    static std::vector<PrefixEntry>& Prefixes();
 
     void AwakePending();
     void RunStarts();

@@ -3,6 +3,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/UiTree.h"
 
 namespace engine::ui {
@@ -48,7 +49,10 @@ void UiSystem::OnDestroy() {
 }
 
 void UiSystem::Draw(RenderBackend& renderer) {
-    if (IsActiveAndEnabled()) tree::Paint(gameObject(), renderer);
+    if (!IsActiveAndEnabled()) return;
+    tree::Paint(gameObject(), renderer);
+    if (auto* navigator = gameObject().GetComponent<FocusNavigator>())
+        navigator->DrawFocus(renderer);
 }
 
 Object* UiSystem::Raycast(Vec2 point) {

@@ -1,0 +1,87 @@
+#include "content/prefabs/MenuPrefabs.h"
+
+#include "platform/core/Object.h"
+#include "platform/core/Prefab.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilders.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "settings/Constans.h"
+#include "shell/ClassicLevelButton.h"
+
+namespace content {
+namespace {
+namespace ui = engine::ui;
+using engine::Color;
+
+constexpr int kStarsPerButton = 10;
+const Color kTile = Color::FromBytes(92, 64, 44);
+const Color kNumber = Color::FromBytes(250, 240, 220);
+const Color kStarLit = Color::FromBytes(255, 214, 64);
+const Color kStarDark = Color::FromBytes(60, 44, 32);
+const Color kNewMark = Color::FromBytes(80, 190, 90);
+
+// A square tile with its number, a row of ten small stars (lit ones over dark ones), a lock over
+// the number while locked and a "new" ribbon on the newer levels.
+void BuildClassicLevelButton(engine::Object& o) {
+    o.layer = engine::Layers::UI;
+    ui::Layout::At({0.5f, 1}, {}, {200, 200}).ApplyTo(*o.AddComponent<ui::RectTransform>());
+    o.AddComponent<ui::UiImage>()->color = kTile;
+    o.AddComponent<ui::Button>();
+    ui::UiText* number = ui::CreateText(&o, "Text", "", 84,
+                                        {.anchorMin = {0, 0.3f}, .anchorMax = {1, 1}, .size = {}});
+    number->horizontal = ui::HorizontalAlign::Center;
+    number->vertical = ui::VerticalAlign::Middle;
+    number->color = kNumber;
+
+    engine::Object* row = ui::CreateUiObject(
+        &o, "Stars", {.anchorMin = {0, 0}, .anchorMax = {1, 0.28f}, .size = {-16, 0}});
+    std::vector<engine::Object*> lit;
+    constexpr float kStarSize = 17, kStarStep = 18.2f;
+    for (int i = 0; i < kStarsPerButton; ++i) {
+        const ui::Layout at =
+            ui::Layout::At({0.5f, 0.5f}, {(i - (kStarsPerButton - 1) / 2.0f) * kStarStep, 0},
+                           {kStarSize, kStarSize});
+        auto* dark = ui::CreateUiObject(row, "StarBack" + std::to_string(i), at)
+                         ->AddComponent<ui::UiImage>();
+        dark->sprite = "UI/Star";
+        dark->color = kStarDark;
+        auto* star =
+            ui::CreateUiObject(row, "Star" + std::to_string(i), at)->AddComponent<ui::UiImage>();
+        star->sprite = "UI/Star";
+        star->color = kStarLit;
+        lit.push_back(star->object());
+    }
+
+    auto* lock = ui::CreateUiObject(&o, "Lock", ui::Layout::At({0.78f, 0.78f}, {}, {62, 62}))
+                     ->AddComponent<ui::UiImage>();
+    lock->sprite = "UI/Lock";
+    lock->color = Color::FromBytes(230, 226, 220);
+
+    engine::Object* ribbon = ui::CreatePanel(&o, "New",
+                                             {.anchorMin = {0, 1},
+                                              .anchorMax = {0, 1},
+                                              .pivot = {0, 1},
+                                              .position = {6, -6},
+                                              .size = {96, 38}},
+                                             kNewMark);
+    ui::UiText* newText = ui::CreateText(ribbon, "NewText", Constans::GetTranslation("new"), 26,
+                                         ui::Layout::Stretch());
+    newText->horizontal = ui::HorizontalAlign::Center;
+    newText->vertical = ui::VerticalAlign::Middle;
+    newText->richText = false;
+
+    auto* button = o.AddComponent<ClassicLevelButton>();
+    button->stars = lit;
+    button->lockImage = lock->object();
+    button->textNew = ribbon;
+}
+
+}  // namespace
+
+void RegisterMenuPrefabs() {
+    engine::Resources::Register("Prefabs/ClassicLevelButton", BuildClassicLevelButton);
+}
+
+}  // namespace content

@@ -1,0 +1,172 @@
+#include "content/scenes/MainMenuScene.h"
+
+#include "content/prefabs/BoardPrefabs.h"
+#include "content/scenes/MenuPanels.h"
+#include "content/scenes/MenuParts.h"
+#include "gameplay/Admob.h"
+#include "platform/core/AudioSource.h"
+#include "platform/core/Camera.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/World.h"
+#include "platform/services/AppSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/Shadow.h"
+#include "platform/ui/UiText.h"
+#include "settings/Constans.h"
+#include "shell/LoadSceneAsync.h"
+#include "shell/MainMenuManager.h"
+#include "shell/MusicManager.h"
+#include "shell/RateGameManager.h"
+
+namespace content {
+namespace {
+namespace ui = engine::ui;
+using engine::Color;
+using engine::Vec2;
+
+// A strip of board at the bottom of the screen behind the menu: soil, bricks, a few diamonds
+// and boulders, and the digger at work.
+void BuildBackdrop(engine::World& world) {
+    engine::Object* cameraObject = world.CreateObject("Main Camera", {0, 6, -10});
+    cameraObject->tag = "MainCamera";
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 7.5f;
+    camera->background = Color::FromBytes(24, 18, 16);
+    const char* rows[] = {
+        "##.*..o...#.....*..o......*..o.##",
+        "#..o..**.....$.....*..o..**..$..#",
+        "#################################",
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int x = 0; x < 33; ++x) {
+            const char c = rows[r][x];
+            const char* sprite = c == '#'   ? "Brick"
+                                 : c == '.' ? "Grass"
+                                 : c == '*' ? "Diamond"
+                                 : c == 'o' ? "Stone"
+                                 : c == '$' ? "DiamondStatic"
+                                            : nullptr;
+            if (!sprite) continue;
+            world.CreateObject(sprite, {float(x - 16), float(-r), 0})
+                ->AddComponent<engine::SpriteRenderer>(sprite, sorting::kTerrain);
+        }
+    world.CreateObject("Digger", {-1, 1, 0})
+        ->AddComponent<engine::SpriteRenderer>("Player/idle", sorting::kPlayer);
+}
+
+// The objects that survive scene changes; later visits of the menu destroy their copies.
+void CreateSurvivors(engine::World& world) {
+    engine::Object* music = world.CreateObject("MusicManager");
+    music->AddComponent<engine::AudioSource>();
+    music->AddComponent<MusicManager>();
+    world.CreateObject("RateGameManager")->AddComponent<RateGameManager>();
+    world.CreateObject("Admob")->AddComponent<Admob>();
+}
+
+void BuildMenu(engine::Object* canvas, MainMenuManager* menu) {
+    ui::UiText* title = ui::CreateText(canvas, "Title", "<b>KRUMBEL</b>", 170,
+                                       ui::Layout::At({0.5f, 1}, {0, -135}, {1400, 220}));
+    title->horizontal = ui::HorizontalAlign::Center;
+    title->vertical = ui::VerticalAlign::Middle;
+    title->color = Color::FromBytes(255, 206, 96);
+    title->gameObject().AddComponent<ui::Shadow>()->effectDistance = {8, -8};
+
+    // The three ways to play, large and in the middle.
+    const Vec2 kMain{820, 130};
+    menu::Button(
+        canvas, "ClassicButton", "classic", [menu] { menu->ShowClassicLevels(); },
+        ui::Layout::At({0.5f, 0.5f}, {0, 180}, kMain));
+    menu::Button(
+        canvas, "TimeButton", "time", [menu] { menu->PlayTimeChallenge(); },
+        ui::Layout::At({0.5f, 0.5f}, {0, 30}, kMain));
+    menu::Button(
+        canvas, "PlayersButton", "players", [menu] { menu->PlayPlayerChallenge(); },
+        ui::Layout::At({0.5f, 0.5f}, {0, -120}, kMain));
+
+    // Smaller actions in a row below.
+    const Vec2 kSmall{330, 120};
+    struct Small {
+        const char* name;
+        const char* key;
+        void (MainMenuManager::*action)();
+    };
+    const Small smalls[] = {{"OptionsButton", "options", &MainMenuManager::ShowOptions},
+                            {"RankingButton", "best_players", &MainMenuManager::ShowRankingPanel},
+                            {"ShareButton", "invite_friens", &MainMenuManager::ShareButton},
+                            {"RateButton", "rate_now", &MainMenuManager::RateGame}};
+    for (int i = 0; i < 4; ++i) {
+        ui::Button* b = menu::Button(
+            canvas, smalls[i].name, smalls[i].key, [menu, a = smalls[i].action] { (menu->*a)(); },
+            ui::Layout::At({0.5f, 0.5f}, {(i - 1.5f) * 370, -270}, kSmall));
+        if (auto* text = b->gameObject().GetComponentInChildren<ui::UiText>()) text->fontSize = 34;
+    }
+
+    // One button per other game in the settings, along the bottom edge.
+    const auto& others = engine::AppSettings::Current().otherGamesLinks;
+    for (size_t i = 0; i < others.size(); ++i) {
+        std::string host = others[i];
+        if (const size_t scheme = host.find("://"); scheme != std::string::npos)
+            host = host.substr(scheme + 3);
+        host = host.substr(0, host.find('/'));
+        ui::Button* b = ui::CreateButton(
+            canvas, "OtherGame" + std::to_string(i), host,
+            [menu, i] { menu->OpenOtherGame(int(i)); },
+            ui::Layout::At({0.5f, 0}, {(float(i) - (others.size() - 1) / 2.0f) * 320, 50},
+                           {300, 70}));
+        if (auto* text = b->gameObject().GetComponentInChildren<ui::UiText>()) text->fontSize = 26;
+    }
+
+    ui::UiText* copied =
+        ui::CreateText(canvas, "ShareConfirmation",
+                       "Copied to the clipboard: " + std::string(MainMenuManager::kShareText) +
+                           engine::AppSettings::Current().storeLink,
+                       32, ui::Layout::At({0.5f, 0}, {0, 140}, {1600, 90}));
+    copied->horizontal = ui::HorizontalAlign::Center;
+    copied->color = Color::FromBytes(140, 230, 140);
+    menu->shareConfirmation = copied->object();
+}
+
+void BuildMainMenu() {
+    engine::World& world = engine::World::Current();
+    BuildBackdrop(world);
+    engine::Object* canvas = ui::CreateCanvas(world);
+    canvas->AddComponent<ui::FocusNavigator>();
+    auto* menu = world.CreateObject("MainMenuManager")->AddComponent<MainMenuManager>();
+    CreateSurvivors(world);
+    BuildMenu(canvas, menu);
+    menu->chooseClassicLevelPanel = menu::ClassicLevelPanel(canvas, menu);
+    menu->optionsPanel = menu::OptionsPanel(canvas, menu);
+    menu->rankingPanel = menu::RankingPanel(canvas, menu);
+    menu->changeNamePanel = menu::ChangeNamePanel(canvas, menu);
+    menu::RatePanel(canvas);
+}
+
+void BuildLoadingScreen() {
+    engine::World& world = engine::World::Current();
+    engine::Object* cameraObject = world.CreateObject("Main Camera", {0, 0, -10});
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<engine::Camera>()->background = Color::FromBytes(24, 18, 16);
+    engine::Object* canvas = ui::CreateCanvas(world);
+    ui::UiText* text = ui::CreateText(canvas, "LoadingText", "LOADING LEVEL...", 72,
+                                      ui::Layout::At({0.5f, 0.5f}, {0, 0}, {1400, 200}));
+    text->horizontal = ui::HorizontalAlign::Center;
+    text->vertical = ui::VerticalAlign::Middle;
+    text->color = Color::FromBytes(255, 206, 96);
+    world.CreateObject("Digger", {0, -2, 0})
+        ->AddComponent<engine::SpriteRenderer>("Player/down", sorting::kPlayer);
+    world.CreateObject("LoadSceneAsync")->AddComponent<LoadSceneAsync>();
+}
+
+}  // namespace
+
+void RegisterMainMenuScene() {
+    engine::World::RegisterScene("00_start", [](const std::string&) { BuildMainMenu(); });
+}
+
+void RegisterLoadingScene() {
+    engine::World::RegisterScene("01_loading_level",
+                                 [](const std::string&) { BuildLoadingScreen(); });
+}
+
+}  // namespace content

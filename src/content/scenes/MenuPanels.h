@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/Object.h"
+
+class MainMenuManager;
+
+// The panels of the main menu, each built hidden or shown as the menu decides.
+namespace content::menu {
+
+engine::Object* ClassicLevelPanel(engine::Object* canvas, MainMenuManager* menu);
+engine::Object* OptionsPanel(engine::Object* canvas, MainMenuManager* menu);
+engine::Object* RankingPanel(engine::Object* canvas, MainMenuManager* menu);
+engine::Object* ChangeNamePanel(engine::Object* canvas, MainMenuManager* menu);
+engine::Object* RatePanel(engine::Object* canvas);
+
+}  // namespace content::menu

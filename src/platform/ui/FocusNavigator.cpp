@@ -1,0 +1,147 @@
+#include "platform/ui/FocusNavigator.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+
+namespace engine::ui {
+namespace {
+
+// Scopes and widgets in tree order, skipping inactive subtrees.
+void Collect(Object& o, std::vector<FocusScope*>& scopes, std::vector<PointerHandler*>& widgets) {
+    if (!o.activeSelf()) return;
+    if (auto* scope = o.GetComponent<FocusScope>()) scopes.push_back(scope);
+    for (const auto& c : o.components())
+        if (auto* w = dynamic_cast<PointerHandler*>(c.get()))
+            if (dynamic_cast<Button*>(w) || dynamic_cast<Slider*>(w) ||
+                dynamic_cast<InputField*>(w))
+                widgets.push_back(w);
+    for (Object* child : o.children()) Collect(*child, scopes, widgets);
+}
+
+bool Inside(const Object* o, const Object* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+Vec2 Centre(const PointerHandler& w) {
+    const auto* rect = w.gameObject().GetComponent<RectTransform>();
+    if (!rect) return {};
+    const RectF r = rect->Rect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+}  // namespace
+
+FocusScope* FocusNavigator::TopScope() const {
+    std::vector<FocusScope*> scopes;
+    std::vector<PointerHandler*> widgets;
+    Collect(gameObject(), scopes, widgets);
+    return scopes.empty() ? nullptr : scopes.back();
+}
+
+bool FocusNavigator::Navigable(const PointerHandler& widget) const {
+    if (!widget.IsActiveAndEnabled() || !widget.interactable) return false;
+    const FocusScope* scope = TopScope();
+    if (scope) return Inside(widget.object(), scope->object());
+    return !scopeOnly;
+}
+
+PointerHandler* FocusNavigator::focused() const {
+    PointerHandler* w = focused_.get();
+    return w && visible_ && Navigable(*w) ? w : nullptr;
+}
+
+void FocusNavigator::SetFocus(PointerHandler* widget) {
+    focused_ = widget;
+    visible_ = widget != nullptr;
+}
+
+void FocusNavigator::Update() {
+    if (Input::PointerPressedThisFrame()) visible_ = false;
+    FocusScope* scope = TopScope();
+    if (scope && Input::KeyPressedThisFrame(Key::Pause)) {
+        scope->onBack.Invoke();
+        return;
+    }
+    if (scopeOnly && !scope) return;
+    if (Input::KeyPressedThisFrame(Key::Enter)) Press();
+    if (Input::KeyPressedThisFrame(Key::Left)) Move(-1, 0);
+    if (Input::KeyPressedThisFrame(Key::Right)) Move(1, 0);
+    if (Input::KeyPressedThisFrame(Key::Up)) Move(0, -1);
+    if (Input::KeyPressedThisFrame(Key::Down)) Move(0, 1);
+}
+
+void FocusNavigator::Press() {
+    if (auto* button = dynamic_cast<Button*>(focused())) {
+        button->OnPointerClick();
+        return;
+    }
+    if (focused()) return;
+    FocusScope* scope = TopScope();
+    if (scope && scope->defaultButton && Navigable(*scope->defaultButton))
+        scope->defaultButton->OnPointerClick();
+}
+
+void FocusNavigator::Move(float dx, float dy) {
+    PointerHandler* current = focused();
+    if (auto* slider = dynamic_cast<Slider*>(current); slider && dx != 0) {
+        const float step = slider->wholeNumbers ? 1 : (slider->maxValue - slider->minValue) / 10;
+        slider->SetValue(slider->value() + dx * step);
+        return;
+    }
+    std::vector<FocusScope*> scopes;
+    std::vector<PointerHandler*> widgets;
+    Collect(gameObject(), scopes, widgets);
+    if (!current) {
+        // The first key shows the focus on the default button, else on the first control.
+        FocusScope* scope = TopScope();
+        PointerHandler* first = scope && scope->defaultButton && Navigable(*scope->defaultButton)
+                                    ? scope->defaultButton.get()
+                                    : nullptr;
+        for (PointerHandler* w : widgets)
+            if (!first && Navigable(*w)) first = w;
+        SetFocus(first);
+        return;
+    }
+    // The nearest control on that side, with sideways distance counting double, so that moving
+    // down a column stays in the column.
+    const Vec2 from = Centre(*current);
+    PointerHandler* best = nullptr;
+    float bestScore = 0;
+    for (PointerHandler* w : widgets) {
+        if (w == current || !Navigable(*w)) continue;
+        const Vec2 to = Centre(*w);
+        const float along = (to.x - from.x) * dx + (to.y - from.y) * dy;
+        if (along <= 1) continue;
+        const float across = std::fabs((to.x - from.x) * dy) + std::fabs((to.y - from.y) * dx);
+        const float score = along + 2 * across;
+        if (!best || score < bestScore) {
+            best = w;
+            bestScore = score;
+        }
+    }
+    if (best) SetFocus(best);
+}
+
+void FocusNavigator::DrawFocus(RenderBackend& renderer) const {
+    const PointerHandler* w = focused();
+    if (!w) return;
+    const auto* rect = w->gameObject().GetComponent<RectTransform>();
+    if (!rect) return;
+    const RectF r = rect->Rect();
+    const float t = kFrameWidth * rect->ScaleFactor();
+    renderer.FillRect({r.x - t, r.y - t, r.w + 2 * t, t}, kFocusColor);
+    renderer.FillRect({r.x - t, r.y + r.h, r.w + 2 * t, t}, kFocusColor);
+    renderer.FillRect({r.x - t, r.y, t, r.h}, kFocusColor);
+    renderer.FillRect({r.x + r.w, r.y, t, r.h}, kFocusColor);
+}
+
+}  // namespace engine::ui

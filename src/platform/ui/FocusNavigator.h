@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/ui/UiEvent.h"
+
+namespace engine::ui {
+
+class PointerHandler;
+
+// Marks a panel as a place of its own for the keyboard and the gamepad: while it is open, the
+// focus moves only among its controls. Enter with nothing focused presses `defaultButton`, and
+// the back key (Escape, the gamepad's B) runs onBack. Of several open scopes the one drawn on
+// top (the last in the tree) takes the keys.
+class FocusScope : public Component {
+public:
+    Ref<PointerHandler> defaultButton;
+    UiEvent<> onBack;
+};
+
+// Keyboard and gamepad control of a canvas (on the canvas object, beside its UiSystem): the
+// arrows or the d-pad move a visible focus among the buttons and sliders of the topmost open
+// FocusScope (or, unless scopeOnly, of the whole canvas), Enter or the gamepad's A presses the
+// focused button, left and right move a focused slider, and the back key runs the scope's onBack.
+// Using the pointer hides the focus until the next key. In a play (scopeOnly) the arrows steer the
+// player while no panel is open.
+class FocusNavigator : public Component {
+public:
+    bool scopeOnly = false;
+    static constexpr Color kFocusColor{1.0f, 0.86f, 0.25f, 1};
+    // Width of the focus frame, in reference units.
+    static constexpr float kFrameWidth = 6;
+
+    void Update() override;
+    void DrawFocus(RenderBackend& renderer) const;
+
+    PointerHandler* focused() const;
+    void SetFocus(PointerHandler* widget);
+    FocusScope* TopScope() const;
+
+private:
+    void Move(float dx, float dy);
+    void Press();
+    bool Navigable(const PointerHandler& widget) const;
+
+    Ref<PointerHandler> focused_;
+    bool visible_ = false;
+};
+
+}  // namespace engine::ui

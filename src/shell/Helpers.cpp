@@ -1,0 +1,3 @@
+#include "shell/Helpers.h"
+
+std::string Helpers::LevelToLoadName;

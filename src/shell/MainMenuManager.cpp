@@ -1,0 +1,98 @@
+#include "shell/MainMenuManager.h"
+
+
+#include "gameplay/GameManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/services/AppSettings.h"
+#include "platform/services/SystemServices.h"
+#include "settings/PlayerPrefsManager.h"
+
+namespace {
+void Show(engine::Ref<engine::Object>& panel, bool shown) {
+    if (panel) panel->SetActive(shown);
+}
+void LoadIfThere(const std::string& scene) {
+    // Scenes of later parts of the game may not exist yet: the menu stays usable.
+    if (!engine::World::SceneExists(scene)) {
+        engine::Log::Error("scene not found: " + scene);
+        return;
+    }
+    engine::SceneManager::LoadScene(scene);
+}
+}  // namespace
+
+void MainMenuManager::Awake() {
+    PlayerPrefsManager::InitializePreferences();
+}
+
+void MainMenuManager::Start() {
+    Show(chooseTimeLevelPanel, false);
+    Show(chooseClassicLevelPanel, false);
+    Show(optionsPanel, false);
+    Show(rankingPanel, false);
+    Show(changeNamePanel, false);
+    Show(shareConfirmation, false);
+}
+
+void MainMenuManager::Update() {
+    if (confirmationLeft_ > 0) {
+        confirmationLeft_ -= engine::Time::deltaTime();
+        if (confirmationLeft_ <= 0) Show(shareConfirmation, false);
+    }
+}
+
+void MainMenuManager::PlayTimeChallenge() {
+    GameManager::Instance().NewGame();
+    LoadIfThere("01_time");
+}
+
+void MainMenuManager::ShowClassicLevels() {
+    Show(chooseClassicLevelPanel, true);
+}
+void MainMenuManager::CloseClassicLevelPanel() {
+    Show(chooseClassicLevelPanel, false);
+}
+void MainMenuManager::ShowOptions() {
+    Show(optionsPanel, true);
+}
+void MainMenuManager::HideOptions() {
+    Show(optionsPanel, false);
+}
+void MainMenuManager::ShowRankingPanel() {
+    Show(rankingPanel, true);
+}
+void MainMenuManager::CloseRankingPanel() {
+    Show(rankingPanel, false);
+}
+void MainMenuManager::ShowChangeNamePanel() {
+    Show(changeNamePanel, true);
+    Show(rankingPanel, false);
+}
+void MainMenuManager::CloseChangeNamePanel() {
+    Show(changeNamePanel, false);
+    Show(rankingPanel, true);
+}
+void MainMenuManager::CloseTimeLevelPanel() {
+    Show(chooseTimeLevelPanel, false);
+}
+
+void MainMenuManager::PlayPlayerChallenge() {
+    LoadIfThere("01_level_player_challenge");
+}
+
+void MainMenuManager::ShareButton() {
+    engine::SetClipboardText(kShareText + engine::AppSettings::Current().storeLink);
+    Show(shareConfirmation, true);
+    confirmationLeft_ = kConfirmationTime;
+}
+
+void MainMenuManager::RateGame() {
+    engine::OpenUrl(engine::AppSettings::Current().storeLink);
+}
+
+void MainMenuManager::OpenOtherGame(int index) {
+    const auto& links = engine::AppSettings::Current().otherGamesLinks;
+    if (index >= 0 && size_t(index) < links.size()) engine::OpenUrl(links[size_t(index)]);
+}

@@ -1,0 +1,29 @@
+#include "shell/RateGameManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "settings/PlayerPrefsManager.h"
+#include "shell/MainMenuManager.h"
+
+RateGameManager* RateGameManager::instance = nullptr;
+
+void RateGameManager::Awake() {
+    if (instance && instance != this) {
+        engine::Destroy(object());
+        return;
+    }
+    instance = this;
+    engine::World::Current().DontDestroyOnLoad(object());
+    menuManager = engine::FindObjectOfType<MainMenuManager>();
+}
+
+void RateGameManager::Start() {
+    if (instance != this || PlayerPrefsManager::GetRatingDone() == 1) return;
+    PlayerPrefsManager::IncrementRatingCount();
+    engine::Log::Info("rating count: " + std::to_string(PlayerPrefsManager::GetRatingCount()));
+    if (PlayerPrefsManager::GetRatingCount() > kCountCycle) PlayerPrefsManager::ResetRatingCount();
+}
+
+void RateGameManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/GameManager.h"
+#include "platform/core/World.h"
+#include "platform/services/AppSettings.h"
+#include "platform/services/SystemServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/UiText.h"
+#include "settings/PlayerPrefsManager.h"
+#include "shell/ClassicLevelButton.h"
+#include "shell/Helpers.h"
+#include "shell/MainMenuManager.h"
+#include "shell/MenuFixture.h"
+
+namespace {
+
+using MainMenuTest = MenuFixture;
+
+TEST_F(MainMenuTest, FirstStartWritesTheDefaultsAndShowsNoPanel) {
+    StartMenu();
+    EXPECT_EQ(PlayerPrefsManager::GetSoundState(), 1);
+    EXPECT_FLOAT_EQ(PlayerPrefsManager::GetMusicState(), 0.3f);
+    EXPECT_EQ(PlayerPrefsManager::GetClassicLevelUnlocked(), 1);
+    EXPECT_EQ(PlayerPrefsManager::GetHelpDone(), 0);
+    EXPECT_EQ(engine::World::Current().activeSceneBuildIndex(), 0);
+    for (const char* panel :
+         {"ClassicLevelPanel", "OptionsPanel", "RankingPanel", "ChangeNamePanel"})
+        EXPECT_FALSE(Shown(panel)) << panel;
+    EXPECT_TRUE(Shown("ClassicButton"));
+}
+
+TEST_F(MainMenuTest, ALaterStartKeepsWhatThePlayerChanged) {
+    StartMenu();
+    PlayerPrefsManager::SetMusicState(0.8f);
+    StartMenu();
+    EXPECT_FLOAT_EQ(PlayerPrefsManager::GetMusicState(), 0.8f);
+}
+
+TEST_F(MainMenuTest, ReturningToTheMenuHidesThePanelsOpenedBefore) {
+    StartMenu();
+    Click("OptionsButton");
+    ASSERT_TRUE(Shown("OptionsPanel"));
+    StartMenu();
+    EXPECT_FALSE(Shown("OptionsPanel"));
+}
+
+TEST_F(MainMenuTest, TheChangeNamePanelReturnsToTheRankingPanel) {
+    StartMenu();
+    Click("RankingButton");
+    Click("ChangeNameButton");
+    EXPECT_TRUE(Shown("ChangeNamePanel"));
+    EXPECT_FALSE(Shown("RankingPanel"));
+    Key(engine::Key::Pause);
+    EXPECT_FALSE(Shown("ChangeNamePanel"));
+    EXPECT_TRUE(Shown("RankingPanel"));
+}
+
+TEST_F(MainMenuTest, ALevelButtonStartsANewGameThroughTheLoadingScreen) {
+    StartMenu();
+    GameManager::Instance().AddScore(50);
+    GameManager::Instance().SetLevelNo(4);
+    Click("ClassicButton");
+    Click("ClassicLevelButton");  // the first one: level 1
+    EXPECT_EQ(GameManager::Instance().Score(), 0);
+    EXPECT_EQ(GameManager::Instance().LevelTimeChallenge(), 1);
+    EXPECT_EQ(Helpers::LevelToLoadName, "01_level_1");
+    EXPECT_EQ(world().activeSceneName(), "01_loading_level");
+    // The loading screen shows for a second before the level starts to load.
+    Step(39);
+    EXPECT_EQ(world().activeSceneName(), "01_loading_level");
+    Step(3);
+    EXPECT_EQ(world().activeSceneName(), "01_level_1");
+}
+
+TEST_F(MainMenuTest, AMissingSceneIsLoggedAndTheMenuStays) {
+    StartMenu();
+    if (engine::World::SceneExists("01_level_player_challenge")) GTEST_SKIP();
+    Click("PlayersButton");
+    EXPECT_EQ(world().activeSceneName(), "00_start");
+    EXPECT_TRUE(Shown("ClassicButton"));
+}
+
+TEST_F(MainMenuTest, LevelButtonsShowLocksAndStoredStars) {
+    PlayerPrefsManager::InitializePreferences();
+    PlayerPrefsManager::SetClassicLevelUnlocked(2);
+    PlayerPrefsManager::SetStarsForLevel("1", 10);
+    PlayerPrefsManager::SetStarsForLevel("2", 3);
+    StartMenu();
+    Click("ClassicButton");
+    std::vector<ClassicLevelButton*> buttons = world().FindObjectsOfType<ClassicLevelButton>();
+    ASSERT_GE(buttons.size(), 3u);
+    auto litStars = [](const ClassicLevelButton* b) {
+        int n = 0;
+        for (auto* s : b->stars) n += s->activeSelf();
+        return n;
+    };
+    EXPECT_EQ(buttons[0]->Level(), 1);
+    EXPECT_TRUE(buttons[0]->button->interactable);
+    EXPECT_EQ(litStars(buttons[0]), 10);
+    EXPECT_TRUE(buttons[1]->button->interactable);
+    EXPECT_EQ(litStars(buttons[1]), 3);
+    EXPECT_FALSE(buttons[1]->lockImage->activeSelf());
+    EXPECT_FALSE(buttons[2]->button->interactable);
+    EXPECT_TRUE(buttons[2]->lockImage->activeSelf());
+    EXPECT_EQ(buttons[2]->text->color.r, ClassicLevelButton::kLockedLabel.r);
+    EXPECT_EQ(litStars(buttons[2]), 0);
+    for (auto* b : buttons) EXPECT_EQ(b->textNew->activeSelf(), b->Level() > 20) << b->Level();
+}
+
+TEST_F(MainMenuTest, ShareCopiesTheTextAndConfirmsForAMoment) {
+    StartMenu();
+    Click("ShareButton");
+    EXPECT_EQ(engine::LastClipboardText(),
+              "Krumbel 3.0:\n" + engine::AppSettings::Current().storeLink);
+    EXPECT_TRUE(Shown("ShareConfirmation"));
+    Step(int(MainMenuManager::kConfirmationTime * 40) + 2);
+    EXPECT_FALSE(Shown("ShareConfirmation"));
+}
+
+TEST_F(MainMenuTest, RateOpensTheStoreLink) {
+    StartMenu();
+    Click("RateButton");
+    EXPECT_EQ(engine::LastOpenedUrl(), engine::AppSettings::Current().storeLink);
+}
+
+TEST_F(MainMenuTest, KeysMoveAVisibleFocusAndEnterPresses) {
+    StartMenu();
+    auto* navigator = world().Find("Canvas")->GetComponent<engine::ui::FocusNavigator>();
+    EXPECT_EQ(navigator->focused(), nullptr);
+    Key(engine::Key::Down);
+    ASSERT_NE(navigator->focused(), nullptr);
+    EXPECT_EQ(navigator->focused()->gameObject().name, "ClassicButton");
+    Key(engine::Key::Down);
+    EXPECT_EQ(navigator->focused()->gameObject().name, "TimeButton");
+    Key(engine::Key::Up);
+    Key(engine::Key::Enter);
+    EXPECT_TRUE(Shown("ClassicLevelPanel"));
+    // Inside the panel the focus stays among the panel's controls.
+    Key(engine::Key::Down);
+    ASSERT_NE(navigator->focused(), nullptr);
+    EXPECT_NE(navigator->focused()->gameObject().GetComponentInParent<engine::ui::FocusScope>(),
+              nullptr);
+    Key(engine::Key::Pause);
+    EXPECT_FALSE(Shown("ClassicLevelPanel"));
+}
+
+}  // namespace
