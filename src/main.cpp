@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "content/art/IconArt.h"
 #include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
 #include "content/scenes/ClassicLevelScenes.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/services/AppSettings.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/SqlitePreferencesStore.h"
@@ -22,6 +24,7 @@
 #include "shell/HeadlessRunner.h"
 #include "shell/InputFile.h"
 #include "shell/ServerConnection.h"
+#include "shell/SettingsFlags.h"
 
 namespace {
 
@@ -29,7 +32,10 @@ int Usage(const std::string& problem) {
     std::fprintf(stderr,
                  "krumbel: %s\n"
                  "usage: krumbel [--scene NAME | --board FILE] [--software] [--fullscreen] "
-                 "[--server URL] [--screenshot FILE --frames N]\n"
+                 "[--screenshot FILE --frames N]\n"
+                 "               [--server URL] [--store-link URL] [--other-games \"URL ...\"]\n"
+                 "               [--support-address TEXT] [--ad-unit ID]\n"
+                 "       krumbel --write-icon FILE.png\n"
                  "       krumbel --headless (--board FILE | --scene NAME) ... (see README)\n",
                  problem.c_str());
     return 2;
@@ -45,11 +51,10 @@ int RunGame(const std::vector<std::string>& args) {
     engine::WindowedOptions options;
     // The first scene of a windowed run.
     options.firstScene = scenes::kStart;
+    options.windowStatePath = engine::DefaultConfigDir() + "/window.ini";
     std::string boardPath;
     engine::AppSettings& settings = engine::AppSettings::Current();
-    const std::string settingsProblem =
-        engine::LoadAppSettings(engine::DefaultConfigDir() + "/settings.ini", settings);
-    if (!settingsProblem.empty()) engine::Log::Warning(settingsProblem);
+    shell::LoadSettingsFile(settings);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string* {
@@ -65,6 +70,10 @@ int RunGame(const std::vector<std::string>& args) {
             std::string problem;
             settings.serverUrl = shell::NormaliseServerUrl(*v, problem);
             if (settings.serverUrl.empty()) return Usage(problem);
+        } else if (shell::IsSettingFlag(a)) {
+            const std::string* v = value();
+            if (!v) return Usage("option " + a + " needs a value");
+            shell::ApplySettingFlag(a, *v, settings);
         } else if (a == "--scene" || a == "--board" || a == "--screenshot" || a == "--frames") {
             const std::string* v = value();
             if (!v) return Usage("option " + a + " needs a value");
@@ -124,5 +133,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& a : args)
         if (a == "--headless") return shell::RunHeadless(args);
+    if (args.size() == 2 && args[0] == "--write-icon")
+        return engine::WritePng(args[1], content::AppIcon()) ? 0 : 1;
     return RunGame(args);
 }

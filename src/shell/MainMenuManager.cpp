@@ -1,12 +1,12 @@
 #include "shell/MainMenuManager.h"
 
-
 #include "gameplay/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/services/AppSettings.h"
-#include "platform/services/SystemServices.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/OpenUrl.h"
 #include "settings/PlayerPrefsManager.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include "platform/core/Object.h"
 #include "platform/services/AppSettings.h"
-#include "platform/services/SystemServices.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/OpenUrl.h"
 #include "settings/PlayerPrefsManager.h"
 
 void RatePanelManager::Start() {

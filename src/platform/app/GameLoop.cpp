@@ -11,6 +11,7 @@
 #include "content/sound/SoundLibrary.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/LibrarySprites.h"
+#include "platform/app/WindowState.h"
 #include "platform/core/Audio.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
@@ -21,6 +22,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/Clipboard.h"
 #include "platform/services/DeviceLanguage.h"
 #include "platform/services/OpenUrl.h"
 #include "platform/ui/UiSystem.h"
@@ -60,10 +62,12 @@ public:
         };
         SetPreferredLocalesSource(SdlPreferredLocales);
         SetUrlOpener(SdlOpenUrl);
+        SetClipboardWriter(SdlSetClipboardText);
     }
     ~ServiceBinding() {
         SetPreferredLocalesSource(nullptr);
         SetUrlOpener(nullptr);
+        SetClipboardWriter(nullptr);
         ui::UiSystem::onTextInputChanged = nullptr;
         ui::UiSystem::textureProvider = nullptr;
         world_.screenToWorld = nullptr;
@@ -84,8 +88,10 @@ int Run(const WindowedOptions& options) {
     // The art is drawn while SDL and the renderer start, which both take a while.
     std::future<void> art = std::async(std::launch::async, [] { content::SpriteNames(); });
     SdlApp app;
-    SdlWindow window;
-    if (options.fullscreen) window.ToggleFullscreen();
+    const bool remember = !options.windowStatePath.empty() && options.screenshotPath.empty();
+    const WindowState state = remember ? LoadWindowState(options.windowStatePath) : WindowState{};
+    SdlWindow window("Krumbel", state.width, state.height);
+    if (options.fullscreen || state.fullscreen) window.ToggleFullscreen();
     SdlRenderer renderer(window, SoftwareRequested(options));
     std::unique_ptr<AudioBackend> audio = SdlAudio::Open();
     std::optional<World> ownWorld;
@@ -133,6 +139,14 @@ int Run(const WindowedOptions& options) {
         const uint64_t rest =
             SleepBeforeNextFrameNs(start, window.TicksNs(), window.DisplayRefreshHz());
         if (rest > 0) window.SleepNs(rest);
+    }
+    if (remember) {
+        WindowState left = state;
+        left.fullscreen = window.IsFullscreen();
+        // The size of a fullscreen window is the screen's; the windowed size stays as it was.
+        if (!left.fullscreen) window.Size(left.width, left.height);
+        if (!SaveWindowState(options.windowStatePath, left))
+            Log::Warning("cannot keep the window's size in " + options.windowStatePath);
     }
     return 0;
 }

@@ -14,6 +14,8 @@ struct WindowedOptions {
     std::string screenshotPath;
     int screenshotFrames = 1;
     bool fullscreen = false;
+    // Where the window's size and fullscreen state are kept between runs; empty keeps nothing.
+    std::string windowStatePath;
 };
 
 // Opens the window, renderer and audio, loads the first scene and runs frames until the window

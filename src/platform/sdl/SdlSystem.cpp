@@ -25,4 +25,8 @@ void SdlOpenUrl(const std::string& url) {
     SDL_OpenURL(url.c_str());
 }
 
+void SdlSetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
 }  // namespace engine

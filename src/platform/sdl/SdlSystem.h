@@ -7,4 +7,6 @@ namespace engine {
 std::vector<std::string> SdlPreferredLocales();
 // Opens a link with the system's browser or store.
 void SdlOpenUrl(const std::string& url);
+// Puts text on the system's clipboard.
+void SdlSetClipboardText(const std::string& text);
 }  // namespace engine

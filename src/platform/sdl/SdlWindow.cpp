@@ -65,6 +65,10 @@ void SdlWindow::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void SdlWindow::Size(int& width, int& height) const {
+    SDL_GetWindowSize(window, &width, &height);
+}
+
 bool SdlWindow::IsFullscreen() const {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

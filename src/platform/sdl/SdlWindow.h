@@ -34,6 +34,8 @@ public:
     // phones); meanwhile letters type instead of moving.
     void SetTextInputActive(bool active);
     bool IsFullscreen() const;
+    // The window's size in screen coordinates.
+    void Size(int& width, int& height) const;
     SDL_Window* Handle() const { return window; }
     size_t OpenGamepadCount() const { return gamepads.Count(); }
 

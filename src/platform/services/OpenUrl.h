@@ -8,5 +8,7 @@ namespace engine {
 // opener; without one (headless runs) the link is only written to the log.
 void OpenUrl(const std::string& url);
 void SetUrlOpener(std::function<void(const std::string&)> opener);
+// The last link asked for, whether or not an opener carried it out.
+const std::string& LastOpenedUrl();
 
 }  // namespace engine
