@@ -7,6 +7,7 @@
 #include "platform/services/OpenUrl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/UiText.h"
 #include "settings/PlayerPrefsManager.h"
 #include "shell/ClassicLevelButton.h"
@@ -53,6 +54,21 @@ TEST_F(MainMenuTest, TheChangeNamePanelReturnsToTheRankingPanel) {
     EXPECT_TRUE(Shown("ChangeNamePanel"));
     EXPECT_FALSE(Shown("RankingPanel"));
     Key(engine::Key::Pause);
+    EXPECT_FALSE(Shown("ChangeNamePanel"));
+    EXPECT_TRUE(Shown("RankingPanel"));
+}
+
+TEST_F(MainMenuTest, SavingANameStoresItCleanedAndReturnsToTheRankingPanel) {
+    StartMenu();
+    Click("RankingButton");
+    Click("ChangeNameButton");
+    auto* field = Find("NameField")->GetComponent<engine::ui::InputField>();
+    EXPECT_EQ(field->text(), "Player");
+    field->SetText("Rock-Star_1");
+    Click("SaveButton");
+    EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "RockStar1");
+    // Without a server the request fails at once and the panel closes as after a success.
+    for (int frame = 0; frame < 100 && Shown("ChangeNamePanel"); ++frame) Step();
     EXPECT_FALSE(Shown("ChangeNamePanel"));
     EXPECT_TRUE(Shown("RankingPanel"));
 }

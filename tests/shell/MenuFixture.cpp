@@ -7,6 +7,7 @@
 #include "platform/services/AdvertService.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/ui/Button.h"
+#include "shell/FrameServices.h"
 
 MenuFixture::MenuFixture() {
     engine::Log::SetEcho(false);
@@ -18,6 +19,7 @@ MenuFixture::MenuFixture() {
     GameManager::Instance().NewGame();
     content::RegisterGameContent();
     world_ = std::make_unique<engine::World>();
+    shell::InstallFrameServices(*world_);
 }
 
 MenuFixture::~MenuFixture() {
@@ -34,6 +36,7 @@ void MenuFixture::StartMenu() {
 void MenuFixture::Restart() {
     world_.reset();
     world_ = std::make_unique<engine::World>();
+    shell::InstallFrameServices(*world_);
 }
 
 void MenuFixture::Step(int frames) {

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ClassicLevelScenes.h"
 #include "content/scenes/MenuParts.h"
+#include "online/SaveNameButton.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
@@ -149,8 +150,17 @@ engine::Object* ChangeNamePanel(engine::Object* canvas, MainMenuManager* menu) {
     desc->color = kSmallText;
     ui::InputField* field = ui::CreateInputField(body, "NameField", "Player",
                                                  ui::Layout::At({0.5f, 1}, {0, -170}, {800, 100}));
-    field->characterLimit = 20;
-    Button(body, "SaveButton", "SAVE", nullptr, ui::Layout::At({0.5f, 0}, {0, 80}, {420, 120}));
+    field->characterLimit = SaveNameButton::kNameLimit;
+    // The save button sits in the field it saves, below it.
+    ui::Button* save = Button(&field->gameObject(), "SaveButton", "SAVE", nullptr,
+                              ui::Layout::At({0.5f, 0}, {0, -190}, {420, 120}));
+    auto* saver = save->gameObject().AddComponent<SaveNameButton>();
+    ui::UiText* saving =
+        Label(body, "please_wait", 32, ui::Layout::At({0.5f, 0}, {0, 10}, {800, 60}));
+    saving->color = kSmallText;
+    saver->savingIco = saving->object();
+    saver->closeChangeNamePanel = [menu] { menu->CloseChangeNamePanel(); };
+    panel->GetComponent<ui::FocusScope>()->defaultButton = save;
     return panel;
 }
 
