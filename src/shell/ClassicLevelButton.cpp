@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameplay/GameManager.h"
+#include "gameplay/SceneNames.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -35,6 +36,6 @@ void ClassicLevelButton::IsNewTextActive(bool state) {
 
 void ClassicLevelButton::OpenLevel() {
     GameManager::Instance().NewGame();
-    Helpers::LevelToLoadName = "01_level_" + std::to_string(level_);
-    engine::SceneManager::LoadScene("01_loading_level");
+    Helpers::LevelToLoadName = scenes::ClassicLevel(level_);
+    engine::SceneManager::LoadScene(scenes::kLoadingLevel);
 }

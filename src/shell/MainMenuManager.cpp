@@ -1,6 +1,7 @@
 #include "shell/MainMenuManager.h"
 
 #include "gameplay/GameManager.h"
+#include "gameplay/SceneNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -45,7 +46,7 @@ void MainMenuManager::Update() {
 
 void MainMenuManager::PlayTimeChallenge() {
     GameManager::Instance().NewGame();
-    LoadIfThere("01_time");
+    LoadIfThere(scenes::kTimeChallenge);
 }
 
 void MainMenuManager::ShowClassicLevels() {
@@ -79,7 +80,7 @@ void MainMenuManager::CloseTimeLevelPanel() {
 }
 
 void MainMenuManager::PlayPlayerChallenge() {
-    LoadIfThere("01_level_player_challenge");
+    LoadIfThere(scenes::kPlayerChallenge);
 }
 
 void MainMenuManager::ShareButton() {

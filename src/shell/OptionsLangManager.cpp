@@ -1,5 +1,6 @@
 #include "shell/OptionsLangManager.h"
 
+#include "gameplay/SceneNames.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -15,5 +16,5 @@ void OptionsLangManager::Start() {
 
 void OptionsLangManager::ChooseLanguage() {
     PlayerPrefsManager::SetLanguageKey(lang);
-    engine::SceneManager::LoadScene("00_start");
+    engine::SceneManager::LoadScene(scenes::kStart);
 }

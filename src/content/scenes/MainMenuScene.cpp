@@ -4,6 +4,7 @@
 #include "content/scenes/MenuPanels.h"
 #include "content/scenes/MenuParts.h"
 #include "gameplay/Admob.h"
+#include "gameplay/SceneNames.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SpriteRenderer.h"
@@ -161,11 +162,11 @@ void BuildLoadingScreen() {
 }  // namespace
 
 void RegisterMainMenuScene() {
-    engine::World::RegisterScene("00_start", [](const std::string&) { BuildMainMenu(); });
+    engine::World::RegisterScene(scenes::kStart, [](const std::string&) { BuildMainMenu(); });
 }
 
 void RegisterLoadingScene() {
-    engine::World::RegisterScene("01_loading_level",
+    engine::World::RegisterScene(scenes::kLoadingLevel,
                                  [](const std::string&) { BuildLoadingScreen(); });
 }
 
