@@ -2,8 +2,8 @@
 
 #include "board/Player.h"
 #include "gameplay/GameplayManager.h"
-#include "gameplay/PanelKeys.h"
 #include "platform/core/Input.h"
+#include "platform/ui/FocusNavigator.h"
 
 using engine::Input;
 using engine::Key;
@@ -33,6 +33,6 @@ void KeyboardSteering::Update() {
 
 void KeyboardSteering::Pause() {
     // An open panel (the pause panel too) takes the key itself and backs out.
-    if (!gameplayManager_ || PanelKeys::AnyOpen()) return;
+    if (!gameplayManager_ || engine::ui::FocusScope::AnyOpen()) return;
     gameplayManager_->ShowPausePanel();
 }

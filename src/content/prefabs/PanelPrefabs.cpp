@@ -10,13 +10,13 @@
 #include "gameplay/HomeButton.h"
 #include "gameplay/LevelNumberText.h"
 #include "gameplay/NewWorldRecordTimeChallengeTextManager.h"
-#include "gameplay/PanelKeys.h"
 #include "gameplay/PausePanelManager.h"
 #include "gameplay/PlayerGameOverPanel.h"
 #include "gameplay/TextPulse.h"
 #include "gameplay/YourTimeText.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiText.h"
 
@@ -62,10 +62,11 @@ eui::Layout BottomButton(int index, int count, float width) {
                            {width, kButtonHeight});
 }
 
+// Enter (A) presses the confirming button, Escape (B) the one that backs out.
 void Keys(Object& o, eui::Button* confirm, eui::Button* back) {
-    auto* keys = o.AddComponent<PanelKeys>();
-    keys->defaultButton = confirm;
-    keys->backButton = back;
+    auto* scope = o.AddComponent<eui::FocusScope>();
+    scope->defaultButton = confirm;
+    if (back) scope->onBack.AddListener([back] { back->onClick.Invoke(); });
 }
 
 void BuildPausePanel(Object& o) {

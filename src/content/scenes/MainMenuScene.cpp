@@ -132,7 +132,8 @@ void BuildMainMenu() {
     engine::World& world = engine::World::Current();
     BuildBackdrop(world);
     engine::Object* canvas = ui::CreateCanvas(world);
-    canvas->AddComponent<ui::FocusNavigator>();
+    // The menu has no board to steer: the arrows always move the focus.
+    canvas->GetComponent<ui::FocusNavigator>()->scopeOnly = false;
     auto* menu = world.CreateObject("MainMenuManager")->AddComponent<MainMenuManager>();
     CreateSurvivors(world);
     BuildMenu(canvas, menu);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Object.h"
+#include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -40,6 +41,18 @@ Vec2 Centre(const PointerHandler& w) {
 
 }  // namespace
 
+void FocusScope::Awake() {
+    openedInFrame_ = World::Current().frameCount();
+}
+
+bool FocusScope::OpenedThisFrame() const {
+    return World::Current().frameCount() == openedInFrame_;
+}
+
+bool FocusScope::AnyOpen() {
+    return World::HasCurrent() && World::Current().FindObjectOfType<FocusScope>() != nullptr;
+}
+
 FocusScope* FocusNavigator::TopScope() const {
     std::vector<FocusScope*> scopes;
     std::vector<PointerHandler*> widgets;
@@ -67,6 +80,7 @@ void FocusNavigator::SetFocus(PointerHandler* widget) {
 void FocusNavigator::Update() {
     if (Input::PointerPressedThisFrame()) visible_ = false;
     FocusScope* scope = TopScope();
+    if (scope && scope->OpenedThisFrame()) return;
     if (scope && Input::KeyPressedThisFrame(Key::Pause)) {
         scope->onBack.Invoke();
         return;

@@ -16,17 +16,28 @@ class FocusScope : public Component {
 public:
     Ref<PointerHandler> defaultButton;
     UiEvent<> onBack;
+
+    void Awake() override;
+    // A key pressed in the frame the scope opens is left alone, so the key that opened a panel
+    // does not also close it.
+    bool OpenedThisFrame() const;
+    // Some scope is open and takes the keys (the board's steering leaves them alone).
+    static bool AnyOpen();
+
+private:
+    long long openedInFrame_ = -1;
 };
 
 // Keyboard and gamepad control of a canvas (on the canvas object, beside its UiSystem): the
 // arrows or the d-pad move a visible focus among the buttons and sliders of the topmost open
 // FocusScope (or, unless scopeOnly, of the whole canvas), Enter or the gamepad's A presses the
 // focused button, left and right move a focused slider, and the back key runs the scope's onBack.
-// Using the pointer hides the focus until the next key. In a play (scopeOnly) the arrows steer the
-// player while no panel is open.
+// Using the pointer hides the focus until the next key. Every canvas has one; with scopeOnly (the
+// default, as in a play, where the arrows steer the player while no panel is open) it acts only
+// while a scope is open.
 class FocusNavigator : public Component {
 public:
-    bool scopeOnly = false;
+    bool scopeOnly = true;
     static constexpr Color kFocusColor{1.0f, 0.86f, 0.25f, 1};
     // Width of the focus frame, in reference units.
     static constexpr float kFrameWidth = 6;

@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
@@ -52,6 +53,7 @@ Object* CreateCanvas(World& world) {
     Layout::Stretch().ApplyTo(*canvas->AddComponent<RectTransform>());
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<UiSystem>();
+    canvas->AddComponent<FocusNavigator>();
     return canvas;
 }
 

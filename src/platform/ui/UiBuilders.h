@@ -35,7 +35,7 @@ struct Layout {
     void ApplyTo(RectTransform& rt) const;
 };
 
-// The root object "Canvas" with its Canvas, RectTransform and UiSystem.
+// The root object "Canvas" with its Canvas, RectTransform, UiSystem and FocusNavigator.
 Object* CreateCanvas(World& world);
 // An empty UI object (a group) under parent.
 Object* CreateUiObject(Object* parent, const std::string& name,
