@@ -1,5 +1,6 @@
 #include "content/prefabs/MenuPrefabs.h"
 
+#include "content/ui/UiParts.h"
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Button.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/UiBuilders.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
-#include "settings/Constans.h"
 #include "shell/ClassicLevelButton.h"
 
 namespace content {
@@ -66,11 +66,7 @@ void BuildClassicLevelButton(engine::Object& o) {
                                               .position = {6, -6},
                                               .size = {96, 38}},
                                              kNewMark);
-    ui::UiText* newText = ui::CreateText(ribbon, "NewText", Constans::GetTranslation("new"), 26,
-                                         ui::Layout::Stretch());
-    newText->horizontal = ui::HorizontalAlign::Center;
-    newText->vertical = ui::VerticalAlign::Middle;
-    newText->richText = false;
+    content::ui::TranslatedLabel(ribbon, "NewText", "new", 26, ui::Layout::Stretch());
 
     auto* button = o.AddComponent<ClassicLevelButton>();
     button->stars = lit;

@@ -14,7 +14,6 @@
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/UiText.h"
-#include "settings/Constans.h"
 #include "shell/LoadSceneAsync.h"
 #include "shell/MainMenuManager.h"
 #include "shell/MusicManager.h"
@@ -76,32 +75,33 @@ void BuildMenu(engine::Object* canvas, MainMenuManager* menu) {
     // The three ways to play, large and in the middle.
     const Vec2 kMain{820, 130};
     menu::Button(
-        canvas, "ClassicButton", "classic", [menu] { menu->ShowClassicLevels(); },
-        ui::Layout::At({0.5f, 0.5f}, {0, 180}, kMain));
+        canvas, "ClassicButton", "classic", "UI/Star", [menu] { menu->ShowClassicLevels(); },
+        ui::Layout::At({0.5f, 0.5f}, {0, 180}, kMain), true);
     menu::Button(
-        canvas, "TimeButton", "time", [menu] { menu->PlayTimeChallenge(); },
-        ui::Layout::At({0.5f, 0.5f}, {0, 30}, kMain));
+        canvas, "TimeButton", "time", "UI/Play", [menu] { menu->PlayTimeChallenge(); },
+        ui::Layout::At({0.5f, 0.5f}, {0, 30}, kMain), true);
     menu::Button(
-        canvas, "PlayersButton", "players", [menu] { menu->PlayPlayerChallenge(); },
-        ui::Layout::At({0.5f, 0.5f}, {0, -120}, kMain));
+        canvas, "PlayersButton", "players", "UI/Heart", [menu] { menu->PlayPlayerChallenge(); },
+        ui::Layout::At({0.5f, 0.5f}, {0, -120}, kMain), true);
 
     // Smaller actions in a row below.
-    const Vec2 kSmall{330, 120};
+    const Vec2 kSmall{400, 120};
     struct Small {
         const char* name;
         const char* key;
+        const char* icon;
         void (MainMenuManager::*action)();
     };
-    const Small smalls[] = {{"OptionsButton", "options", &MainMenuManager::ShowOptions},
-                            {"RankingButton", "best_players", &MainMenuManager::ShowRankingPanel},
-                            {"ShareButton", "invite_friens", &MainMenuManager::ShareButton},
-                            {"RateButton", "rate_now", &MainMenuManager::RateGame}};
-    for (int i = 0; i < 4; ++i) {
-        ui::Button* b = menu::Button(
-            canvas, smalls[i].name, smalls[i].key, [menu, a = smalls[i].action] { (menu->*a)(); },
-            ui::Layout::At({0.5f, 0.5f}, {(i - 1.5f) * 370, -270}, kSmall));
-        if (auto* text = b->gameObject().GetComponentInChildren<ui::UiText>()) text->fontSize = 34;
-    }
+    const Small smalls[] = {
+        {"OptionsButton", "options", "UI/Sound", &MainMenuManager::ShowOptions},
+        {"RankingButton", "best_players", "UI/Star", &MainMenuManager::ShowRankingPanel},
+        {"ShareButton", "invite_friens", "UI/Arrow", &MainMenuManager::ShareButton},
+        {"RateButton", "rate_now", "UI/StarEmpty", &MainMenuManager::RateGame}};
+    for (int i = 0; i < 4; ++i)
+        menu::Button(
+            canvas, smalls[i].name, smalls[i].key, smalls[i].icon,
+            [menu, a = smalls[i].action] { (menu->*a)(); },
+            ui::Layout::At({0.5f, 0.5f}, {(i - 1.5f) * 430, -270}, kSmall));
 
     // One button per other game in the settings, along the bottom edge.
     const auto& others = engine::AppSettings::Current().otherGamesLinks;

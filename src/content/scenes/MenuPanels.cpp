@@ -2,6 +2,7 @@
 
 #include "content/scenes/ClassicLevelScenes.h"
 #include "content/scenes/MenuParts.h"
+#include "content/ui/UiParts.h"
 #include "online/SaveNameButton.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
-#include "settings/Constans.h"
 #include "shell/IntemToPopupateScrollView.h"
 #include "shell/MainMenuManager.h"
 #include "shell/MenuControlsManager.h"
@@ -28,7 +28,7 @@ using engine::Vec2;
 
 namespace {
 
-const Color kSmallText = Color::FromBytes(220, 206, 186);
+const Color kSmallText = content::ui::colors::kDimText;
 
 ui::Layout Row(float top, float height) {
     return {.anchorMin = {0, 1},
@@ -83,7 +83,7 @@ engine::Object* ClassicLevelPanel(engine::Object* canvas, MainMenuManager* menu)
                               .size = {-340, 110}},
                              false);
     more->color = kSmallText;
-    Button(body, "RateFromLevels", "rate_now", [menu] { menu->RateGame(); },
+    Button(body, "RateFromLevels", "rate_now", "UI/Star", [menu] { menu->RateGame(); },
            {.anchorMin = {1, 0},
             .anchorMax = {1, 0},
             .pivot = {1, 0},
@@ -132,7 +132,7 @@ engine::Object* RankingPanel(engine::Object* canvas, MainMenuManager* menu) {
     engine::Object* body = Body(panel);
     ui::UiText* waiting = Label(body, "internet_req", 36, Row(200, 100));
     waiting->color = kSmallText;
-    Button(body, "ChangeNameButton", "click_to_change_name",
+    Button(body, "ChangeNameButton", "click_to_change_name", "UI/Arrow",
            [menu] { menu->ShowChangeNamePanel(); },
            {.anchorMin = {0.5f, 0},
             .anchorMax = {0.5f, 0},
@@ -152,7 +152,7 @@ engine::Object* ChangeNamePanel(engine::Object* canvas, MainMenuManager* menu) {
                                                  ui::Layout::At({0.5f, 1}, {0, -170}, {800, 100}));
     field->characterLimit = SaveNameButton::kNameLimit;
     // The save button sits in the field it saves, below it.
-    ui::Button* save = Button(&field->gameObject(), "SaveButton", "SAVE", nullptr,
+    ui::Button* save = Button(&field->gameObject(), "SaveButton", "SAVE", "UI/Play", nullptr,
                               ui::Layout::At({0.5f, 0}, {0, -190}, {420, 120}));
     auto* saver = save->gameObject().AddComponent<SaveNameButton>();
     ui::UiText* saving =
@@ -165,23 +165,21 @@ engine::Object* ChangeNamePanel(engine::Object* canvas, MainMenuManager* menu) {
 }
 
 engine::Object* RatePanel(engine::Object* canvas) {
-    engine::Object* panel =
-        ui::CreatePanel(canvas, "RatePanel", ui::Layout::Stretch(), Color::FromBytes(0, 0, 0, 150));
+    engine::Object* panel = ui::CreateUiObject(canvas, "RatePanel");
+    engine::Object* box = content::ui::PanelFrame(*panel, {1300, 620});
     auto* rate = panel->AddComponent<RatePanelManager>();
     auto* scope = panel->AddComponent<ui::FocusScope>();
     scope->onBack.AddListener([rate] { rate->RateGameLater(); });
-    engine::Object* box = ui::CreatePanel(
-        panel, "Box", ui::Layout::At({0.5f, 0.5f}, {}, {1300, 620}), Color::FromBytes(34, 26, 22));
     Label(box, "classic_select_level_text", 40, Row(50, 300));
     ui::Button* now = Button(
-        box, "RateNow", "rate_now", [rate] { rate->RateGameNow(); },
-        ui::Layout::At({0.5f, 0}, {-400, 90}, {360, 110}));
+        box, "RateNow", "rate_now", "UI/Star", [rate] { rate->RateGameNow(); },
+        ui::Layout::At({0.5f, 0}, {-410, 90}, {380, 110}), true);
     Button(
-        box, "RateLater", "wait_minute", [rate] { rate->RateGameLater(); },
-        ui::Layout::At({0.5f, 0}, {0, 90}, {360, 110}));
+        box, "RateLater", "wait_minute", "UI/Restart", [rate] { rate->RateGameLater(); },
+        ui::Layout::At({0.5f, 0}, {0, 90}, {380, 110}));
     Button(
-        box, "RateNever", "no", [rate] { rate->RateGameNever(); },
-        ui::Layout::At({0.5f, 0}, {400, 90}, {360, 110}));
+        box, "RateNever", "no", "UI/Lock", [rate] { rate->RateGameNever(); },
+        ui::Layout::At({0.5f, 0}, {410, 90}, {380, 110}));
     scope->defaultButton = now;
     return panel;
 }

@@ -10,17 +10,18 @@ class Button;
 class UiText;
 }  // namespace engine::ui
 
-// Building blocks of the menu screens, in the menu's look.
+// Building blocks of the menu screens, in the look of the play's panels (content/ui/UiParts).
 namespace content::menu {
 
-// A translated label (the key's text in the current language).
+// A translated label, centred unless told otherwise.
 engine::ui::UiText* Label(engine::Object* parent, const std::string& key, float size,
                           const engine::ui::Layout& layout, bool centred = true);
-// A large button with a translated caption.
+// A button with an icon and a translated caption.
 engine::ui::Button* Button(engine::Object* parent, const std::string& name, const std::string& key,
-                           std::function<void()> onClick, const engine::ui::Layout& layout);
-// A centred panel with a title, a close button in its corner and its own keyboard scope whose
-// back key closes it; the content goes into the returned object's child "Body".
+                           const std::string& icon, std::function<void()> onClick,
+                           const engine::ui::Layout& layout, bool isDefault = false);
+// A panel over the whole screen with a title, a close button in its corner and its own keyboard
+// scope whose back key closes it; the content goes into Body(panel).
 engine::Object* Panel(engine::Object* canvas, const std::string& name, const std::string& titleKey,
                       engine::Vec2 size, std::function<void()> onClose);
 engine::Object* Body(engine::Object* panel);
