@@ -15,7 +15,7 @@ class ScriptedAdverts : public engine::AdvertService {
 public:
     struct Ad : engine::InterstitialAd {
         ScriptedAdverts* owner;
-        bool loaded = false, shown = false, destroyed = false;
+        bool loaded = false, shown = false;
         explicit Ad(ScriptedAdverts* o) : owner(o) {}
         void Load() override { ++owner->loads; }
         bool IsLoaded() const override { return loaded; }
@@ -23,10 +23,10 @@ public:
             shown = true;
             loaded = false;
         }
-        void Destroy() override { destroyed = true; }
+        void Destroy() override { ++owner->destroyed; }
     };
     std::string rating;
-    int loads = 0;
+    int loads = 0, destroyed = 0;
     Ad* last = nullptr;
     void SetMaxAdContentRating(const std::string& r) override { rating = r; }
     void Initialize(std::function<void()> onDone) override { onDone(); }
@@ -101,10 +101,9 @@ TEST_F(RateAndAdvertTest, AnAdvertIsRequestedReadyShownAndItsCloseLeaves) {
     EXPECT_EQ(adverts->rating, "MA");
     EXPECT_EQ(adverts->loads, 1);
     // Requesting: every tick of the timer drops the pending advert for a fresh one.
-    ScriptedAdverts::Ad* first = adverts->last;
     Step(int(Admob::kRequestInterval * 40) + 1);
     EXPECT_EQ(adverts->loads, 2);
-    EXPECT_TRUE(first->destroyed);
+    EXPECT_EQ(adverts->destroyed, 1);
     // Ready: no more requests.
     adverts->last->loaded = true;
     adverts->last->onLoaded();
