@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "content/GameContent.h"
 #include "content/art/IconArt.h"
 #include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
@@ -21,6 +20,7 @@
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/SqlitePreferencesStore.h"
 #include "shell/FrameServices.h"
+#include "shell/GameScenes.h"
 #include "shell/HeadlessRunner.h"
 #include "shell/InputFile.h"
 #include "shell/ServerConnection.h"
@@ -119,7 +119,7 @@ int RunGame(const std::vector<std::string>& args) {
     std::string serverProblem;
     if (!server.Open(settings.serverUrl, engine::DefaultDataDir(), serverProblem))
         engine::Log::Warning(serverProblem + "; online features are off for this run");
-    content::RegisterGameContent();
+    shell::RegisterGameScenes();
     content::RegisterGalleryScene();
     content::RegisterPanelGalleryScenes();
     engine::World world;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <map>
 
-#include "content/GameContent.h"
 #include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
 #include "content/scenes/ClassicLevelScenes.h"
@@ -20,6 +19,7 @@
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/SqlitePreferencesStore.h"
 #include "shell/FrameServices.h"
+#include "shell/GameScenes.h"
 #include "shell/InputFile.h"
 #include "shell/InputScript.h"
 #include "shell/ServerConnection.h"
@@ -184,7 +184,7 @@ int RunHeadless(const std::vector<std::string>& args) {
 
     // Without --server a headless run has no server: its online requests fail at once.
     online::SetServerBaseUrl(o.server);
-    content::RegisterGameContent();
+    RegisterGameScenes();
     engine::World world;
     InstallFrameServices(world);
     if (board) {

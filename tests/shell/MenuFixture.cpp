@@ -1,6 +1,5 @@
 #include "shell/MenuFixture.h"
 
-#include "content/GameContent.h"
 #include "gameplay/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -8,6 +7,7 @@
 #include "platform/services/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "shell/FrameServices.h"
+#include "shell/GameScenes.h"
 
 MenuFixture::MenuFixture() {
     engine::Log::SetEcho(false);
@@ -17,7 +17,7 @@ MenuFixture::MenuFixture() {
     engine::AdvertService::SetCurrent(nullptr);
     engine::Random::Seed(1);
     GameManager::Instance().NewGame();
-    content::RegisterGameContent();
+    shell::RegisterGameScenes();
     world_ = std::make_unique<engine::World>();
     shell::InstallFrameServices(*world_);
 }

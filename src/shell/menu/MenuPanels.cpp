@@ -1,7 +1,6 @@
-#include "content/scenes/MenuPanels.h"
+#include "shell/menu/MenuPanels.h"
 
 #include "content/scenes/ClassicLevelScenes.h"
-#include "content/scenes/MenuParts.h"
 #include "content/ui/UiParts.h"
 #include "online/SaveNameButton.h"
 #include "platform/core/World.h"
@@ -20,8 +19,9 @@
 #include "shell/RatePanelManager.h"
 #include "shell/SetMusicState.h"
 #include "shell/SetSoundState.h"
+#include "shell/menu/MenuParts.h"
 
-namespace content::menu {
+namespace shell::menu {
 namespace ui = engine::ui;
 using engine::Color;
 using engine::Vec2;
@@ -67,7 +67,7 @@ engine::Object* ClassicLevelPanel(engine::Object* canvas, MainMenuManager* menu)
     engine::Object* panel = Panel(canvas, "ClassicLevelPanel", "select_level", {1560, 1010},
                                   [menu] { menu->CloseClassicLevelPanel(); });
     engine::Object* body = Body(panel);
-    const int levels = ClassicLevelCount();
+    const int levels = content::ClassicLevelCount();
     ui::ScrollList* list = ui::CreateScrollList(
         body, "Levels", IntemToPopupateScrollView::ContentHeight(levels),
         {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 70}, .size = {0, -140}});
@@ -184,4 +184,4 @@ engine::Object* RatePanel(engine::Object* canvas) {
     return panel;
 }
 
-}  // namespace content::menu
+}  // namespace shell::menu

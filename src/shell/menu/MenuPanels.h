@@ -4,7 +4,7 @@
 class MainMenuManager;
 
 // The panels of the main menu, each built hidden or shown as the menu decides.
-namespace content::menu {
+namespace shell::menu {
 
 engine::Object* ClassicLevelPanel(engine::Object* canvas, MainMenuManager* menu);
 engine::Object* OptionsPanel(engine::Object* canvas, MainMenuManager* menu);
@@ -12,4 +12,4 @@ engine::Object* RankingPanel(engine::Object* canvas, MainMenuManager* menu);
 engine::Object* ChangeNamePanel(engine::Object* canvas, MainMenuManager* menu);
 engine::Object* RatePanel(engine::Object* canvas);
 
-}  // namespace content::menu
+}  // namespace shell::menu

@@ -1,8 +1,6 @@
-#include "content/scenes/MainMenuScene.h"
+#include "shell/menu/MainMenuScene.h"
 
 #include "content/prefabs/BoardPrefabs.h"
-#include "content/scenes/MenuPanels.h"
-#include "content/scenes/MenuParts.h"
 #include "gameplay/Admob.h"
 #include "gameplay/SceneNames.h"
 #include "platform/core/AudioSource.h"
@@ -18,8 +16,10 @@
 #include "shell/MainMenuManager.h"
 #include "shell/MusicManager.h"
 #include "shell/RateGameManager.h"
+#include "shell/menu/MenuPanels.h"
+#include "shell/menu/MenuParts.h"
 
-namespace content {
+namespace shell {
 namespace {
 namespace ui = engine::ui;
 using engine::Color;
@@ -49,10 +49,10 @@ void BuildBackdrop(engine::World& world) {
                                             : nullptr;
             if (!sprite) continue;
             world.CreateObject(sprite, {float(x - 16), float(-r), 0})
-                ->AddComponent<engine::SpriteRenderer>(sprite, sorting::kTerrain);
+                ->AddComponent<engine::SpriteRenderer>(sprite, content::sorting::kTerrain);
         }
     world.CreateObject("Digger", {-1, 1, 0})
-        ->AddComponent<engine::SpriteRenderer>("Player/idle", sorting::kPlayer);
+        ->AddComponent<engine::SpriteRenderer>("Player/idle", content::sorting::kPlayer);
 }
 
 // The objects that survive scene changes; later visits of the menu destroy their copies.
@@ -156,7 +156,7 @@ void BuildLoadingScreen() {
     text->vertical = ui::VerticalAlign::Middle;
     text->color = Color::FromBytes(255, 206, 96);
     world.CreateObject("Digger", {0, -2, 0})
-        ->AddComponent<engine::SpriteRenderer>("Player/down", sorting::kPlayer);
+        ->AddComponent<engine::SpriteRenderer>("Player/down", content::sorting::kPlayer);
     world.CreateObject("LoadSceneAsync")->AddComponent<LoadSceneAsync>();
 }
 
@@ -171,4 +171,4 @@ void RegisterLoadingScene() {
                                  [](const std::string&) { BuildLoadingScreen(); });
 }
 
-}  // namespace content
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "content/scenes/MenuParts.h"
+#include "shell/menu/MenuParts.h"
 
 #include "content/ui/UiParts.h"
 #include "platform/ui/Button.h"
@@ -6,9 +6,9 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
-namespace content::menu {
+namespace shell::menu {
 namespace eui = engine::ui;
-namespace colors = ui::colors;
+namespace colors = content::ui::colors;
 
 namespace {
 constexpr float kTitleHeight = 110;
@@ -17,7 +17,7 @@ constexpr float kCloseSize = 90;
 
 eui::UiText* Label(engine::Object* parent, const std::string& key, float size,
                    const eui::Layout& layout, bool centred) {
-    eui::UiText* text = ui::TranslatedLabel(parent, key, key, size, layout);
+    eui::UiText* text = content::ui::TranslatedLabel(parent, key, key, size, layout);
     if (!centred) text->horizontal = eui::HorizontalAlign::Left;
     return text;
 }
@@ -25,21 +25,22 @@ eui::UiText* Label(engine::Object* parent, const std::string& key, float size,
 eui::Button* Button(engine::Object* parent, const std::string& name, const std::string& key,
                     const std::string& icon, std::function<void()> onClick,
                     const eui::Layout& layout, bool isDefault) {
-    return ui::PanelButton(parent, name, key, icon, std::move(onClick), layout, isDefault);
+    return content::ui::PanelButton(parent, name, key, icon, std::move(onClick), layout, isDefault);
 }
 
 engine::Object* Panel(engine::Object* canvas, const std::string& name, const std::string& titleKey,
                       engine::Vec2 size, std::function<void()> onClose) {
     engine::Object* panel = eui::CreateUiObject(canvas, name);
     // The dimmed screen behind takes the pointer, so the menu below cannot be pressed.
-    engine::Object* box = ui::PanelFrame(*panel, size);
+    engine::Object* box = content::ui::PanelFrame(*panel, size);
     panel->AddComponent<eui::FocusScope>()->onBack.AddListener(onClose);
-    eui::UiText* title = ui::TranslatedLabel(box, "Title", titleKey, 64,
-                                             {.anchorMin = {0, 1},
-                                              .anchorMax = {1, 1},
-                                              .pivot = {0.5f, 1},
-                                              .position = {0, -10},
-                                              .size = {-2 * (kCloseSize + 40), kTitleHeight}});
+    eui::UiText* title =
+        content::ui::TranslatedLabel(box, "Title", titleKey, 64,
+                                     {.anchorMin = {0, 1},
+                                      .anchorMax = {1, 1},
+                                      .pivot = {0.5f, 1},
+                                      .position = {0, -10},
+                                      .size = {-2 * (kCloseSize + 40), kTitleHeight}});
     title->color = colors::kGold;
     eui::Button* close = eui::CreateButton(box, "Close", "X", onClose,
                                            {.anchorMin = {1, 1},
@@ -65,4 +66,4 @@ engine::Object* Body(engine::Object* panel) {
     return panel;
 }
 
-}  // namespace content::menu
+}  // namespace shell::menu

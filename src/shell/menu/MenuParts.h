@@ -11,7 +11,7 @@ class UiText;
 }  // namespace engine::ui
 
 // Building blocks of the menu screens, in the look of the play's panels (content/ui/UiParts).
-namespace content::menu {
+namespace shell::menu {
 
 // A translated label, centred unless told otherwise.
 engine::ui::UiText* Label(engine::Object* parent, const std::string& key, float size,
@@ -26,4 +26,4 @@ engine::Object* Panel(engine::Object* canvas, const std::string& name, const std
                       engine::Vec2 size, std::function<void()> onClose);
 engine::Object* Body(engine::Object* panel);
 
-}  // namespace content::menu
+}  // namespace shell::menu

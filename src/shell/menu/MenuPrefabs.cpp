@@ -1,4 +1,4 @@
-#include "content/prefabs/MenuPrefabs.h"
+#include "shell/menu/MenuPrefabs.h"
 
 #include "content/ui/UiParts.h"
 #include "platform/core/Object.h"
@@ -10,7 +10,7 @@
 #include "platform/ui/UiText.h"
 #include "shell/ClassicLevelButton.h"
 
-namespace content {
+namespace shell {
 namespace {
 namespace ui = engine::ui;
 using engine::Color;
@@ -80,4 +80,4 @@ void RegisterMenuPrefabs() {
     engine::Resources::Register("Prefabs/ClassicLevelButton", BuildClassicLevelButton);
 }
 
-}  // namespace content
+}  // namespace shell

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace content {
+namespace shell {
 
 // The main menu's templates: the classic level button.
 void RegisterMenuPrefabs();
 
-}  // namespace content
+}  // namespace shell
