@@ -90,6 +90,24 @@ TEST_F(MainMenuTest, ALevelButtonStartsANewGameThroughTheLoadingScreen) {
     EXPECT_EQ(world().activeSceneName(), "01_level_1");
 }
 
+TEST_F(MainMenuTest, FromTheMenuIntoALevelAndBackByTheKeyboard) {
+    StartMenu();
+    Key(engine::Key::Down);  // the focus shows on the classic levels
+    Key(engine::Key::Enter);
+    ASSERT_TRUE(Shown("ClassicLevelPanel"));
+    Key(engine::Key::Down);  // the focus moves into the panel: level 1 comes first
+    Key(engine::Key::Enter);
+    Step(45);
+    ASSERT_EQ(world().activeSceneName(), "01_level_1");
+    Key(engine::Key::Pause);
+    ASSERT_TRUE(Shown("PausePanel"));
+    Click("MenuButton");
+    Step();
+    EXPECT_EQ(world().activeSceneName(), "00_start");
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(Shown("ClassicLevelPanel"));
+}
+
 TEST_F(MainMenuTest, AMissingSceneIsLoggedAndTheMenuStays) {
     StartMenu();
     if (engine::World::SceneExists("01_level_player_challenge")) GTEST_SKIP();

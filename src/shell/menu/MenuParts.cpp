@@ -42,6 +42,13 @@ engine::Object* Panel(engine::Object* canvas, const std::string& name, const std
                                       .position = {0, -10},
                                       .size = {-2 * (kCloseSize + 40), kTitleHeight}});
     title->color = colors::kGold;
+    // The body comes before the close button, so the keyboard starts on the content.
+    eui::CreateUiObject(box, "Body",
+                        {.anchorMin = {0, 0},
+                         .anchorMax = {1, 1},
+                         .pivot = {0.5f, 0},
+                         .position = {0, 30},
+                         .size = {-80, -(kTitleHeight + 60)}});
     eui::Button* close = eui::CreateButton(box, "Close", "X", onClose,
                                            {.anchorMin = {1, 1},
                                             .anchorMax = {1, 1},
@@ -49,12 +56,6 @@ engine::Object* Panel(engine::Object* canvas, const std::string& name, const std
                                             .position = {-20, -20},
                                             .size = {kCloseSize, kCloseSize}});
     close->gameObject().GetComponent<eui::UiImage>()->color = colors::kOtherButton;
-    eui::CreateUiObject(box, "Body",
-                        {.anchorMin = {0, 0},
-                         .anchorMax = {1, 1},
-                         .pivot = {0.5f, 0},
-                         .position = {0, 30},
-                         .size = {-80, -(kTitleHeight + 60)}});
     return panel;
 }
 
