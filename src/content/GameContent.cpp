@@ -3,8 +3,10 @@
 #include "content/prefabs/BoardPrefabs.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PanelPrefabs.h"
+#include "content/prefabs/TimeChallengePrefabs.h"
 #include "content/scenes/ClassicLevelScenes.h"
 #include "content/scenes/GameFinishedScene.h"
+#include "content/scenes/TimeChallengeScene.h"
 
 namespace content {
 
@@ -15,8 +17,10 @@ void RegisterGameContent() {
     RegisterBoardPrefabs();
     RegisterHudPrefabs();
     RegisterPanelPrefabs();
+    RegisterTimeChallengePrefabs();
     RegisterClassicLevelScenes();
     RegisterGameFinishedScene();
+    RegisterTimeChallengeScene();
 }
 
 }  // namespace content

@@ -44,8 +44,7 @@ void GameplayManager::Awake() {
     SetModeFromSceneName(World::Current().activeSceneName());
     canvas = World::Current().Find("Canvas");
     if (isTimeChallange) {
-        bombButton = Resources::Load("Prefabs/BombButton");
-        timeToComplete = float(GameManager::Instance().LevelTimeChallenge() * 10 + 20);
+        SetUpTimeChallenge();
     } else if (isPlayerChallenge) {
         for (int id = 1; id <= 12; ++id)
             elementTemplates[id] = Resources::Load(kElementTemplatePaths[id]);
@@ -91,6 +90,7 @@ void GameplayManager::Start() {
 
     if (isTimeChallange) {
         CreateStandardHud();
+        StartTimeChallenge();
     } else if (IsEditorPlayTest()) {
         // The editor's play-test creates its HUD when it starts.
     } else if (isPlayerChallenge) {
@@ -174,12 +174,6 @@ void GameplayManager::CheckIfLevelFinished() {
 
 void GameplayManager::FixedUpdate() {
     ManageTimeSlider();
-}
-
-void GameplayManager::ManageTimeSlider() {
-    if (!isTimeChallange) return;
-    if (!isGameOver) timeToComplete -= float(engine::kFixedStep);
-    if (timeToComplete <= 0) GameOver();
 }
 
 void GameplayManager::ManageEnteringGate() {

@@ -11,6 +11,9 @@
 class Player;
 class Gate;
 class OverppingChecker;
+namespace engine::ui {
+class Slider;
+}
 
 // The hub of one play of one board: derives the mode from the scene's name, builds the HUD,
 // counts diamonds and play time, opens the gate, handles entering it, game over, extra lives
@@ -41,6 +44,18 @@ public:
     engine::Ref<engine::Object> TimeTextGO;
     const engine::Prefab* bombButton = nullptr;
     engine::Ref<engine::Object> bombButtonInst;
+    // Time-challenge board generation: the element templates and the last element of each kind.
+    const engine::Prefab* grass = nullptr;
+    const engine::Prefab* brick = nullptr;
+    const engine::Prefab* wall = nullptr;
+    const engine::Prefab* stone = nullptr;
+    engine::Ref<engine::Object> grassInst, brickInst, wallInst, stoneInst, diamondInst;
+    const engine::Prefab* timeChallengeEnemy = nullptr;
+    engine::Ref<engine::Object> timeChallengeEnemyInst;
+    engine::Ref<engine::ui::Slider> slider;
+    const engine::Prefab* timeSlider = nullptr;
+    const engine::Prefab* helpImage = nullptr;
+    engine::Ref<engine::Object> helpImageInst;
     // The time-challenge clock: time left, in clock units (one per second at 40 steps/s).
     float timeToComplete = 0;
     const engine::Prefab* leveClassicCompleted = nullptr;
@@ -58,6 +73,9 @@ public:
     int PointsOnThisLevel() const { return pointsOnThisLevel_; }
     bool isBombReady = false;
     bool isPlayerLevelReadyToPlay = false;
+    // The board was laid out from a board file: a time challenge plays it as it stands instead
+    // of generating one.
+    bool isBoardFromFile = false;
     bool isPlayerSteering = false;
     std::vector<engine::Ref<OverppingChecker>> overlapChecker;
     const std::string& NextClassicLevelName() const { return nextClassicLevelName_; }
@@ -98,12 +116,18 @@ public:
     std::string FloatToTime(float toConvert, const std::string& format) const;
     // The time-challenge clock, run every physics step.
     void ManageTimeSlider();
+    // Generates the time-challenge board of a level around the scene's player and gate.
+    void PrepareTimeChallengeScene(int level);
 
 private:
     engine::Routine EnteringGateIE();
     engine::Routine ShowGameOverPanelIE();
     engine::Routine PauseGameIE(engine::Ref<engine::Object> panel);
     void SetModeFromSceneName(const std::string& sceneName);
+    // The time challenge's part of Awake and of Start.
+    void SetUpTimeChallenge();
+    void StartTimeChallenge();
+    int TimeBonus() const;
     void CreateStandardHud();
     engine::Object* CreateHudObject(const engine::Prefab* prefab);
     void CheckIfLevelFinished();

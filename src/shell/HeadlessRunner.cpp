@@ -18,6 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/SqlitePreferencesStore.h"
+#include "settings/PlayerPrefsManager.h"
 #include "shell/FrameServices.h"
 #include "shell/GameScenes.h"
 #include "shell/InputFile.h"
@@ -166,6 +167,9 @@ int RunHeadless(const std::vector<std::string>& args) {
 
     if (o.dataDir.empty()) {
         engine::Preferences::SetCurrent(std::make_unique<engine::MemoryPreferencesStore>());
+        // Without a window nobody can close the time challenge's help picture, which freezes
+        // a first play of level 1; a fresh store counts it as read.
+        PlayerPrefsManager::SetHelpDone();
     } else {
         const std::string prefs = o.dataDir + "/" + engine::SqlitePreferencesStore::kFileName;
         // Opening the dump truncates it: it must never be the store or one of its journals.

@@ -194,4 +194,24 @@ TEST_F(HeadlessRunnerTest, BuildsANamedSceneAndKeepsPreferencesInTheDataDir) {
     EXPECT_TRUE(std::filesystem::exists(data + "/prefs.sqlite"));
 }
 
+TEST_F(HeadlessRunnerTest, TimeChallengeSceneGeneratesItsBoardAndRunsItsClock) {
+    // Level 1 in a fresh store: the help picture of a first play would hold the clock, but a
+    // run without a window counts it as read. The player never moves, and nothing can reach
+    // them in their soil corner, so only the clock ends the play: 30 units last 1200 steps.
+    for (const auto& [steps, over] : {std::pair{1199, false}, std::pair{1200, true}}) {
+        RunResult r = RunGame("--scene 01_time --seed 5 --dump - --steps " + std::to_string(steps));
+        ASSERT_EQ(r.status, 0) << r.out;
+        const auto line = r.out.substr(r.out.find("{\"step\""));
+        auto json = engine::JsonValue::Parse(line.substr(0, line.find('\n')));
+        ASSERT_TRUE(json) << r.out;
+        EXPECT_NE(line.find(over ? "\"gameOver\":true" : "\"gameOver\":false"), std::string::npos)
+            << steps;
+        auto elements = json->Get("elements");
+        int bricks = 0;
+        for (size_t i = 0; i < elements.Size(); ++i)
+            bricks += elements.At(i).GetString("name") == "Brick";
+        EXPECT_EQ(bricks, 36) << "the frame of a 10 x 10 board";
+    }
+}
+
 }  // namespace

@@ -10,12 +10,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/PreferencesStore.h"
+#include "settings/PlayerPrefsManager.h"
 
 BoardFixture::BoardFixture() {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     engine::Input::Reset();
     engine::Preferences::SetCurrent(std::make_unique<engine::MemoryPreferencesStore>());
+    // As in a headless run: the time challenge's help picture, which freezes a first play of
+    // level 1 until it is closed, counts as read.
+    PlayerPrefsManager::SetHelpDone();
     engine::Random::Seed(1);
     GameManager::Instance().NewGame();
     GameManager::Instance().isTestDrive = false;

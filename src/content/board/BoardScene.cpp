@@ -22,6 +22,7 @@ void BuildBoardScene(const BoardFile& board) {
     // A board file sets the lives of its own run; the player's stored count stays as it is.
     manager->extraLivesForThisRun = board.lives;
     manager->boardExtent = {0, 0, board.Width() - 1, board.Height() - 1};
+    manager->isBoardFromFile = true;
     for (int y = 0; y < board.Height(); ++y)
         for (int x = 0; x < board.Width(); ++x) {
             const char* path = TemplateForCell(board.At(x, y));
