@@ -127,7 +127,6 @@ private:
     // The time challenge's part of Awake and of Start.
     void SetUpTimeChallenge();
     void StartTimeChallenge();
-    int TimeBonus() const;
     void CreateStandardHud();
     engine::Object* CreateHudObject(const engine::Prefab* prefab);
     void CheckIfLevelFinished();

@@ -1,5 +1,5 @@
-// The gameplay manager's time-challenge part: the set-up of a level, the board generator, the
-// clock and the time bonus. The rest of the manager is in GameplayManager.cpp.
+// The gameplay manager's time-challenge part: the set-up of a level, the board generator and the
+// clock. The rest of the manager is in GameplayManager.cpp.
 #include <cmath>
 #include <vector>
 
@@ -148,9 +148,4 @@ void GameplayManager::ManageTimeSlider() {
                 anim->SetBool("isTimeRunningOut", true);
     }
     if (timeToComplete <= 0) GameOver();
-}
-
-int GameplayManager::TimeBonus() const {
-    // Halves go to the even neighbour (the default rounding mode).
-    return int(std::nearbyint(timeToComplete));
 }
