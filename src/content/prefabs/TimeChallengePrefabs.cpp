@@ -106,7 +106,8 @@ ui::UiText* Label(Object* parent, const std::string& name, float size, const ui:
 // The clock at the top of the screen: level, score and best score above a bar of time left.
 void BuildTimeSlider(Object& o) {
     o.layer = engine::Layers::UI;
-    constexpr float kWidth = 940, kHeight = 150, kPad = 24;
+    // Wide enough for six-digit scores side by side, and clear of the corner counters.
+    constexpr float kWidth = 1040, kHeight = 150, kPad = 24;
     ui::Layout{.anchorMin = {0.5f, 1},
                .anchorMax = {0.5f, 1},
                .pivot = {0.5f, 1},
@@ -115,21 +116,24 @@ void BuildTimeSlider(Object& o) {
         .ApplyTo(*o.AddComponent<ui::RectTransform>());
     o.AddComponent<ui::UiImage>()->color = kHudBack;
 
-    constexpr float kRowTop = -38, kThird = (kWidth - 2 * kPad) / 3;
-    auto top = [&](float x) {
+    // The top row: the level on the left, the best score on the right, the score between.
+    constexpr float kRowTop = -38, kLevelWidth = 250, kBestWidth = 330;
+    constexpr float kScoreWidth = kWidth - 2 * kPad - kLevelWidth - kBestWidth;
+    auto top = [&](float x, float width) {
         return ui::Layout{.anchorMin = {0, 1},
                           .anchorMax = {0, 1},
                           .pivot = {0, 0.5f},
                           .position = {kPad + x, kRowTop},
-                          .size = {kThird, 56}};
+                          .size = {width, 56}};
     };
-    Label(&o, "LevelText", 42, top(0), ui::HorizontalAlign::Left)
+    Label(&o, "LevelText", 40, top(0, kLevelWidth), ui::HorizontalAlign::Left)
         ->gameObject()
         .AddComponent<DisplayTimeLevelOnSlider>();
-    Label(&o, "ScoreText", 42, top(kThird), ui::HorizontalAlign::Center)
+    Label(&o, "ScoreText", 40, top(kLevelWidth, kScoreWidth), ui::HorizontalAlign::Center)
         ->gameObject()
         .AddComponent<DisplayScore>();
-    Label(&o, "BestScoreText", 32, top(2 * kThird), ui::HorizontalAlign::Right)
+    Label(&o, "BestScoreText", 30, top(kLevelWidth + kScoreWidth, kBestWidth),
+          ui::HorizontalAlign::Right)
         ->gameObject()
         .AddComponent<DisplayBestScore>();
 
