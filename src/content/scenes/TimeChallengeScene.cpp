@@ -1,6 +1,7 @@
 #include "content/scenes/TimeChallengeScene.h"
 
 #include "content/scenes/SceneFrame.h"
+#include "gameplay/SceneNames.h"
 #include "platform/core/World.h"
 
 namespace content {
@@ -20,7 +21,8 @@ void BuildTimeChallenge() {
 }  // namespace
 
 void RegisterTimeChallengeScene() {
-    engine::World::RegisterScene("01_time", [](const std::string&) { BuildTimeChallenge(); });
+    engine::World::RegisterScene(scenes::kTimeChallenge,
+                                 [](const std::string&) { BuildTimeChallenge(); });
 }
 
 }  // namespace content
