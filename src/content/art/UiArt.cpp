@@ -131,6 +131,16 @@ engine::Image Pad() {
     return c.TakeImage();
 }
 
+// The pad of a button that is switched on (the armed bomb): red under the same light rim.
+engine::Image ArmedPad() {
+    PixelCanvas c;
+    const RoundRect outer{1, 1, 63, 63, 12};
+    c.FillSmooth(outer, Rgba(214, 48, 34, 235));
+    c.FillSmooth(Difference<RoundRect, RoundRect>{outer, {4, 4, 60, 60, 9}},
+                 Rgba(255, 236, 200, 230));
+    return c.TakeImage();
+}
+
 }  // namespace
 
 void AddUiArt(SpriteSet& set) {
@@ -147,6 +157,7 @@ void AddUiArt(SpriteSet& set) {
     set.Add("UI/Sound", Still(Sound()));
     set.Add("UI/Music", Still(Music()));
     set.Add("HudPad", Still(Pad()));
+    set.Add("HudPadArmed", Still(ArmedPad()));
 }
 
 }  // namespace content::art

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/UiParts.h"
 #include "gameplay/BombButtonManager.h"
 #include "gameplay/DisplayBestScore.h"
 #include "gameplay/DisplayScore.h"
@@ -28,19 +29,15 @@ namespace {
 using engine::Color;
 using engine::Object;
 using engine::Vec2;
-namespace ui = engine::ui;
+namespace eui = engine::ui;
+namespace colors = ui::colors;
 
-const Color kHudBack = Color::FromBytes(24, 20, 18, 200);
-const Color kHudText = Color::FromBytes(250, 240, 220);
-const Color kGold = Color::FromBytes(236, 200, 120);
 const Color kTrack = Color::FromBytes(60, 48, 40);
 const Color kClockFill = Color::FromBytes(96, 190, 90);
 const Color kRunningOutFill = Color::FromBytes(222, 52, 40);
-const Color kArmedBack = Color::FromBytes(210, 46, 34);
-const Color kCardBack = Color::FromBytes(44, 34, 28, 250);
-const Color kDim = Color::FromBytes(0, 0, 0, 170);
+const Color kIcon = Color::FromBytes(255, 255, 255, 225);
 
-// The red clock pulses this many times a second, between full and this share of its brightness.
+// Red things pulse this many times a second, between full and this share of their brightness.
 constexpr float kPulsesPerSecond = 2;
 constexpr float kPulseLow = 0.6f;
 
@@ -68,7 +65,7 @@ Color Scaled(Color c, float k) {
 class TimeSliderLook : public engine::Component {
 public:
     engine::Ref<engine::Animator> anim;
-    engine::Ref<ui::UiImage> fill;
+    engine::Ref<eui::UiImage> fill;
     void Update() override {
         if (!anim || !fill) return;
         fill->color =
@@ -76,30 +73,27 @@ public:
     }
 };
 
-// Shows whether the bomb is armed: a red pulsing button with a hint beside it.
+// Shows whether the bomb is armed: a red pulsing pad with a hint beside it.
 class BombButtonLook : public engine::Component {
 public:
     engine::Ref<engine::Animator> anim;
-    engine::Ref<ui::UiImage> back;
-    engine::Ref<ui::UiImage> icon;
+    engine::Ref<eui::UiImage> pad;
     engine::Ref<Object> hint;
     void Update() override {
-        if (!anim || !back || !icon) return;
+        if (!anim || !pad) return;
         const bool armed = anim->CurrentState() == "Ready";
-        back->color = armed ? Scaled(kArmedBack, Pulse()) : kHudBack;
-        icon->color = armed ? kHudText : kGold;
+        pad->sprite = armed ? "HudPadArmed" : "HudPad";
+        pad->color = armed ? Scaled({1, 1, 1, 1}, Pulse()) : Color{1, 1, 1, 1};
         if (hint && hint->activeSelf() != armed) hint->SetActive(armed);
     }
 };
 
-ui::UiText* Label(Object* parent, const std::string& name, float size, const ui::Layout& layout,
-                  ui::HorizontalAlign align) {
-    ui::UiText* text = ui::CreateText(parent, name, "", size, layout);
-    text->color = kHudText;
+eui::UiText* HudLabel(Object* parent, const std::string& name, float size,
+                      const eui::Layout& layout, eui::HorizontalAlign align) {
+    eui::UiText* text = ui::Label(parent, name, "", size, layout);
     text->horizontal = align;
-    text->vertical = ui::VerticalAlign::Middle;
     text->wordWrap = false;
-    text->gameObject().AddComponent<ui::Shadow>();
+    text->gameObject().AddComponent<eui::Shadow>();
     return text;
 }
 
@@ -108,192 +102,159 @@ void BuildTimeSlider(Object& o) {
     o.layer = engine::Layers::UI;
     // Wide enough for six-digit scores side by side, and clear of the corner counters.
     constexpr float kWidth = 1040, kHeight = 150, kPad = 24;
-    ui::Layout{.anchorMin = {0.5f, 1},
-               .anchorMax = {0.5f, 1},
-               .pivot = {0.5f, 1},
-               .position = {0, -12},
-               .size = {kWidth, kHeight}}
-        .ApplyTo(*o.AddComponent<ui::RectTransform>());
-    o.AddComponent<ui::UiImage>()->color = kHudBack;
+    eui::Layout{.anchorMin = {0.5f, 1},
+                .anchorMax = {0.5f, 1},
+                .pivot = {0.5f, 1},
+                .position = {0, -12},
+                .size = {kWidth, kHeight}}
+        .ApplyTo(*o.AddComponent<eui::RectTransform>());
+    auto* plate = o.AddComponent<eui::UiImage>();
+    plate->color = colors::kHudPlate;
 
     // The top row: the level on the left, the best score on the right, the score between.
     constexpr float kRowTop = -38, kLevelWidth = 250, kBestWidth = 330;
     constexpr float kScoreWidth = kWidth - 2 * kPad - kLevelWidth - kBestWidth;
     auto top = [&](float x, float width) {
-        return ui::Layout{.anchorMin = {0, 1},
-                          .anchorMax = {0, 1},
-                          .pivot = {0, 0.5f},
-                          .position = {kPad + x, kRowTop},
-                          .size = {width, 56}};
+        return eui::Layout{.anchorMin = {0, 1},
+                           .anchorMax = {0, 1},
+                           .pivot = {0, 0.5f},
+                           .position = {kPad + x, kRowTop},
+                           .size = {width, 56}};
     };
-    Label(&o, "LevelText", 40, top(0, kLevelWidth), ui::HorizontalAlign::Left)
+    HudLabel(&o, "LevelText", 40, top(0, kLevelWidth), eui::HorizontalAlign::Left)
         ->gameObject()
         .AddComponent<DisplayTimeLevelOnSlider>();
-    Label(&o, "ScoreText", 40, top(kLevelWidth, kScoreWidth), ui::HorizontalAlign::Center)
+    HudLabel(&o, "ScoreText", 40, top(kLevelWidth, kScoreWidth), eui::HorizontalAlign::Center)
         ->gameObject()
         .AddComponent<DisplayScore>();
-    Label(&o, "BestScoreText", 30, top(kLevelWidth + kScoreWidth, kBestWidth),
-          ui::HorizontalAlign::Right)
-        ->gameObject()
-        .AddComponent<DisplayBestScore>();
+    eui::UiText* best =
+        HudLabel(&o, "BestScoreText", 30, top(kLevelWidth + kScoreWidth, kBestWidth),
+                 eui::HorizontalAlign::Right);
+    best->color = colors::kDimText;
+    best->gameObject().AddComponent<DisplayBestScore>();
 
-    Object* bar = ui::CreateUiObject(&o, "Slider",
-                                     {.anchorMin = {0, 0},
-                                      .anchorMax = {1, 0},
-                                      .pivot = {0.5f, 0},
-                                      .position = {0, 18},
-                                      .size = {-2 * kPad, 58}});
-    auto* slider = bar->AddComponent<ui::Slider>();
+    Object* bar = eui::CreateUiObject(&o, "Slider",
+                                      {.anchorMin = {0, 0},
+                                       .anchorMax = {1, 0},
+                                       .pivot = {0.5f, 0},
+                                       .position = {0, 18},
+                                       .size = {-2 * kPad, 58}});
+    auto* slider = bar->AddComponent<eui::Slider>();
     // The clock only shows time: it takes the pointer (nothing under it reacts) but cannot be
     // dragged, and is drawn in full colour.
     slider->interactable = false;
     slider->disabledColor = slider->normalColor;
-    ui::CreatePanel(bar, "Background", ui::Layout::Stretch(), kTrack);
-    Object* fill = ui::CreatePanel(
+    eui::CreatePanel(bar, "Background", eui::Layout::Stretch(), kTrack);
+    Object* fill = eui::CreatePanel(
         bar, "Fill", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}, .size = {0, 0}},
         kClockFill);
-    slider->fillRect = fill->GetComponent<ui::RectTransform>();
-    Label(bar, "ClockText", 40, ui::Layout::Stretch(), ui::HorizontalAlign::Center)
+    slider->fillRect = fill->GetComponent<eui::RectTransform>();
+    HudLabel(bar, "ClockText", 40, eui::Layout::Stretch(), eui::HorizontalAlign::Center)
         ->gameObject()
         .AddComponent<DisplayTimeLevel>();
     auto* anim = bar->AddComponent<engine::Animator>(
         SwitchController("isTimeRunningOut", "Normal", "RunningOut"));
     auto* look = bar->AddComponent<TimeSliderLook>();
     look->anim = anim;
-    look->fill = fill->GetComponent<ui::UiImage>();
+    look->fill = fill->GetComponent<eui::UiImage>();
 }
 
-// The bomb button at the right edge, with the hint that shows while the bomb is armed.
+// The bomb button at the right edge, above the move buttons, with the hint that shows while the
+// bomb is armed.
 void BuildBombButton(Object& o) {
     o.layer = engine::Layers::UI;
     constexpr float kSide = 150;
-    ui::Layout::At({1, 0.5f}, {-110, 140}, {kSide, kSide})
-        .ApplyTo(*o.AddComponent<ui::RectTransform>());
-    auto* back = o.AddComponent<ui::UiImage>();
-    back->color = kHudBack;
-    o.AddComponent<ui::Button>();
-    Object* iconObject = ui::CreateUiObject(&o, "Icon", ui::Layout::Stretch(18));
-    auto* icon = iconObject->AddComponent<ui::UiImage>();
-    icon->sprite = "UI/Bomb";
-    icon->raycastTarget = false;
-    icon->color = kGold;
+    eui::Layout::At({1, 0.5f}, {-36 - kSide / 2, 140}, {kSide, kSide})
+        .ApplyTo(*o.AddComponent<eui::RectTransform>());
+    auto* pad = o.AddComponent<eui::UiImage>();
+    pad->sprite = "HudPad";
+    o.AddComponent<eui::Button>();
+    ui::Picture(&o, "Icon", "UI/Bomb", kIcon,
+                eui::Layout::At({0.5f, 0.5f}, {}, {kSide * 0.66f, kSide * 0.66f}));
 
-    Object* hint = ui::CreatePanel(&o, "Hint",
-                                   {.anchorMin = {0, 0.5f},
-                                    .anchorMax = {0, 0.5f},
-                                    .pivot = {1, 0.5f},
-                                    .position = {-16, 0},
-                                    .size = {420, 120}},
-                                   kHudBack);
-    hint->GetComponent<ui::UiImage>()->raycastTarget = false;
-    ui::UiText* hintText = ui::CreateText(
-        hint, "Text", "<b>BOMB READY</b>\nTap a boulder or a wall", 34, ui::Layout::Stretch(10));
-    hintText->color = kHudText;
-    hintText->horizontal = ui::HorizontalAlign::Center;
-    hintText->vertical = ui::VerticalAlign::Middle;
+    // Above the button, in the corner least in the way: it lets taps through to the board.
+    Object* hint = eui::CreateUiObject(&o, "Hint",
+                                       {.anchorMin = {1, 1},
+                                        .anchorMax = {1, 1},
+                                        .pivot = {1, 0},
+                                        .position = {0, 10},
+                                        .size = {520, 140}});
+    auto* plate = hint->AddComponent<eui::UiImage>();
+    plate->color = colors::kPanel;
+    plate->raycastTarget = false;
+    ui::TranslatedLabel(hint, "Text", "bomb_ready", 32, eui::Layout::Stretch(12));
     hint->SetActive(false);
 
     auto* anim = o.AddComponent<engine::Animator>(SwitchController("bombReady", "Idle", "Ready"));
     auto* look = o.AddComponent<BombButtonLook>();
     look->anim = anim;
-    look->back = back;
-    look->icon = icon;
+    look->pad = pad;
     look->hint = hint;
     o.AddComponent<BombButtonManager>();
 }
 
 struct HelpRow {
     const char* sprites[2];
-    const char* text;
+    const char* key;
 };
 
 // What the time challenge asks, one picture and one line each.
 const HelpRow kHelpRows[] = {
-    {{"Diamond", nullptr},
-     "<b>Collect every diamond.</b> Each one scores as many points as the level number."},
-    {{"Gate/open", "Player/idle"},
-     "<b>No diamond left: the gate opens.</b> Walk in to reach the next, bigger board."},
-    {{"UI/Clock", nullptr},
-     "<b>Beat the clock.</b> The time left when you walk in is added to your score."},
-    {{"UI/Bomb", "Stone"},
-     "<b>One bomb a level.</b> Press the bomb button, then tap a boulder or a wall."},
-    {{"Skull/left", "Stone"}, "<b>Mind the skulls</b> and the boulders falling from above."},
+    {{"Diamond", nullptr}, "time_help_diamonds"},  {{"Gate/open", "Player/idle"}, "time_help_gate"},
+    {{nullptr, nullptr}, "time_help_clock"},       {{"UI/Bomb", "Stone"}, "time_help_bomb"},
+    {{"Skull/left", "Stone"}, "time_help_danger"},
 };
 
-// A picture of the clock bar for the help: the real bar cannot be a sprite.
+// A small clock bar, for the help's clock row.
 void ClockPicture(Object* parent) {
     Object* bar =
-        ui::CreatePanel(parent, "Clock", ui::Layout::At({0.5f, 0.5f}, {}, {150, 44}), kTrack);
-    ui::CreatePanel(bar, "Fill",
-                    {.anchorMin = {0, 0}, .anchorMax = {0.6f, 1}, .pivot = {0, 0.5f}, .size = {}},
-                    kClockFill);
+        eui::CreatePanel(parent, "Clock", eui::Layout::At({0.5f, 0.5f}, {}, {150, 44}), kTrack);
+    eui::CreatePanel(bar, "Fill",
+                     {.anchorMin = {0, 0}, .anchorMax = {0.6f, 1}, .pivot = {0, 0.5f}, .size = {}},
+                     kClockFill);
 }
 
+// The help of a first play: a dim cover over everything (it takes every press) and a card of
+// pictures and lines in the current language, closed by its play button.
 void BuildHelpImage(Object& o) {
     o.layer = engine::Layers::UI;
-    ui::Layout::Stretch().ApplyTo(*o.AddComponent<ui::RectTransform>());
-    // The dim cover takes every press, so nothing of the HUD works under the help.
-    o.AddComponent<ui::UiImage>()->color = kDim;
-
-    constexpr float kRowHeight = 124, kTitle = 130, kButtonArea = 170;
+    eui::Layout::Stretch().ApplyTo(*o.AddComponent<eui::RectTransform>());
+    constexpr float kRowHeight = 140, kTitle = 130, kButtonArea = 170, kPictureWidth = 220;
     const float cardHeight = kTitle + kRowHeight * float(std::size(kHelpRows)) + kButtonArea;
-    Object* card = ui::CreatePanel(&o, "Card", ui::Layout::At({0.5f, 0.5f}, {}, {1400, cardHeight}),
-                                   kCardBack);
-    ui::UiText* title = ui::CreateText(card, "Title", "<b>TIME CHALLENGE</b>", 64,
-                                       {.anchorMin = {0, 1},
-                                        .anchorMax = {1, 1},
-                                        .pivot = {0.5f, 1},
-                                        .position = {0, -28},
-                                        .size = {0, 80}});
-    title->color = kGold;
-    title->horizontal = ui::HorizontalAlign::Center;
-    title->vertical = ui::VerticalAlign::Middle;
+    Object* card = ui::PanelFrame(o, {1400, cardHeight});
+    eui::UiText* title = ui::TranslatedLabel(card, "Title", "time", 64, ui::Row(28, {1300, 80}));
+    title->color = colors::kGold;
 
-    float y = -kTitle;
+    float y = kTitle;
     int index = 0;
     for (const HelpRow& row : kHelpRows) {
-        Object* line = ui::CreateUiObject(card, "Row" + std::to_string(++index),
-                                          {.anchorMin = {0, 1},
-                                           .anchorMax = {1, 1},
-                                           .pivot = {0.5f, 1},
-                                           .position = {0, y},
-                                           .size = {-80, kRowHeight}});
-        y -= kRowHeight;
-        Object* picture = ui::CreateUiObject(line, "Picture",
-                                             {.anchorMin = {0, 0.5f},
-                                              .anchorMax = {0, 0.5f},
-                                              .pivot = {0, 0.5f},
-                                              .size = {220, 100}});
-        if (std::string(row.sprites[0]) == "UI/Clock") {
-            ClockPicture(picture);
-        } else {
-            const bool pair = row.sprites[1] != nullptr;
-            for (int k = 0; k < (pair ? 2 : 1); ++k) {
-                const float x = pair ? (k == 0 ? -52.f : 52.f) : 0.f;
-                Object* image = ui::CreateUiObject(picture, row.sprites[k],
-                                                   ui::Layout::At({0.5f, 0.5f}, {x, 0}, {96, 96}));
-                auto* img = image->AddComponent<ui::UiImage>();
-                img->sprite = row.sprites[k];
-                img->raycastTarget = false;
-                if (std::string(row.sprites[k]) == "UI/Bomb") img->color = kGold;
-            }
+        Object* line = eui::CreateUiObject(card, "Row" + std::to_string(++index),
+                                           ui::Row(y, {1320, kRowHeight}));
+        y += kRowHeight;
+        Object* picture = eui::CreateUiObject(line, "Picture",
+                                              {.anchorMin = {0, 0.5f},
+                                               .anchorMax = {0, 0.5f},
+                                               .pivot = {0, 0.5f},
+                                               .size = {kPictureWidth, 100}});
+        if (!row.sprites[0]) ClockPicture(picture);
+        const bool pair = row.sprites[1] != nullptr;
+        for (int k = 0; k < 2 && row.sprites[k]; ++k) {
+            const float x = pair ? (k == 0 ? -52.f : 52.f) : 0.f;
+            const std::string sprite = row.sprites[k];
+            ui::Picture(picture, sprite, sprite, kIcon,
+                        eui::Layout::At({0.5f, 0.5f}, {x, 0}, {96, 96}));
         }
-        ui::UiText* text = ui::CreateText(line, "Text", row.text, 38,
-                                          {.anchorMin = {0, 0},
-                                           .anchorMax = {1, 1},
-                                           .pivot = {0, 0.5f},
-                                           .position = {250, 0},
-                                           .size = {-250, 0}});
-        text->color = kHudText;
-        text->vertical = ui::VerticalAlign::Middle;
+        eui::UiText* text = ui::TranslatedLabel(line, "Text", row.key, 36,
+                                                {.anchorMin = {0, 0},
+                                                 .anchorMax = {1, 1},
+                                                 .pivot = {0, 0.5f},
+                                                 .position = {kPictureWidth + 30, 0},
+                                                 .size = {-(kPictureWidth + 30), 0}});
+        text->horizontal = eui::HorizontalAlign::Left;
     }
 
-    ui::Button* done = ui::CreateButton(card, "HelpDoneButton", "GOT IT!", nullptr,
-                                        {.anchorMin = {0.5f, 0},
-                                         .anchorMax = {0.5f, 0},
-                                         .pivot = {0.5f, 0},
-                                         .position = {0, 40},
-                                         .size = {420, 110}});
+    eui::Button* done = ui::PanelButton(card, "HelpDoneButton", "PLAY", "UI/Play", nullptr,
+                                        eui::Layout::At({0.5f, 0}, {0, 40 + 55}, {440, 110}), true);
     done->gameObject().AddComponent<HelpDoneButton>();
     // Enter and Escape close it too, and the pause key opens no pause panel behind it.
     auto* scope = o.AddComponent<engine::ui::FocusScope>();

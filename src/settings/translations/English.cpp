@@ -128,6 +128,16 @@ std::map<std::string, std::string> English() {
         {"new", "New"},
         {"internet_req", "Requires internet connection"},
         {"wait_minute", "In a minute..."},
+        {"time_help_diamonds",
+         "<b>Collect every diamond.</b> Each one scores as many points as the level number."},
+        {"time_help_gate",
+         "<b>No diamond left: the gate opens.</b> Walk in to reach the next, bigger board."},
+        {"time_help_clock",
+         "<b>Beat the clock.</b> The time left when you walk in is added to your score."},
+        {"time_help_bomb",
+         "<b>One bomb a level.</b> Press the bomb button, then tap a stone or a wall."},
+        {"time_help_danger", "<b>Mind the skulls</b> and the stones falling from above."},
+        {"bomb_ready", "<b>BOMB READY</b>\nTap a stone or a wall"},
     };
 }
 

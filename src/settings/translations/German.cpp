@@ -130,6 +130,20 @@ std::map<std::string, std::string> German() {
         {"new", "Neu"},
         {"internet_req", "Erfordert eine Internetverbindung"},
         {"wait_minute", "Gleich geht's los..."},
+        {"time_help_diamonds",
+         "<b>Sammle alle Diamanten.</b> Jeder bringt so viele Punkte wie die Nummer des Levels."},
+        {"time_help_gate",
+         "<b>Kein Diamant mehr da: Das Tor öffnet sich.</b> Geh hinein, um zum nächsten, größeren "
+         "Spielfeld zu kommen."},
+        {"time_help_clock",
+         "<b>Schlag die Uhr.</b> Die Zeit, die beim Betreten des Tors übrig ist, kommt zu deinen "
+         "Punkten hinzu."},
+        {"time_help_bomb",
+         "<b>Eine Bombe pro Level.</b> Drück auf den Bomben-Knopf und tippe dann auf einen Stein "
+         "oder eine Wand."},
+        {"time_help_danger",
+         "<b>Vorsicht vor Totenköpfen</b> und vor Steinen, die von oben fallen."},
+        {"bomb_ready", "<b>BOMBE BEREIT</b>\nTippe auf einen Stein oder eine Wand"},
     };
 }
 

@@ -126,6 +126,20 @@ std::map<std::string, std::string> Polish() {
         {"new", "Nowość"},
         {"internet_req", "Wymaga połączenia z internetem"},
         {"wait_minute", "Za chwilę..."},
+        {"time_help_diamonds",
+         "<b>Zbierz wszystkie diamenty.</b> Każdy jest wart tyle punktów, ile wynosi numer "
+         "poziomu."},
+        {"time_help_gate",
+         "<b>Gdy nie ma już diamentów, brama się otwiera.</b> Wejdź do niej, a przejdziesz na "
+         "następną, większą planszę."},
+        {"time_help_clock",
+         "<b>Zdąż przed upływem czasu.</b> Czas, który zostanie, gdy wejdziesz do bramy, doliczy "
+         "się do wyniku."},
+        {"time_help_bomb",
+         "<b>Jedna bomba na poziom.</b> Naciśnij przycisk bomby, potem dotknij kamienia lub "
+         "ściany."},
+        {"time_help_danger", "<b>Uważaj na czaszki</b> i kamienie spadające z góry."},
+        {"bomb_ready", "<b>BOMBA GOTOWA</b>\nDotknij kamienia lub ściany"},
     };
 }
 

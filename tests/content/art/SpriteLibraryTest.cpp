@@ -54,6 +54,7 @@ constexpr Expected kExpected[] = {
     {"UI/Play", 1, 1, true},       {"UI/Home", 1, 1, true},
     {"UI/Restart", 1, 1, true},    {"UI/Sound", 1, 1, true},
     {"UI/Music", 1, 1, true},      {"HudPad", 1, 1, true},
+    {"HudPadArmed", 1, 1, true},
 };
 
 TEST(SpriteLibraryTest, EveryNamedSpriteHasItsFramesAndLooping) {
