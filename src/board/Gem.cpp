@@ -4,6 +4,7 @@
 #include "board/BoardRules.h"
 #include "board/ChangeToDiamondAndBack.h"
 #include "board/Player.h"
+#include "gameplay/FloatingTextController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/core/Audio.h"
@@ -100,6 +101,8 @@ void Gem::OnTriggerStay(engine::Collider& other) {
     if (gameplayManager->isTimeChallange) {
         // Each diamond of the time challenge is worth the level's number in points.
         const int points = GameManager::Instance().LevelTimeChallenge();
+        FloatingTextController::CreateFloatingText("+" + std::to_string(points), position(),
+                                                   engine::Color::FromBytes(0, 255, 0, 255));
         GameManager::Instance().AddScore(points);
         gameplayManager->AddPointsThisLevel(points);
     }

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "board/Player.h"
 #include "gameplay/DisplayTimeLevel.h"
+#include "gameplay/FloatingText.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/core/Animator.h"
@@ -215,6 +218,29 @@ TEST_F(TimeChallengeTest, TimeBonusIsTheClockRoundedHalvesToEven) {
         gm()->ManageEnteringGate();
         EXPECT_EQ(GameManager::Instance().Score(), c.bonus);
     }
+}
+
+TEST_F(TimeChallengeTest, DiamondAndTimeBonusShowTheirPointsInGreen) {
+    auto popups = [&] {
+        std::vector<std::string> texts;
+        for (auto* popup : Named("PopupTextParent")) {
+            auto* text = popup->GetComponent<FloatingText>()->damageText.get();
+            EXPECT_EQ(text->color, engine::Color::FromBytes(0, 255, 0, 255)) << text->text;
+            texts.push_back(text->text);
+        }
+        return texts;
+    };
+    GameManager::Instance().SetLevelNo(3);
+    Load("mode time\nmap\n#####\n#P*G#\n#####\n");
+    Step(1);
+    Press("right");
+    ASSERT_TRUE(StepUntil([&] { return gm()->diamondsCollected == 1; }, 20));
+    EXPECT_EQ(popups(), std::vector<std::string>{"+3"});
+    gm()->timeToComplete = 17.4f;
+    gm()->ManageEnteringGate();
+    EXPECT_EQ(popups(), (std::vector<std::string>{"+3", "TIME BONUS: +17"}));
+    EXPECT_EQ(GameManager::Instance().Score(), 3 + 17);
+    EXPECT_EQ(gm()->PointsOnThisLevel(), 3);
 }
 
 TEST_F(TimeChallengeTest, GateLeadsToTheNextLargerLevelKeepingTheScore) {
