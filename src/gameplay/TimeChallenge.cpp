@@ -73,6 +73,7 @@ void GameplayManager::StartTimeChallenge() {
 void GameplayManager::PrepareTimeChallengeScene(int level) {
     const int n = level + kSideOverLevel;
     boardSize = n;
+    boardExtent = {0, 0, n + 1, n + 1};
     auto put = [](const engine::Prefab* prefab, int x, int y) {
         return engine::Instantiate(prefab, {float(x), float(y), 0});
     };

@@ -81,6 +81,9 @@ TEST_F(TimeChallengeTest, BoardOfALevelIsAFramedSquareWithSoilCornersAndSkullSha
         LoadLevel(c.level);
         const int n = c.side;
         EXPECT_EQ(gm()->boardSize, n);
+        const BoardExtent& extent = gm()->boardExtent;
+        EXPECT_EQ(std::vector<int>({extent.minX, extent.minY, extent.maxX, extent.maxY}),
+                  std::vector<int>({0, 0, n + 1, n + 1}));
         const auto board = Board();
         auto only = [&](int x, int y) {
             auto [from, to] = board.equal_range({x, y});
