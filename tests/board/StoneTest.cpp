@@ -34,6 +34,23 @@ TEST_F(StoneTest, FallsTwelveStepsPerCellAndStandsOnTheFloor) {
     EXPECT_TRUE(StoneAt(1, 1)->isStanding);
 }
 
+// A stone resting on a brick beside the row the player walks along: the player reaches it and
+// pushes it, from either side; half a cell away the stone's side ray and its diagonal ray meet
+// the player's edge together and must agree that the player is there.
+TEST_F(StoneTest, AStoneOnABrickIsPushedByThePlayerWalkingUpNeverRolledOntoThem) {
+    for (const char* side : {"right", "left"}) {
+        SCOPED_TRACE(side);
+        const bool right = std::string(side) == "right";
+        Load(right ? "map\n##########\n#P    o  #\n##########\n"
+                   : "map\n##########\n#  o    P#\n##########\n");
+        Press(side);
+        Step(80);
+        EXPECT_FALSE(gm()->isGameOver);
+        EXPECT_NE(StoneAt(right ? 8 : 1, 1), nullptr) << "pushed to the far wall";
+        Release(side);
+    }
+}
+
 // Something placed straight above the player when the board starts.
 struct AboveCase {
     const char* name;

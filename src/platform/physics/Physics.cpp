@@ -12,13 +12,15 @@ int CellOf(float v) {
     return int(std::floor(v + 0.5f));
 }
 
-// A ray that grazes a shape (starts on its edge, or runs along it) hits it. Positions drift by a
-// few millionths on their way between cells, so the graze is judged with the margin: otherwise
-// whether a stone sees the player half under it would depend on the column.
+// A ray that grazes a shape (starts on its edge, runs along it, or ends on it) hits it. Positions
+// drift by a few millionths on their way between cells, so the graze is judged with the margin:
+// otherwise whether a stone sees the player half under it would depend on the column. The end
+// counts as the start does, so that two rays meeting one edge (a stone's side ray ending where
+// its diagonal ray starts) agree on whether it is there.
 float RayBox(Vec2 o, Vec2 d, const Aabb& b, float length) {
     const float m = kTouchMargin;
     if (o.x >= b.minX - m && o.x <= b.maxX + m && o.y >= b.minY - m && o.y <= b.maxY + m) return 0;
-    float tMin = 0, tMax = length;
+    float tMin = 0, tMax = length + m;
     const float os[2] = {o.x, o.y}, ds[2] = {d.x, d.y};
     const float mins[2] = {b.minX, b.minY}, maxs[2] = {b.maxX, b.maxY};
     for (int a = 0; a < 2; ++a) {
@@ -48,7 +50,7 @@ float RayCircle(Vec2 o, Vec2 d, Vec2 c, float r, float length) {
         disc = 0;
     }
     const float t = -b - std::sqrt(disc);
-    return t <= length ? std::max(t, 0.f) : -1;
+    return t <= length + kTouchMargin ? std::max(t, 0.f) : -1;
 }
 
 bool CircleOverlapsBox(Vec2 c, float r, const Aabb& b) {
@@ -211,7 +213,7 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float length, int 
         const float t = c->shape == Collider::Shape::Box
                             ? RayBox(origin, d, c->Bounds(), length)
                             : RayCircle(origin, d, c->Centre(), c->WorldRadius(), length);
-        if (t < 0 || t > length) return;
+        if (t < 0) return;
         if (!best.collider || t < best.distance || (t == best.distance && c->order() < bestOrder)) {
             best.collider = c;
             best.distance = t;

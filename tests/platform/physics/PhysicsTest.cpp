@@ -96,6 +96,11 @@ TEST_F(PhysicsTest, RayGrazingAShapeHitsItDespiteDrift) {
     EXPECT_EQ(hit.collider->gameObject().name, "ball");
     EXPECT_NEAR(hit.distance, 0.5f, 1e-3f);
     EXPECT_FALSE(p.Raycast({8.51f, 1.5f}, {0, 1}, 1, engine::Layers::kAll));
+    // A ray that ends on the drifted edge meets it as a ray starting there does.
+    hit = p.Raycast({8.4f, 0}, {-1, 0}, 0.4f, engine::Layers::kAll);
+    ASSERT_TRUE(hit) << "ends on the box's edge";
+    EXPECT_EQ(hit.collider->gameObject().name, "player");
+    EXPECT_FALSE(p.Raycast({8.41f, 0}, {-1, 0}, 0.4f, engine::Layers::kAll));
 }
 
 TEST_F(PhysicsTest, TouchingShapesDoNotOverlapInterpenetratingOnesDo) {
