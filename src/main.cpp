@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "shell/GameScenes.h"
 #include "shell/HeadlessRunner.h"
 #include "shell/InputFile.h"
+#include "shell/PlayRecorder.h"
 #include "shell/ServerConnection.h"
 #include "shell/SettingsFlags.h"
 
@@ -35,6 +37,7 @@ int Usage(const std::string& problem) {
                  "[--screenshot FILE --frames N]\n"
                  "               [--server URL] [--store-link URL] [--other-games \"URL ...\"]\n"
                  "               [--support-address TEXT] [--ad-unit ID]\n"
+                 "               [--record FILE [--seed S]]\n"
                  "       krumbel --write-icon FILE.png\n"
                  "       krumbel --headless (--board FILE | --scene NAME) ... (see README)\n",
                  problem.c_str());
@@ -52,7 +55,9 @@ int RunGame(const std::vector<std::string>& args) {
     // The first scene of a windowed run.
     options.firstScene = scenes::kStart;
     options.windowStatePath = engine::DefaultConfigDir() + "/window.ini";
-    std::string boardPath;
+    std::string boardPath, recordPath;
+    bool hasSeed = false;
+    unsigned long long seed = 0;
     engine::AppSettings& settings = engine::AppSettings::Current();
     shell::LoadSettingsFile(settings);
     for (size_t i = 0; i < args.size(); ++i) {
@@ -74,11 +79,19 @@ int RunGame(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v) return Usage("option " + a + " needs a value");
             shell::ApplySettingFlag(a, *v, settings);
-        } else if (a == "--scene" || a == "--board" || a == "--screenshot" || a == "--frames") {
+        } else if (a == "--scene" || a == "--board" || a == "--screenshot" || a == "--frames" ||
+                   a == "--record" || a == "--seed") {
             const std::string* v = value();
             if (!v) return Usage("option " + a + " needs a value");
             if (a == "--scene") options.firstScene = *v;
             if (a == "--board") boardPath = *v;
+            if (a == "--record") recordPath = *v;
+            if (a == "--seed") {
+                auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+                if (ec != std::errc() || ptr != v->data() + v->size())
+                    return Usage("--seed takes a whole number");
+                hasSeed = true;
+            }
             if (a == "--screenshot") options.screenshotPath = *v;
             if (a == "--frames") {
                 auto [ptr, ec] =
@@ -106,9 +119,22 @@ int RunGame(const std::vector<std::string>& args) {
         if (std::string problem = content::UnknownClassicLevelProblem(options.firstScene);
             !problem.empty())
             return Fail(problem);
-    engine::Preferences::SetCurrent(std::make_unique<engine::SqlitePreferencesStore>(
-        engine::DefaultDataDir() + "/" + engine::SqlitePreferencesStore::kFileName));
-    engine::Random::SeedFromOs();
+    if (hasSeed && recordPath.empty()) return Usage("--seed goes with --record");
+    shell::PlayRecorder recorder;
+    if (recordPath.empty()) {
+        engine::Preferences::SetCurrent(std::make_unique<engine::SqlitePreferencesStore>(
+            engine::DefaultDataDir() + "/" + engine::SqlitePreferencesStore::kFileName));
+        engine::Random::SeedFromOs();
+    } else {
+        // A recorded play starts as its headless replay will: fresh preferences (so saved
+        // progress is neither used nor touched), a known seed and frames of one physics step.
+        engine::Preferences::SetCurrent(std::make_unique<engine::MemoryPreferencesStore>());
+        if (!hasSeed) seed = std::random_device{}() % 1000000 + 1;
+        engine::Random::Seed(seed);
+        options.fixedFrames = true;
+        std::string error;
+        if (!recorder.Open(recordPath, seed, error)) return Fail(error);
+    }
     // A bad address in the settings file falls back to the embedded server, so the game still
     // plays; the log says why.
     std::string urlProblem;
@@ -124,6 +150,7 @@ int RunGame(const std::vector<std::string>& args) {
     content::RegisterPanelGalleryScenes();
     engine::World world;
     shell::InstallFrameServices(world);
+    if (!recordPath.empty()) recorder.Attach(world);
     return engine::RunWindowed(options);
 }
 

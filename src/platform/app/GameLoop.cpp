@@ -114,13 +114,24 @@ int Run(const WindowedOptions& options) {
     const int screenshotFrames = std::max(1, options.screenshotFrames);
     long long frames = 0;
     uint64_t last = window.TicksNs();
+    double due = 0;  // real time not yet run as fixed frames
     while (window.PollEvents()) {
         const uint64_t start = window.TicksNs();
         const double dt = std::min(double(start - last) / 1e9, kLongestFrame);
         last = start;
 
         Camera::SetViewport(renderer.Width(), renderer.Height());
-        world.Frame(dt);
+        if (options.fixedFrames) {
+            // Input polled while no frame was due waits for the next one, so nothing is lost.
+            due += dt;
+            for (int n = 0; due >= kFixedStep - 1e-9 && n < kMaxStepsPerFrame; ++n) {
+                world.Frame(kFixedStep);
+                due -= kFixedStep;
+            }
+            due = std::min(due, kFixedStep);
+        } else {
+            world.Frame(dt);
+        }
         scene.Render(world);
         DrawUi(world, renderer);
         ++frames;

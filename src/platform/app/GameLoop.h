@@ -16,6 +16,9 @@ struct WindowedOptions {
     bool fullscreen = false;
     // Where the window's size and fullscreen state are kept between runs; empty keeps nothing.
     std::string windowStatePath;
+    // Every world frame is exactly one physics step long, as in the headless runner, so a play
+    // can be replayed there step for step; the loop runs as many as real time has made due.
+    bool fixedFrames = false;
 };
 
 // Opens the window, renderer and audio, loads the first scene and runs frames until the window
