@@ -4,6 +4,8 @@
 A move list is a line of words: a direction letter and a cell count ("R5" holds right for five
 cells, "D" alone for one), or "W" and a number of steps to stand still ("W30"). The digger
 walks one cell in ten steps, so "R5" is a press at some step and a release fifty steps later.
+A lower-case letter counts steps instead of cells: "u4" holds up for four steps (enough to
+step into a mirror, which sends the digger on at once).
 
     scripts/moves-to-input.py "R5 D3 W20 L2" [--seed S] [--note TEXT] [-o FILE]
 
@@ -21,16 +23,16 @@ DIRECTIONS = {"L": "left", "R": "right", "U": "up", "D": "down"}
 def to_lines(moves):
     lines, step = [], 0
     for word in moves.split():
-        m = re.fullmatch(r"([LRUDW])(\d*)", word.upper())
+        m = re.fullmatch(r"([LRUDWlrud])(\d*)", word)
         if not m:
             sys.exit(f"moves-to-input: bad move '{word}' (use L, R, U, D or W with a count)")
         kind, count = m.group(1), int(m.group(2) or 1)
         if kind == "W":
             step += count
             continue
-        direction = DIRECTIONS[kind]
+        direction = DIRECTIONS[kind.upper()]
         lines.append(f"{step} press {direction}")
-        step += count * STEPS_PER_CELL
+        step += count * (STEPS_PER_CELL if kind.isupper() else 1)
         lines.append(f"{step} release {direction}")
     return lines
 
