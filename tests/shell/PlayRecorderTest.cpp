@@ -26,7 +26,7 @@ constexpr const char* kBoard =
     "map\n"
     "##########\n"
     "#P.*.o .G#\n"
-    "#.########\n"
+    "#.###..###\n"
     "#.  S   .#\n"
     "##########\n";
 
@@ -74,7 +74,7 @@ TEST_F(PlayRecorderTest, ARecordedPlayReplaysToTheSameEndState) {
     for (int frame = 0; frame < kFrames; ++frame) {
         for (; next < std::size(keys) && keys[next].frame == frame; ++next)
             Input::SetKey(keys[next].key, keys[next].held);
-        if (frame == 20) {
+        if (frame == 150) {
             Tap(4, 3);
             continue;
         }
@@ -85,7 +85,7 @@ TEST_F(PlayRecorderTest, ARecordedPlayReplaysToTheSameEndState) {
 
     const std::string recording = ReadRecording();
     EXPECT_EQ(recording.rfind("# seed 7\n# a play of 01_level_1\n", 0), 0u) << recording;
-    EXPECT_NE(recording.find("20 tap 4.00 3.00"), std::string::npos) << recording;
+    EXPECT_NE(recording.find("150 tap 4.00 3.00"), std::string::npos) << recording;
     auto events = shell::ParseInputScript(recording, path_, error);
     ASSERT_TRUE(events) << error;
 
@@ -110,7 +110,7 @@ TEST_F(PlayRecorderTest, ARecordedPlayReplaysToTheSameEndState) {
     EXPECT_NE(played.find("\"diamondsCollected\":1"), std::string::npos) << played;
     EXPECT_NE(played.find("{\"name\":\"Stone\",\"tag\":\"Stone\",\"x\":6,\"y\":3}"),
               std::string::npos)
-        << played;
+        << recording;
 }
 
 TEST_F(PlayRecorderTest, ANewSceneEndsTheRecording) {
