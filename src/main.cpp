@@ -143,7 +143,10 @@ int RunGame(const std::vector<std::string>& args) {
     if (!urlProblem.empty()) engine::Log::Warning("settings.ini: " + urlProblem);
     shell::ServerConnection server;
     std::string serverProblem;
-    if (!server.Open(settings.serverUrl, engine::DefaultDataDir(), serverProblem))
+    // A recording, like the runner, starts no server of its own: the play's times would land
+    // in the player's local records.
+    const bool withServer = recordPath.empty() || !settings.serverUrl.empty();
+    if (withServer && !server.Open(settings.serverUrl, engine::DefaultDataDir(), serverProblem))
         engine::Log::Warning(serverProblem + "; online features are off for this run");
     shell::RegisterGameScenes();
     content::RegisterGalleryScene();
