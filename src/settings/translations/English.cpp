@@ -25,7 +25,7 @@ std::map<std::string, std::string> English() {
         {"connection_error", "Error. Check your internet connection!"},
         {"click_to_change_name", "Click here to change your name!"},
         {"change_name", "Change your name"},
-        {"change_name_desc", "Max 30 characters. Letters and numbers only."},
+        {"change_name_desc", "Max 20 characters. Letters and numbers only."},
         {"SAVE", "SAVE"},
         {"your_ideas", "Your ideas"},
         {"create_new", "New idea"},

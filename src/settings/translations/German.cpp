@@ -25,7 +25,7 @@ std::map<std::string, std::string> German() {
         {"connection_error", "Fehler. Prüfe deine Internetverbindung!"},
         {"click_to_change_name", "Hier klicken, um deinen Namen zu ändern!"},
         {"change_name", "Namen ändern"},
-        {"change_name_desc", "Max. 30 Zeichen. Nur Buchstaben und Ziffern."},
+        {"change_name_desc", "Max. 20 Zeichen. Nur Buchstaben und Ziffern."},
         {"SAVE", "SPEICHERN"},
         {"your_ideas", "Deine Ideen"},
         {"create_new", "Neue Idee"},

@@ -25,7 +25,7 @@ std::map<std::string, std::string> Polish() {
         {"connection_error", "Błąd. Sprawdź połączenie z internetem!"},
         {"click_to_change_name", "Kliknij tutaj, aby zmienić nazwę!"},
         {"change_name", "Zmień nazwę"},
-        {"change_name_desc", "Maks. 30 znaków. Tylko litery i cyfry."},
+        {"change_name_desc", "Maks. 20 znaków. Tylko litery i cyfry."},
         {"SAVE", "ZAPISZ"},
         {"your_ideas", "Twoje pomysły"},
         {"create_new", "Nowy pomysł"},

@@ -25,7 +25,7 @@ std::map<std::string, std::string> Russian() {
         {"connection_error", "Ошибка. Проверьте подключение к интернету!"},
         {"click_to_change_name", "Нажмите здесь, чтобы сменить имя!"},
         {"change_name", "Смена имени"},
-        {"change_name_desc", "Не более 30 символов. Только буквы и цифры."},
+        {"change_name_desc", "Не более 20 символов. Только буквы и цифры."},
         {"SAVE", "СОХРАНИТЬ"},
         {"your_ideas", "Ваши идеи"},
         {"create_new", "Новая идея"},
