@@ -180,4 +180,44 @@ TEST_F(MainMenuTest, KeysMoveAVisibleFocusAndEnterPresses) {
     EXPECT_FALSE(Shown("ClassicLevelPanel"));
 }
 
+TEST_F(MainMenuTest, AClosedPanelGivesTheFocusBackToTheButtonThatOpenedIt) {
+    StartMenu();
+    auto* navigator = world().Find("Canvas")->GetComponent<engine::ui::FocusNavigator>();
+    const auto focusedName = [navigator] {
+        return navigator->focused() ? navigator->focused()->gameObject().name : std::string();
+    };
+    Key(engine::Key::Down);
+    Key(engine::Key::Down);
+    Key(engine::Key::Down);
+    Key(engine::Key::Down);
+    const std::string opener = focusedName();
+    ASSERT_EQ(opener, "RankingButton");
+    Key(engine::Key::Enter);
+    ASSERT_TRUE(Shown("RankingPanel"));
+    Key(engine::Key::Pause);
+    ASSERT_FALSE(Shown("RankingPanel"));
+    EXPECT_EQ(focusedName(), opener);
+
+    // Through the name panel, which replaces the ranking, and back out of both.
+    Key(engine::Key::Enter);
+    Key(engine::Key::Down);
+    EXPECT_EQ(focusedName(), "ChangeNameButton");
+    Key(engine::Key::Enter);
+    ASSERT_TRUE(Shown("ChangeNamePanel"));
+    Key(engine::Key::Pause);
+    ASSERT_TRUE(Shown("RankingPanel"));
+    Key(engine::Key::Pause);
+    ASSERT_FALSE(Shown("RankingPanel"));
+    EXPECT_EQ(focusedName(), opener);
+}
+
+TEST_F(MainMenuTest, APanelClosedByThePointerLeavesTheFocusHidden) {
+    StartMenu();
+    auto* navigator = world().Find("Canvas")->GetComponent<engine::ui::FocusNavigator>();
+    Click("OptionsButton");
+    ASSERT_TRUE(Shown("OptionsPanel"));
+    Key(engine::Key::Pause);
+    EXPECT_EQ(navigator->focused(), nullptr);
+}
+
 }  // namespace

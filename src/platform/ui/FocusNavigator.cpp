@@ -1,6 +1,8 @@
 #include "platform/ui/FocusNavigator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Input.h"
@@ -77,8 +79,35 @@ void FocusNavigator::SetFocus(PointerHandler* widget) {
     visible_ = widget != nullptr;
 }
 
+void FocusNavigator::TrackScopes() {
+    std::vector<FocusScope*> scopes;
+    std::vector<PointerHandler*> widgets;
+    Collect(gameObject(), scopes, widgets);
+    const auto isOpen = [&scopes](const OpenScope& s) {
+        return s.scope && std::find(scopes.begin(), scopes.end(), s.scope.get()) != scopes.end();
+    };
+    // The focus from before the lowest scope that closed: a panel that replaces another (the
+    // ranking opening the name panel) hands back, when it closes, what the first one had.
+    std::optional<OpenScope> closed;
+    while (!openScopes_.empty() && !isOpen(openScopes_.back())) {
+        closed = openScopes_.back();
+        openScopes_.pop_back();
+    }
+    FocusScope* top = scopes.empty() ? nullptr : scopes.back();
+    const bool known = std::any_of(openScopes_.begin(), openScopes_.end(),
+                                   [top](const OpenScope& s) { return s.scope.get() == top; });
+    if (top && !known) {
+        openScopes_.push_back(closed ? OpenScope{top, closed->focusBefore, closed->visibleBefore}
+                                     : OpenScope{top, focused_, visible_});
+    } else if (closed) {
+        focused_ = closed->focusBefore;
+        visible_ = closed->visibleBefore;
+    }
+}
+
 void FocusNavigator::Update() {
     if (Input::PointerPressedThisFrame()) visible_ = false;
+    TrackScopes();
     FocusScope* scope = TopScope();
     if (scope && scope->OpenedThisFrame()) return;
     if (scope && Input::KeyPressedThisFrame(Key::Pause)) {

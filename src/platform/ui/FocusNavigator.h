@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RenderBackend.h"
@@ -32,7 +34,8 @@ private:
 // arrows or the d-pad move a visible focus among the buttons and sliders of the topmost open
 // FocusScope (or, unless scopeOnly, of the whole canvas), Enter or the gamepad's A presses the
 // focused button, left and right move a focused slider, and the back key runs the scope's onBack.
-// Using the pointer hides the focus until the next key. Every canvas has one; with scopeOnly (the
+// Using the pointer hides the focus until the next key. A closed panel hands the focus back to
+// the control that was focused when it opened. Every canvas has one; with scopeOnly (the
 // default, as in a play, where the arrows steer the player while no panel is open) it acts only
 // while a scope is open.
 class FocusNavigator : public Component {
@@ -53,9 +56,18 @@ private:
     void Move(float dx, float dy);
     void Press();
     bool Navigable(const PointerHandler& widget) const;
+    void TrackScopes();
+
+    // An open scope and the focus as it was before the scope took the keys.
+    struct OpenScope {
+        Ref<FocusScope> scope;
+        Ref<PointerHandler> focusBefore;
+        bool visibleBefore = false;
+    };
 
     Ref<PointerHandler> focused_;
     bool visible_ = false;
+    std::vector<OpenScope> openScopes_;
 };
 
 }  // namespace engine::ui
