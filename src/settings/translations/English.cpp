@@ -138,6 +138,7 @@ std::map<std::string, std::string> English() {
          "<b>One bomb a level.</b> Press the bomb button, then tap a stone or a wall."},
         {"time_help_danger", "<b>Mind the skulls</b> and the stones falling from above."},
         {"bomb_ready", "<b>BOMB READY</b>\nTap a stone or a wall"},
+        {"copied_to_clipboard", "Copied to the clipboard:"},
     };
 }
 

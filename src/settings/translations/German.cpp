@@ -144,6 +144,7 @@ std::map<std::string, std::string> German() {
         {"time_help_danger",
          "<b>Vorsicht vor Totenköpfen</b> und vor Steinen, die von oben fallen."},
         {"bomb_ready", "<b>BOMBE BEREIT</b>\nTippe auf einen Stein oder eine Wand"},
+        {"copied_to_clipboard", "In die Zwischenablage kopiert:"},
     };
 }
 

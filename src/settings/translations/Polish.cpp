@@ -140,6 +140,7 @@ std::map<std::string, std::string> Polish() {
          "ściany."},
         {"time_help_danger", "<b>Uważaj na czaszki</b> i kamienie spadające z góry."},
         {"bomb_ready", "<b>BOMBA GOTOWA</b>\nDotknij kamienia lub ściany"},
+        {"copied_to_clipboard", "Skopiowano do schowka:"},
     };
 }
 

@@ -1,6 +1,9 @@
 #include "shell/menu/MainMenuScene.h"
 
+#include <algorithm>
+
 #include "content/prefabs/BoardPrefabs.h"
+#include "content/ui/UiParts.h"
 #include "gameplay/Admob.h"
 #include "gameplay/SceneNames.h"
 #include "platform/core/AudioSource.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Shadow.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "shell/LoadSceneAsync.h"
 #include "shell/MainMenuManager.h"
@@ -118,14 +122,20 @@ void BuildMenu(engine::Object* canvas, MainMenuManager* menu) {
         if (auto* text = b->gameObject().GetComponentInChildren<ui::UiText>()) text->fontSize = 26;
     }
 
-    ui::UiText* copied =
-        ui::CreateText(canvas, "ShareConfirmation",
-                       "Copied to the clipboard: " + std::string(MainMenuManager::kShareText) +
-                           engine::AppSettings::Current().storeLink,
-                       32, ui::Layout::At({0.5f, 0}, {0, 140}, {1600, 90}));
-    copied->horizontal = ui::HorizontalAlign::Center;
-    copied->color = Color::FromBytes(140, 230, 140);
-    menu->shareConfirmation = copied->object();
+    // A plate over the strip of board, so the note reads well and hides no button; it lets the
+    // pointer through.
+    engine::Object* copied = ui::CreatePanel(canvas, "ShareConfirmation",
+                                             ui::Layout::At({0.5f, 0}, {0, 100}, {1500, 150}),
+                                             content::ui::colors::kPanel);
+    copied->GetComponent<ui::UiImage>()->raycastTarget = false;
+    content::ui::TranslatedLabel(copied, "Title", "copied_to_clipboard", 34,
+                                 ui::Layout::At({0.5f, 1}, {0, -38}, {1400, 56}));
+    std::string shared = MainMenuManager::kShareText + engine::AppSettings::Current().storeLink;
+    std::replace(shared.begin(), shared.end(), '\n', ' ');
+    ui::UiText* text = content::ui::Label(copied, "Text", shared, 34,
+                                          ui::Layout::At({0.5f, 0}, {0, 38}, {1400, 56}));
+    text->color = Color::FromBytes(140, 230, 140);
+    menu->shareConfirmation = copied;
 }
 
 void BuildMainMenu() {
