@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/ui/UiParts.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ui/Slider.h"
@@ -67,6 +68,21 @@ TEST_F(OptionsTest, ALanguageButtonStoresTheLanguageAndReloadsTheMenu) {
     EXPECT_EQ(PlayerPrefsManager::GetLanguageKey(), "de");
     EXPECT_EQ(world().activeSceneName(), "00_start");
     EXPECT_FALSE(Shown("OptionsPanel"));
+}
+
+TEST_F(OptionsTest, TheLanguageInUseIsTheOneButtonDrawnBright) {
+    PlayerPrefsManager::SetLanguageKey("ru");
+    StartMenu();
+    Click("OptionsButton");
+    for (const char* lang : {"en", "pl", "ru", "de"}) {
+        const engine::Color color =
+            Find(std::string("Lang_") + lang)->GetComponent<engine::ui::UiImage>()->color;
+        const engine::Color expected = std::string(lang) == "ru"
+                                           ? content::ui::colors::kDefaultButton
+                                           : content::ui::colors::kOtherButton;
+        EXPECT_EQ(color.r, expected.r) << lang;
+        EXPECT_EQ(color.g, expected.g) << lang;
+    }
 }
 
 TEST_F(OptionsTest, TheMenuPlaysTheMenuTuneThenEachPlayDrawsOneAndTheMenuKeepsIt) {

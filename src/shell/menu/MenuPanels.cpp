@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "settings/LanguageDetect.h"
 #include "shell/IntemToPopupateScrollView.h"
 #include "shell/MainMenuManager.h"
 #include "shell/MenuControlsManager.h"
@@ -110,6 +111,7 @@ engine::Object* OptionsPanel(engine::Object* canvas, MainMenuManager* menu) {
     for (int type = 0; type < 3; ++type) LayoutButton(body, type, (type - 1) * 300.0f);
 
     Label(body, "language", 44, Row(450, 60));
+    const std::string current = LanguageDetect::GetLanguage();
     const std::pair<const char*, const char*> languages[] = {
         {"en", "English"},
         {"pl", "Polski"},
@@ -120,6 +122,10 @@ engine::Object* OptionsPanel(engine::Object* canvas, MainMenuManager* menu) {
             body, std::string("Lang_") + languages[i].first, languages[i].second, nullptr,
             ui::Layout::At({0.5f, 1}, {(i - 1.5f) * 290, -580}, {260, 90}));
         b->gameObject().AddComponent<OptionsLangManager>()->lang = languages[i].first;
+        // The language in use stands out, as the chosen controls layout does.
+        b->gameObject().GetComponent<ui::UiImage>()->color =
+            languages[i].first == current ? content::ui::colors::kDefaultButton
+                                          : content::ui::colors::kOtherButton;
     }
     ui::UiText* about = Label(body, "write_about_translations", 28, Row(660, 100));
     about->color = kSmallText;
