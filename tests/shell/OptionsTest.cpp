@@ -3,6 +3,7 @@
 #include "content/ui/UiParts.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiImage.h"
 #include "settings/PlayerPrefsManager.h"
@@ -68,6 +69,30 @@ TEST_F(OptionsTest, ALanguageButtonStoresTheLanguageAndReloadsTheMenu) {
     EXPECT_EQ(PlayerPrefsManager::GetLanguageKey(), "de");
     EXPECT_EQ(world().activeSceneName(), "00_start");
     EXPECT_FALSE(Shown("OptionsPanel"));
+}
+
+TEST_F(OptionsTest, TheKeyboardReachesEveryControlOfThePanel) {
+    StartMenu();
+    Click("OptionsButton");
+    auto* navigator = world().Find("Canvas")->GetComponent<engine::ui::FocusNavigator>();
+    const auto focusedName = [navigator] {
+        return navigator->focused() ? navigator->focused()->gameObject().name : std::string();
+    };
+    Key(engine::Key::Down);
+    EXPECT_EQ(focusedName(), "MusicSlider");
+    Key(engine::Key::Down);
+    EXPECT_EQ(focusedName(), "SoundSlider");
+    // Below the wide slider: the layout buttons, not the language row under them.
+    Key(engine::Key::Down);
+    EXPECT_EQ(focusedName(), "Controls1");
+    Key(engine::Key::Right);
+    EXPECT_EQ(focusedName(), "Controls2");
+    Key(engine::Key::Enter);
+    EXPECT_EQ(PlayerPrefsManager::GetControlsType(), 2);
+    Key(engine::Key::Down);
+    EXPECT_EQ(focusedName().rfind("Lang_", 0), 0u) << focusedName();
+    Key(engine::Key::Up);
+    EXPECT_EQ(focusedName().rfind("Controls", 0), 0u) << focusedName();
 }
 
 TEST_F(OptionsTest, TheLanguageInUseIsTheOneButtonDrawnBright) {

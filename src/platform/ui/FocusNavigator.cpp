@@ -16,6 +16,10 @@
 namespace engine::ui {
 namespace {
 
+// Weight of the offset between the middles of two controls that overlap sideways: enough to
+// break ties, too little to outweigh a control nearer along the way.
+constexpr float kOffsetWeight = 0.1f;
+
 // Scopes and widgets in tree order, skipping inactive subtrees.
 void Collect(Object& o, std::vector<FocusScope*>& scopes, std::vector<PointerHandler*>& widgets) {
     if (!o.activeSelf()) return;
@@ -34,11 +38,18 @@ bool Inside(const Object* o, const Object* root) {
     return false;
 }
 
-Vec2 Centre(const PointerHandler& w) {
+RectF Bounds(const PointerHandler& w) {
     const auto* rect = w.gameObject().GetComponent<RectTransform>();
-    if (!rect) return {};
-    const RectF r = rect->Rect();
+    return rect ? rect->Rect() : RectF{};
+}
+
+Vec2 Centre(const RectF& r) {
     return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// How far apart two spans [a0, a1] and [b0, b1] are: 0 when they overlap.
+float Gap(float a0, float a1, float b0, float b1) {
+    return std::max({0.0f, b0 - a1, a0 - b1});
 }
 
 }  // namespace
@@ -155,17 +166,24 @@ void FocusNavigator::Move(float dx, float dy) {
         return;
     }
     // The nearest control on that side, with sideways distance counting double, so that moving
-    // down a column stays in the column.
-    const Vec2 from = Centre(*current);
+    // down a column stays in the column. Sideways distance is the gap between the two controls,
+    // so a control beside a wide one (a slider) is reached as well as one under its middle;
+    // between controls in line, the one nearer the middle wins.
+    const RectF fromRect = Bounds(*current);
+    const Vec2 from = Centre(fromRect);
     PointerHandler* best = nullptr;
     float bestScore = 0;
     for (PointerHandler* w : widgets) {
         if (w == current || !Navigable(*w)) continue;
-        const Vec2 to = Centre(*w);
+        const RectF toRect = Bounds(*w);
+        const Vec2 to = Centre(toRect);
         const float along = (to.x - from.x) * dx + (to.y - from.y) * dy;
         if (along <= 1) continue;
-        const float across = std::fabs((to.x - from.x) * dy) + std::fabs((to.y - from.y) * dx);
-        const float score = along + 2 * across;
+        const float gap =
+            dx != 0 ? Gap(fromRect.y, fromRect.y + fromRect.h, toRect.y, toRect.y + toRect.h)
+                    : Gap(fromRect.x, fromRect.x + fromRect.w, toRect.x, toRect.x + toRect.w);
+        const float offset = std::fabs((to.x - from.x) * dy) + std::fabs((to.y - from.y) * dx);
+        const float score = along + 2 * gap + kOffsetWeight * offset;
         if (!best || score < bestScore) {
             best = w;
             bestScore = score;
