@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameManager.h"
+#include "platform/core/Input.h"
 #include "platform/core/World.h"
 #include "platform/services/AppSettings.h"
 #include "platform/services/Clipboard.h"
@@ -218,6 +219,28 @@ TEST_F(MainMenuTest, APanelClosedByThePointerLeavesTheFocusHidden) {
     ASSERT_TRUE(Shown("OptionsPanel"));
     Key(engine::Key::Pause);
     EXPECT_EQ(navigator->focused(), nullptr);
+}
+
+TEST_F(MainMenuTest, TheKeyboardAloneTypesAndSavesANewName) {
+    StartMenu();
+    Click("RankingButton");
+    Click("ChangeNameButton");
+    auto* navigator = world().Find("Canvas")->GetComponent<engine::ui::FocusNavigator>();
+    auto* field = Find("NameField")->GetComponent<engine::ui::InputField>();
+    Key(engine::Key::Down);
+    ASSERT_NE(navigator->focused(), nullptr);
+    EXPECT_EQ(navigator->focused()->gameObject().name, "SaveButton");
+    Key(engine::Key::Up);
+    EXPECT_EQ(navigator->focused(), field);
+    EXPECT_TRUE(field->isFocused());
+    engine::Input::AddTypedText("Bo");
+    Step();
+    EXPECT_EQ(field->text(), "PlayerBo");
+    // Leaving the field by the keys ends its editing; Enter then saves.
+    Key(engine::Key::Down);
+    EXPECT_FALSE(field->isFocused());
+    Key(engine::Key::Enter);
+    EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "PlayerBo");
 }
 
 }  // namespace

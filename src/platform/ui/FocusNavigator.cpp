@@ -86,8 +86,12 @@ PointerHandler* FocusNavigator::focused() const {
 }
 
 void FocusNavigator::SetFocus(PointerHandler* widget) {
+    auto* left = dynamic_cast<InputField*>(focused_.get());
+    if (left && left != widget && left->isFocused()) left->DeactivateInputField();
     focused_ = widget;
     visible_ = widget != nullptr;
+    // A text field that the keys reach takes the typing at once, as a click on it would.
+    if (auto* field = dynamic_cast<InputField*>(widget)) field->ActivateInputField();
 }
 
 void FocusNavigator::TrackScopes() {

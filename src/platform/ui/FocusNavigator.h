@@ -34,7 +34,8 @@ private:
 // arrows or the d-pad move a visible focus among the buttons and sliders of the topmost open
 // FocusScope (or, unless scopeOnly, of the whole canvas), Enter or the gamepad's A presses the
 // focused button, left and right move a focused slider, and the back key runs the scope's onBack.
-// Using the pointer hides the focus until the next key. A closed panel hands the focus back to
+// A text field that gets the focus starts editing. Using the pointer hides the focus until the
+// next key. A closed panel hands the focus back to
 // the control that was focused when it opened. Every canvas has one; with scopeOnly (the
 // default, as in a play, where the arrows steer the player while no panel is open) it acts only
 // while a scope is open.
