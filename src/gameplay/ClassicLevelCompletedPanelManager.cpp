@@ -8,6 +8,7 @@
 #include "online/ServerAddress.h"
 #include "online/StarsClient.h"
 #include "platform/services/Reachability.h"
+#include "settings/Constans.h"
 #include "settings/PlayerPrefsManager.h"
 
 namespace {
@@ -65,8 +66,9 @@ engine::Routine ClassicLevelCompletedPanelManager::GetPlayerPositionForThisLevel
     }
     StartCoroutine(LightStarsIE(stars));
     if (yourTimeText) {
-        yourTimeText->text =
-            "Your Best time for this level: " + online::FloatText(bestTime) + " seconds";
+        yourTimeText->text = Constans::GetTranslation("your_best_time") + ": " +
+                             online::FloatText(bestTime) + " " +
+                             Constans::GetTranslation("seconds");
         yourTimeText->gameObject().SetActive(true);
     }
     RecordStars(stars);

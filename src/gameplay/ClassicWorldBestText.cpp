@@ -1,6 +1,7 @@
 #include "gameplay/ClassicWorldBestText.h"
 
 #include "gameplay/GameplayManager.h"
+#include "settings/Constans.h"
 
 namespace {
 // The world record value that says it could not be fetched.
@@ -20,7 +21,8 @@ void ClassicWorldBestText::Start() {
         gameObject().SetActive(false);
         return;
     }
+    const std::string label = Constans::GetTranslation("world_record") + ": ";
     text->text = record == kRecordUnavailable
-                     ? "World record: -- no internet connection --"
-                     : "World record: " + gameplayManager->FloatToTime(record, "0:00.000");
+                     ? label + "-- " + Constans::GetTranslation("no_internet_connection") + " --"
+                     : label + gameplayManager->FloatToTime(record, "0:00.000");
 }

@@ -1,5 +1,6 @@
 #include "gameplay/DisplayBestScore.h"
 
+#include "settings/Constans.h"
 #include "settings/PlayerPrefsManager.h"
 
 void DisplayBestScore::Awake() {
@@ -8,5 +9,6 @@ void DisplayBestScore::Awake() {
 
 void DisplayBestScore::Update() {
     if (!text) return;
-    text->text = "YOUR BEST: " + std::to_string(PlayerPrefsManager::GetHighscore());
+    text->text = Constans::GetTranslation("your_best") + ": " +
+                 std::to_string(PlayerPrefsManager::GetHighscore());
 }

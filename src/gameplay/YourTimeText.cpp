@@ -2,6 +2,7 @@
 
 #include "gameplay/GameplayManager.h"
 #include "gameplay/TextPulse.h"
+#include "settings/Constans.h"
 
 void YourTimeText::Awake() {
     gameplayManager = engine::FindObjectOfType<GameplayManager>();
@@ -12,7 +13,8 @@ void YourTimeText::Start() {
     if (!gameplayManager || !text) return;
     const float time = gameplayManager->TimeElapsedClassic();
     const float record = gameplayManager->WorldRecordForThisLevel();
-    text->text = "Your time: " + gameplayManager->FloatToTime(time, "0:00.000");
+    text->text = Constans::GetTranslation("your_time") + ": " +
+                 gameplayManager->FloatToTime(time, "0:00.000");
     if ((time < record || record == 0) && record >= 0)
         if (auto* pulse = gameObject().GetComponent<TextPulse>()) pulse->Play();
 }

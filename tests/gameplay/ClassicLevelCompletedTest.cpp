@@ -152,6 +152,19 @@ TEST_F(ClassicLevelCompletedTest, EnteringTheGateShowsThePanelWithThePlayTime) {
     EXPECT_EQ(engine::World::Current().Find("WorldRecordText"), nullptr);
 }
 
+TEST_F(ClassicLevelCompletedTest, ThePanelSpeaksThePlayersLanguage) {
+    Serve(200, Records(2));
+    PlayerPrefsManager::SetLanguageKey("pl");
+    ClassicLevelCompletedPanelManager* panel = ShowPanel(42);
+    const auto textOf = [](const char* name) {
+        engine::Object* o = engine::World::Current().Find(name);
+        return o ? o->GetComponent<engine::ui::UiText>()->text : std::string();
+    };
+    EXPECT_EQ(textOf("YourTimeText").rfind("Twój czas: ", 0), 0u) << textOf("YourTimeText");
+    ASSERT_NE(panel->yourTimeText, nullptr);
+    EXPECT_EQ(panel->yourTimeText->text, "Twój najlepszy czas na tym poziomie: 42 s");
+}
+
 TEST(ClassicStarsRuleTest, TenLessOnePerBetterTimeAtLeastOne) {
     const std::pair<int, int> cases[] = {{0, 10}, {1, 9}, {5, 5}, {9, 1}, {10, 1}, {500, 1}};
     for (auto [better, stars] : cases)

@@ -103,8 +103,8 @@ void BuildGameOverPanel(Object& o) {
     eui::UiText* best = ui::Label(scores, "BestScoreText", "", 44, Row(86, {1000, 60}));
     best->color = colors::kDimText;
     best->gameObject().AddComponent<DisplayBestScore>();
-    eui::UiText* record =
-        ui::Label(scores, "NewWorldRecordText", "NEW WORLD RECORD!", 44, Row(146, {1000, 50}));
+    eui::UiText* record = ui::TranslatedLabel(scores, "NewWorldRecordText", "new_world_record", 44,
+                                              Row(146, {1000, 50}));
     record->gameObject().AddComponent<TextPulse>();
     record->gameObject().AddComponent<NewWorldRecordTimeChallengeTextManager>();
     // A classic level names the level instead.

@@ -139,6 +139,14 @@ std::map<std::string, std::string> English() {
         {"time_help_danger", "<b>Mind the skulls</b> and the stones falling from above."},
         {"bomb_ready", "<b>BOMB READY</b>\nTap a stone or a wall"},
         {"copied_to_clipboard", "Copied to the clipboard:"},
+        {"your_time", "Your time"},
+        {"your_best", "YOUR BEST"},
+        {"world_record", "World record"},
+        {"new_world_record", "NEW WORLD RECORD!"},
+        {"loading_level", "LOADING LEVEL..."},
+        {"your_best_time", "Your Best time for this level"},
+        {"seconds", "seconds"},
+        {"no_internet_connection", "no internet connection"},
     };
 }
 

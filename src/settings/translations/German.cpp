@@ -145,6 +145,14 @@ std::map<std::string, std::string> German() {
          "<b>Vorsicht vor Totenköpfen</b> und vor Steinen, die von oben fallen."},
         {"bomb_ready", "<b>BOMBE BEREIT</b>\nTippe auf einen Stein oder eine Wand"},
         {"copied_to_clipboard", "In die Zwischenablage kopiert:"},
+        {"your_time", "Deine Zeit"},
+        {"your_best", "DEIN REKORD"},
+        {"world_record", "Weltrekord"},
+        {"new_world_record", "NEUER WELTREKORD!"},
+        {"loading_level", "LEVEL WIRD GELADEN..."},
+        {"your_best_time", "Deine beste Zeit in diesem Level"},
+        {"seconds", "Sekunden"},
+        {"no_internet_connection", "keine Internetverbindung"},
     };
 }
 

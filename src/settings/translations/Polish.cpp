@@ -141,6 +141,14 @@ std::map<std::string, std::string> Polish() {
         {"time_help_danger", "<b>Uważaj na czaszki</b> i kamienie spadające z góry."},
         {"bomb_ready", "<b>BOMBA GOTOWA</b>\nDotknij kamienia lub ściany"},
         {"copied_to_clipboard", "Skopiowano do schowka:"},
+        {"your_time", "Twój czas"},
+        {"your_best", "TWÓJ REKORD"},
+        {"world_record", "Rekord świata"},
+        {"new_world_record", "NOWY REKORD ŚWIATA!"},
+        {"loading_level", "WCZYTYWANIE POZIOMU..."},
+        {"your_best_time", "Twój najlepszy czas na tym poziomie"},
+        {"seconds", "s"},
+        {"no_internet_connection", "brak połączenia z internetem"},
     };
 }
 

@@ -137,6 +137,14 @@ std::map<std::string, std::string> Russian() {
         {"time_help_danger", "<b>Берегитесь черепов</b> и камней, падающих сверху."},
         {"bomb_ready", "<b>БОМБА ГОТОВА</b>\nКоснитесь камня или стены"},
         {"copied_to_clipboard", "Скопировано в буфер обмена:"},
+        {"your_time", "Ваше время"},
+        {"your_best", "ВАШ РЕКОРД"},
+        {"world_record", "Мировой рекорд"},
+        {"new_world_record", "НОВЫЙ МИРОВОЙ РЕКОРД!"},
+        {"loading_level", "ЗАГРУЗКА УРОВНЯ..."},
+        {"your_best_time", "Ваше лучшее время на этом уровне"},
+        {"seconds", "с"},
+        {"no_internet_connection", "нет подключения к интернету"},
     };
 }
 

@@ -160,10 +160,9 @@ void BuildLoadingScreen() {
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<engine::Camera>()->background = Color::FromBytes(24, 18, 16);
     engine::Object* canvas = ui::CreateCanvas(world);
-    ui::UiText* text = ui::CreateText(canvas, "LoadingText", "LOADING LEVEL...", 72,
-                                      ui::Layout::At({0.5f, 0.5f}, {0, 0}, {1400, 200}));
-    text->horizontal = ui::HorizontalAlign::Center;
-    text->vertical = ui::VerticalAlign::Middle;
+    ui::UiText* text =
+        content::ui::TranslatedLabel(canvas, "LoadingText", "loading_level", 72,
+                                     ui::Layout::At({0.5f, 0.5f}, {0, 0}, {1400, 200}));
     text->color = Color::FromBytes(255, 206, 96);
     world.CreateObject("Digger", {0, -2, 0})
         ->AddComponent<engine::SpriteRenderer>("Player/down", content::sorting::kPlayer);
