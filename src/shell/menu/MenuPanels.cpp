@@ -158,8 +158,9 @@ engine::Object* ChangeNamePanel(engine::Object* canvas, MainMenuManager* menu) {
                                                  ui::Layout::At({0.5f, 1}, {0, -170}, {800, 100}));
     field->characterLimit = SaveNameButton::kNameLimit;
     // The save button sits in the field it saves, below it.
+    // Drawn as the default button, since Enter presses it.
     ui::Button* save = Button(&field->gameObject(), "SaveButton", "SAVE", "UI/Play", nullptr,
-                              ui::Layout::At({0.5f, 0}, {0, -190}, {420, 120}));
+                              ui::Layout::At({0.5f, 0}, {0, -190}, {420, 120}), true);
     auto* saver = save->gameObject().AddComponent<SaveNameButton>();
     ui::UiText* saving =
         Label(body, "please_wait", 32, ui::Layout::At({0.5f, 0}, {0, 10}, {800, 60}));
