@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "content/art/LibrarySprites.h"
 #include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
-#include "platform/app/LibrarySprites.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -91,7 +91,7 @@ struct Screen {
     engine::SdlWindow window{"Krumbel bench", kWidth, kHeight};
     engine::SdlRenderer renderer{window, true};
     engine::World world;
-    engine::SceneRenderer scene{renderer, engine::LibrarySprite};
+    engine::SceneRenderer scene{renderer, content::LibrarySprite};
 
     bool LoadBoard(benchmark::State& state) {
         engine::Preferences::SetCurrent(std::make_unique<engine::MemoryPreferencesStore>());
@@ -150,7 +150,7 @@ void BM_SceneRender57(benchmark::State& state) {
     engine::SdlWindow window("Krumbel bench", kWidth, kHeight);
     engine::SdlRenderer renderer(window, true);
     engine::World world;
-    engine::SceneRenderer scene(renderer, engine::LibrarySprite);
+    engine::SceneRenderer scene(renderer, content::LibrarySprite);
     engine::Object* camera = world.CreateObject("Main Camera", {kSide / 2.f, kSide / 2.f, -10});
     camera->tag = "MainCamera";
     camera->AddComponent<engine::Camera>()->orthographicSize = 6.5f;

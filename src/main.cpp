@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/art/IconArt.h"
+#include "content/art/LibrarySprites.h"
 #include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
 #include "content/scenes/ClassicLevelScenes.h"
@@ -154,6 +155,10 @@ int RunGame(const std::vector<std::string>& args) {
     engine::World world;
     shell::InstallFrameServices(world);
     if (!recordPath.empty()) recorder.Attach(world);
+    const content::LibraryProviders library = content::GameLibraryProviders();
+    options.sprites = library.sprites;
+    options.sounds = library.sounds;
+    options.prepare = library.prepare;
     return engine::RunWindowed(options);
 }
 

@@ -7,10 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "content/art/SpriteLibrary.h"
-#include "content/sound/SoundLibrary.h"
 #include "platform/app/FramePacer.h"
-#include "platform/app/LibrarySprites.h"
 #include "platform/app/WindowState.h"
 #include "platform/core/Audio.h"
 #include "platform/core/Camera.h"
@@ -46,10 +43,11 @@ bool SoftwareRequested(const WindowedOptions& options) {
 // Hooks the engine's services to this window's devices for the length of the run.
 class ServiceBinding {
 public:
-    ServiceBinding(World& world, AudioBackend& audio, SceneRenderer& scene, SdlWindow& window)
+    ServiceBinding(World& world, AudioBackend& audio, SceneRenderer& scene, SdlWindow& window,
+                   const WindowedOptions& options)
         : world_(world) {
         Audio::SetBackend(&audio);
-        Audio::SetSoundProvider(content::FindSound);
+        if (options.sounds) Audio::SetSoundProvider(options.sounds);
         world.screenToWorld = [](float x, float y) {
             const Camera* camera = Camera::Main();
             return camera ? camera->ScreenToWorldPoint(x, y).xy() : Vec2{x, y};
@@ -86,7 +84,9 @@ void DrawUi(World& world, RenderBackend& renderer) {
 
 int Run(const WindowedOptions& options) {
     // The art is drawn while SDL and the renderer start, which both take a while.
-    std::future<void> art = std::async(std::launch::async, [] { content::SpriteNames(); });
+    std::future<void> art = std::async(std::launch::async, [&options] {
+        if (options.prepare) options.prepare();
+    });
     SdlApp app;
     const bool remember = !options.windowStatePath.empty() && options.screenshotPath.empty();
     const WindowState state = remember ? LoadWindowState(options.windowStatePath) : WindowState{};
@@ -97,8 +97,8 @@ int Run(const WindowedOptions& options) {
     std::optional<World> ownWorld;
     if (!World::HasCurrent()) ownWorld.emplace();
     World& world = World::Current();
-    SceneRenderer scene(renderer, LibrarySprite);
-    ServiceBinding binding(world, *audio, scene, window);
+    SceneRenderer scene(renderer, options.sprites);
+    ServiceBinding binding(world, *audio, scene, window, options);
 
     Camera::SetViewport(renderer.Width(), renderer.Height());
     art.wait();

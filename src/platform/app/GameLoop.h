@@ -2,6 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/SoundBuffer.h"
+#include "platform/render/SpriteTextures.h"
+
 namespace engine {
 
 struct WindowedOptions {
@@ -19,6 +22,11 @@ struct WindowedOptions {
     // Every world frame is exactly one physics step long, as in the headless runner, so a play
     // can be replayed there step for step; the loop runs as many as real time has made due.
     bool fixedFrames = false;
+    // The game's sprites and sounds by name; the loop draws nothing and plays nothing without.
+    SpriteProvider sprites;
+    std::function<const SoundBuffer*(const std::string&)> sounds;
+    // Slow preparation (drawing the art) run on a worker while the window and renderer start.
+    std::function<void()> prepare;
 };
 
 // Opens the window, renderer and audio, loads the first scene and runs frames until the window

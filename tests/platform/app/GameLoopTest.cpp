@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/art/LibrarySprites.h"
 #include "content/art/SpriteLibrary.h"
 #include "content/scenes/GalleryScene.h"
 #include "platform/app/FramePacer.h"
@@ -56,6 +57,10 @@ protected:
         });
     }
     void SetUp() override {
+        const content::LibraryProviders library = content::GameLibraryProviders();
+        options.sprites = library.sprites;
+        options.sounds = library.sounds;
+        options.prepare = library.prepare;
         Log::SetEcho(false);
         Log::Clear();
         gSeen = {};
