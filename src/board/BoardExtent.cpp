@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/GameplayManager.h"
+#include "board/BoardPlay.h"
 
 void BoardExtent::Include(engine::Vec2 position) {
     const int x = int(std::lround(position.x));
@@ -27,6 +27,6 @@ bool BoardExtent::Contains(engine::Vec2 position, float reach) const {
            position.y > float(minY) - slack && position.y < float(maxY) + slack;
 }
 
-bool IsOffTheBoard(const GameplayManager* gameplayManager, engine::Vec3 position) {
+bool IsOffTheBoard(const BoardPlay* gameplayManager, engine::Vec3 position) {
     return gameplayManager && !gameplayManager->boardExtent.Contains(position.xy(), kOffBoardReach);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Vec.h"
 
-class GameplayManager;
+class BoardPlay;
 
 // The cells a board was laid out on, from its lower left to its upper right cell. An empty
 // extent is a board whose size nobody gave: then nothing is limited by it.
@@ -20,4 +20,4 @@ struct BoardExtent {
 constexpr float kOffBoardReach = 3;
 
 // The position lies beyond the play's board extent by more than kOffBoardReach cells.
-bool IsOffTheBoard(const GameplayManager* gameplayManager, engine::Vec3 position);
+bool IsOffTheBoard(const BoardPlay* gameplayManager, engine::Vec3 position);

@@ -17,6 +17,14 @@ inline const std::string kLava = "Lava";
 inline const std::string kExplosion = "Explosion";
 }  // namespace tags
 
+// The two motion constants every element speed and ray length derives from.
+struct Motion {
+    // World units per physics step of the player (ten steps a cell).
+    static constexpr float playerSpeed = 0.1f;
+    // Length of the single rays with which stones and diamonds look at neighbouring cells.
+    static constexpr float rayWidth = 0.4f;
+};
+
 // Contacts are decided by the distance between element centres: half a cell for most.
 constexpr float kContactDistance = 0.5f;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "board/BoardPlay.h"
 #include "board/Player.h"
-#include "gameplay/GameplayManager.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Input.h"
 
@@ -11,7 +11,7 @@ using engine::Vec3;
 
 void CameraController::Awake() {
     player = engine::FindObjectOfType<Player>();
-    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
 void CameraController::LateUpdate() {

@@ -3,7 +3,7 @@
 #include "platform/core/Vec.h"
 #include "platform/core/World.h"
 
-class GameplayManager;
+class BoardPlay;
 class Player;
 
 // On the main camera of a play scene: eases after the player so the board scrolls with the
@@ -11,7 +11,7 @@ class Player;
 class CameraController : public engine::Component {
 public:
     engine::Ref<Player> player;
-    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<BoardPlay> gameplayManager;
     // Share of the remaining distance covered per second of easing.
     float cameraSpeed = 3;
     // The world point under the pointer when the current drag began.

@@ -1,8 +1,8 @@
 #include "board/ChangeToDiamondAndBack.h"
 
+#include "board/BoardPlay.h"
 #include "board/BoardRules.h"
 #include "board/Stone.h"
-#include "gameplay/GameplayManager.h"
 #include "platform/physics/Collider.h"
 
 using engine::Vec3;
@@ -17,7 +17,7 @@ constexpr float kSparkleLifetime = 1.0f;
 }  // namespace
 
 void ChangeToDiamondAndBack::Awake() {
-    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
 float ChangeToDiamondAndBack::RoundPosToInt(float val) {
@@ -34,7 +34,7 @@ bool ChangeToDiamondAndBack::IsOccupied(const engine::Object& magicWall) {
 
 void ChangeToDiamondAndBack::OnTriggerStay(engine::Collider& other) {
     if (isChanged) return;
-    if (!gameplayManager) gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    if (!gameplayManager) gameplayManager = engine::FindObjectOfType<BoardPlay>();
     if (!gameplayManager) return;
     engine::Object& o = other.gameObject();
     if (!IsWithin(Vec3::Distance(position(), o.position()), kConversionDistance)) return;

@@ -2,7 +2,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
-class GameplayManager;
+class BoardPlay;
 
 // The magic wall: a stone that sinks to its centre comes out a diamond, a diamond comes out a
 // stone, with a sparkle. One conversion at a time: the next waits until a stone or diamond has
@@ -13,7 +13,7 @@ public:
     bool isChanged = false;
     // Where the element being converted was.
     engine::Vec2 spawnPosition;
-    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<BoardPlay> gameplayManager;
 
     void Awake() override;
     void OnTriggerStay(engine::Collider& other) override;

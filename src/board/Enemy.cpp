@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "board/BoardExtent.h"
+#include "board/BoardPlay.h"
 #include "board/BoardRules.h"
 #include "board/EnemyPathManager.h"
 #include "board/Player.h"
 #include "board/ShootRaysAndDetectCollistions.h"
-#include "gameplay/GameManager.h"
-#include "gameplay/GameplayManager.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 
@@ -17,7 +16,7 @@ using engine::Vec3;
 
 namespace {
 // Monsters are slower than the player: 20 steps per cell.
-constexpr float kMonsterSpeed = GameManager::playerSpeed - 0.05f;
+constexpr float kMonsterSpeed = Motion::playerSpeed - 0.05f;
 // A stone or diamond this close (squared distance of the centres) has crushed the monster, and
 // soil, brick, wall or lava this close means the monster is stuck inside it.
 constexpr float kInsideSquaredDistance = 0.5f;
@@ -67,7 +66,7 @@ void Enemy::Awake() {
     col = gameObject().GetComponent<engine::BoxCollider>();
     anim = gameObject().GetComponent<engine::Animator>();
     player = engine::FindObjectOfType<Player>();
-    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
 void Enemy::Start() {
@@ -207,7 +206,7 @@ void Enemy::Explode(Vec2 where) {
 }
 
 engine::Routine Enemy::ExplosionIE(float x, float y) {
-    if (!gameplayManager) gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    if (!gameplayManager) gameplayManager = engine::FindObjectOfType<BoardPlay>();
     const engine::Prefab* explosion =
         gameplayManager ? gameplayManager->explosionAnimation : nullptr;
     engine::Ref<engine::Object> spawned = engine::Instantiate(explosion, {x, y, 0});

@@ -7,7 +7,7 @@
 #include "platform/core/World.h"
 
 class Player;
-class GameplayManager;
+class BoardPlay;
 class ShootRaysAndDetectCollistions;
 class EnemyPathManager;
 
@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::Collider> col;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::Animator> anim;
-    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<BoardPlay> gameplayManager;
     engine::Ref<Player> player;
     engine::Vec3 targetPosition;  // the cell the element steps towards
     float speed = 0;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "board/BoardPlay.h"
 #include "board/BoardRules.h"
-#include "gameplay/GameplayManager.h"
 #include "platform/core/Input.h"
 #include "platform/physics/Collider.h"
 
@@ -13,7 +13,7 @@ constexpr int kBlastReach = 1;
 }  // namespace
 
 void Explosion::Awake() {
-    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
 void Explosion::OnTriggerEnter(engine::Collider& other) {
@@ -33,7 +33,7 @@ std::array<BlastCell, 9> Explosion::BlastCells(engine::Vec3 position) {
     return cells;
 }
 
-bool Explosion::FireArmedBomb(GameplayManager* gameplayManager) {
+bool Explosion::FireArmedBomb(BoardPlay* gameplayManager) {
     if (!gameplayManager || !gameplayManager->isTimeChallange ||
         !engine::Input::PointerPressedThisFrame() || !gameplayManager->isBombReady)
         return false;
@@ -42,7 +42,7 @@ bool Explosion::FireArmedBomb(GameplayManager* gameplayManager) {
     return true;
 }
 
-void Explosion::SpawnBombCell(GameplayManager* gameplayManager, int x, int y) {
+void Explosion::SpawnBombCell(BoardPlay* gameplayManager, int x, int y) {
     if (!gameplayManager) return;
     engine::Object* spawned =
         engine::Instantiate(gameplayManager->explosionAnimation, {float(x), float(y), 0});

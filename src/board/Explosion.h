@@ -4,7 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
-class GameplayManager;
+class BoardPlay;
 
 // One cell of a 3x3 blast.
 struct BlastCell {
@@ -16,7 +16,7 @@ struct BlastCell {
 // time-challenge bomb that stones and walls share.
 class Explosion : public engine::Component {
 public:
-    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<BoardPlay> gameplayManager;
 
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -31,7 +31,7 @@ public:
     static std::array<BlastCell, 9> BlastCells(engine::Vec3 position);
     // A tap on a stone or a wall in this frame fires the armed time-challenge bomb: disarms it and
     // removes its button. True when it fired.
-    static bool FireArmedBomb(GameplayManager* gameplayManager);
+    static bool FireArmedBomb(BoardPlay* gameplayManager);
     // One cell of a bomb blast: an explosion whose collider stays on for its whole life.
-    static void SpawnBombCell(GameplayManager* gameplayManager, int x, int y);
+    static void SpawnBombCell(BoardPlay* gameplayManager, int x, int y);
 };

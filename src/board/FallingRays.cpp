@@ -11,7 +11,7 @@ namespace {
 constexpr float kRayInset = 0.1f;
 // The diagonal ray runs down from the centre of the cell beside, through its lower half and the
 // top of the cell below it.
-constexpr float kDiagonalLength = 2 * GameManager::rayWidth;
+constexpr float kDiagonalLength = 2 * Motion::rayWidth;
 constexpr Vec2 kDown{0, -1};
 }  // namespace
 
@@ -27,12 +27,12 @@ engine::Collider* FallingRays::Cast(Vec2 origin, Vec2 direction, float length) c
 
 engine::Collider* FallingRays::Down() const {
     const Vec2 at = self_.position().xy();
-    return Cast({at.x, at.y - reach_}, kDown, GameManager::rayWidth);
+    return Cast({at.x, at.y - reach_}, kDown, Motion::rayWidth);
 }
 
 engine::Collider* FallingRays::Side(int side) const {
     const Vec2 at = self_.position().xy();
-    return Cast({at.x + float(side) * reach_, at.y}, {float(side), 0}, GameManager::rayWidth);
+    return Cast({at.x + float(side) * reach_, at.y}, {float(side), 0}, Motion::rayWidth);
 }
 
 engine::Collider* FallingRays::Diagonal(int side) const {

@@ -1,5 +1,5 @@
 #pragma once
-#include "gameplay/GameManager.h"
+#include "board/BoardRules.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 
@@ -8,7 +8,7 @@
 class FallingRays {
 public:
     // Rolling off a round element or a wall goes at half the player's speed: 20 steps per cell.
-    static constexpr float kRollSpeed = 0.5f * GameManager::playerSpeed;
+    static constexpr float kRollSpeed = 0.5f * Motion::playerSpeed;
     // Degrees turned per step while rolling; rolling right turns clockwise (negative).
     static constexpr float kRollTurn = 5;
     // A falling element hits the player it lands on: centres one cell apart, with a little slack.

@@ -1,6 +1,6 @@
 #include "board/Fence.h"
 
-#include "gameplay/GameplayManager.h"
+#include "board/BoardPlay.h"
 
 namespace {
 // The opening animation plays this long, the fence still blocking, before the fence is gone.
@@ -9,7 +9,7 @@ constexpr float kOpeningTime = 0.5f;
 
 void Fence::Awake() {
     anim = gameObject().GetComponent<engine::Animator>();
-    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
 void Fence::FixedUpdate() {

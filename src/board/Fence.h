@@ -3,7 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
-class GameplayManager;
+class BoardPlay;
 
 // A barrier that opens by itself, and disappears, once the diamond tally reaches its count.
 class Fence : public engine::Component {
@@ -11,7 +11,7 @@ public:
     // The template's count, used when a board record carries none.
     static constexpr int kDefaultDiamondsToOpen = 1;
     int diamondsToOpen = kDefaultDiamondsToOpen;
-    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<BoardPlay> gameplayManager;
     engine::Ref<engine::Animator> anim;
     bool gateOpened = false;
 

@@ -1,8 +1,8 @@
 #include "board/Gate.h"
 
+#include "board/BoardPlay.h"
 #include "board/BoardRules.h"
 #include "board/Player.h"
-#include "gameplay/GameplayManager.h"
 
 // The player counts as arrived when within this distance of the gate's centre: reached on the
 // step the player lands in the cell, even when passing over it without stopping.
@@ -10,7 +10,7 @@ constexpr float kGateArrivalDistance = 0.1f;
 
 void Gate::Awake() {
     anim = gameObject().GetComponent<engine::Animator>();
-    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    gameplayManager = engine::FindObjectOfType<BoardPlay>();
     player = engine::FindObjectOfType<Player>();
 }
 

@@ -3,7 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
-class GameplayManager;
+class BoardPlay;
 class Player;
 
 // The exit gate: opened by the gameplay manager once the diamond target is met; reports the
@@ -11,7 +11,7 @@ class Player;
 class Gate : public engine::Component {
 public:
     engine::Ref<engine::Animator> anim;
-    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<BoardPlay> gameplayManager;
     engine::Ref<Player> player;
     bool canEnterGate = false;
     bool isEnteredGate = false;

@@ -1,28 +1,25 @@
 #include "board/Gem.h"
 
 #include "board/BoardExtent.h"
+#include "board/BoardPlay.h"
 #include "board/BoardRules.h"
 #include "board/ChangeToDiamondAndBack.h"
 #include "board/Player.h"
-#include "gameplay/FloatingTextController.h"
-#include "gameplay/GameManager.h"
-#include "gameplay/GameplayManager.h"
 #include "platform/core/Audio.h"
 #include "platform/physics/Collider.h"
-#include "settings/PlayerPrefsManager.h"
 
 using engine::Vec3;
 
 namespace {
 // A diamond falls at the player's speed: 10 steps per cell.
-constexpr float kFallSpeed = GameManager::playerSpeed;
+constexpr float kFallSpeed = Motion::playerSpeed;
 constexpr int kLeft = -1;
 constexpr int kRight = 1;
 }  // namespace
 
 void Gem::Awake() {
     myCollider = gameObject().collider();
-    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    gameplayManager = engine::FindObjectOfType<BoardPlay>();
     player = engine::FindObjectOfType<Player>();
 }
 
@@ -34,7 +31,7 @@ void Gem::Start() {
 
 void Gem::Initialize() {
     targetPosition = position();
-    speed = GameManager::playerSpeed;
+    speed = Motion::playerSpeed;
     gameObject().SetRotation(0);
 }
 
@@ -99,14 +96,11 @@ void Gem::OnTriggerStay(engine::Collider& other) {
         !IsWithin(Vec3::Distance(position(), o.position()), kContactDistance))
         return;
     if (gameplayManager->isTimeChallange) {
-        // Each diamond of the time challenge is worth the level's number in points.
-        const int points = GameManager::Instance().LevelTimeChallenge();
-        FloatingTextController::CreateFloatingText("+" + std::to_string(points), position(),
-                                                   engine::Color::FromBytes(0, 255, 0, 255));
-        GameManager::Instance().AddScore(points);
-        gameplayManager->AddPointsThisLevel(points);
+        const int points = gameplayManager->ScoreTimeChallengeDiamond();
+        gameplayManager->ShowFloatingText("+" + std::to_string(points), position(),
+                                          engine::Color::FromBytes(0, 255, 0, 255));
     }
-    if (PlayerPrefsManager::GetSoundState() == 1)
+    if (gameplayManager->IsSoundOn())
         engine::Audio::PlayClipAtPoint(gameplayManager->collectDiamondSound, position());
     engine::Destroy(object());
     ++gameplayManager->diamondsCollected;

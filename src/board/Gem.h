@@ -4,7 +4,7 @@
 #include "platform/core/World.h"
 
 class Player;
-class GameplayManager;
+class BoardPlay;
 
 // A diamond: falls and rolls like a stone (faster, never pushed) and is collected when the
 // player's centre comes within half a cell.
@@ -12,7 +12,7 @@ class Gem : public engine::Component {
 public:
     int mask = engine::Layers::kAll;
     engine::Ref<engine::Collider> myCollider;
-    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<BoardPlay> gameplayManager;
     engine::Vec3 targetPosition;  // the cell the element steps towards
     engine::Ref<Player> player;
     bool isStanding = false;

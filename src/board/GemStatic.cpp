@@ -1,15 +1,14 @@
 #include "board/GemStatic.h"
 
+#include "board/BoardPlay.h"
 #include "board/BoardRules.h"
 #include "board/Player.h"
-#include "gameplay/GameplayManager.h"
 #include "platform/core/Audio.h"
 #include "platform/physics/Collider.h"
-#include "settings/PlayerPrefsManager.h"
 
 void GemStatic::Awake() {
     myCollider = gameObject().collider();
-    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    gameplayManager = engine::FindObjectOfType<BoardPlay>();
     player = engine::FindObjectOfType<Player>();
 }
 
@@ -18,7 +17,7 @@ void GemStatic::OnTriggerStay(engine::Collider& other) {
     if (!gameplayManager || o.tag != tags::kPlayer ||
         !IsWithin(engine::Vec3::Distance(position(), o.position()), kContactDistance))
         return;
-    if (PlayerPrefsManager::GetSoundState() == 1)
+    if (gameplayManager->IsSoundOn())
         engine::Audio::PlayClipAtPoint(gameplayManager->collectDiamondSound, position());
     engine::Destroy(object());
     ++gameplayManager->diamondsCollected;

@@ -3,13 +3,13 @@
 #include "platform/core/World.h"
 
 class Player;
-class GameplayManager;
+class BoardPlay;
 
 // A diamond placed in classic levels that never moves; collected like any diamond.
 class GemStatic : public engine::Component {
 public:
     engine::Ref<engine::Collider> myCollider;
-    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<BoardPlay> gameplayManager;
     engine::Ref<Player> player;
 
     void Awake() override;

@@ -4,10 +4,10 @@
 #include <functional>
 #include <unordered_map>
 
+#include "board/BoardPlay.h"
 #include "board/BoardRules.h"
 #include "board/Gate.h"
 #include "board/Player.h"
-#include "gameplay/GameplayManager.h"
 #include "platform/physics/Collider.h"
 
 using engine::Vec3;
@@ -63,7 +63,7 @@ void Lava::Awake() {
     diamondTemplate = engine::Resources::Load("Prefabs/Diamond");
     lavaTemplate = engine::Resources::Load("Prefabs/Lava");
     myCollider = gameObject().collider();
-    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
 void Lava::Start() {

@@ -5,7 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
-class GameplayManager;
+class BoardPlay;
 class Player;
 
 // Lava: keeps spreading into free neighbouring cells (and the player's) within the board,
@@ -17,7 +17,7 @@ public:
     const engine::Prefab* lavaTemplate = nullptr;
     // The neighbour cell being examined by the spreading pass.
     engine::Vec2 checkedPosition;
-    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<BoardPlay> gameplayManager;
     engine::Ref<Player> player;
     engine::Ref<engine::Collider> myCollider;
 

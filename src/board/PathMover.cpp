@@ -1,10 +1,10 @@
 #include "board/PathMover.h"
 
+#include "board/BoardPlay.h"
 #include "board/EnemyPathManager.h"
-#include "gameplay/GameplayManager.h"
 
 void PathMover::Awake() {
-    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
 void PathMover::Start() {

@@ -2,14 +2,14 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
-class GameplayManager;
+class BoardPlay;
 class EnemyPathManager;
 
 // Glides any scene object along a path's loop of points at a speed in units per second, until
 // the game is over.
 class PathMover : public engine::Component {
 public:
-    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<BoardPlay> gameplayManager;
     engine::Ref<EnemyPathManager> pathToFollow;
     int pathIndex = 0;
     bool reversePath = false;

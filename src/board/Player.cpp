@@ -1,16 +1,15 @@
 #include "board/Player.h"
 
+#include "board/BoardPlay.h"
 #include "board/BoardRules.h"
 #include "board/ShootRaysAndDetectCollistions.h"
 #include "board/Stone.h"
-#include "gameplay/GameManager.h"
-#include "gameplay/GameplayManager.h"
 #include "platform/physics/Collider.h"
 
 using engine::Vec3;
 
 void Player::Awake() {
-    gameplayManager = engine::FindObjectOfType<GameplayManager>();
+    gameplayManager = engine::FindObjectOfType<BoardPlay>();
     anim = gameObject().GetComponent<engine::Animator>();
     shootRays = gameObject().GetComponent<ShootRaysAndDetectCollistions>();
 }
@@ -59,7 +58,7 @@ void Player::PlayerDead() {
 }
 
 bool Player::LethalHit() {
-    GameplayManager* gm = gameplayManager.get();
+    BoardPlay* gm = gameplayManager.get();
     if (!gm || gm->isPlayerChallenge || gm->isTimeChallange || gm->ExtraLives() < 1) {
         PlayerDead();
         return false;
@@ -71,7 +70,7 @@ bool Player::LethalHit() {
 void Player::FixedUpdate() {
     horizontalSpeed = horizontalSpeedButton;
     verticalSpeed = verticalSpeedButton;
-    GameplayManager* gm = gameplayManager.get();
+    BoardPlay* gm = gameplayManager.get();
     const bool gameOver = gm && gm->isGameOver;
 
     if (position() == targetPosition) {
@@ -122,12 +121,12 @@ void Player::FixedUpdate() {
     }
     if (!gameOver)
         gameObject().SetPosition(
-            Vec3::MoveTowards(position(), targetPosition, GameManager::playerSpeed));
+            Vec3::MoveTowards(position(), targetPosition, Motion::playerSpeed));
     if (verticalSpeed == 0 && horizontalSpeed == 0 && gm) gm->isPlayerSteering = false;
 }
 
 void Player::OnTriggerStay(engine::Collider& other) {
-    GameplayManager* gm = gameplayManager.get();
+    BoardPlay* gm = gameplayManager.get();
     if (!gm) return;
     engine::Object& o = other.gameObject();
     const bool touching = IsWithin(Vec3::Distance(position(), o.position()), kContactDistance);

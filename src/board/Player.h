@@ -3,7 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
-class GameplayManager;
+class BoardPlay;
 class ShootRaysAndDetectCollistions;
 
 // The digger the user steers: walks cell to cell in four directions with no gravity, digs soil,
@@ -11,7 +11,7 @@ class ShootRaysAndDetectCollistions;
 // extra life) on a lethal hit.
 class Player : public engine::Component {
 public:
-    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<BoardPlay> gameplayManager;
     engine::Ref<engine::Animator> anim;
     engine::Ref<ShootRaysAndDetectCollistions> shootRays;
     // Direction held on each axis (-1, 0 or 1), written by the input operations.

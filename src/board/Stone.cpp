@@ -1,21 +1,20 @@
 #include "board/Stone.h"
 
 #include "board/BoardExtent.h"
+#include "board/BoardPlay.h"
 #include "board/BoardRules.h"
 #include "board/ChangeToDiamondAndBack.h"
 #include "board/Explosion.h"
 #include "board/Player.h"
-#include "gameplay/GameManager.h"
-#include "gameplay/GameplayManager.h"
 #include "platform/physics/Collider.h"
 
 using engine::Vec3;
 
 namespace {
 // A falling stone is a tenth slower than the player: 12 steps per cell.
-constexpr float kFallSpeed = GameManager::playerSpeed + GameManager::playerSpeed * -0.1f;
+constexpr float kFallSpeed = Motion::playerSpeed + Motion::playerSpeed * -0.1f;
 // A pushed stone keeps pace with the player behind it.
-constexpr float kPushSpeed = GameManager::playerSpeed;
+constexpr float kPushSpeed = Motion::playerSpeed;
 // Whatever lies within this distance of the stone's centre on arrival shares its cell.
 constexpr float kSharedCellRadius = 0.1f;
 constexpr int kLeft = -1;
@@ -25,7 +24,7 @@ constexpr int kRight = 1;
 void Stone::Awake() {
     player = engine::FindObjectOfType<Player>();
     myCollider = gameObject().collider();
-    gameplayManger = engine::FindObjectOfType<GameplayManager>();
+    gameplayManger = engine::FindObjectOfType<BoardPlay>();
 }
 
 void Stone::Start() {

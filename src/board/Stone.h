@@ -4,7 +4,7 @@
 #include "platform/core/World.h"
 
 class Player;
-class GameplayManager;
+class BoardPlay;
 
 // A boulder under gravity: falls cell by cell, rolls off round elements, sinks into magic walls
 // and lava, can be pushed sideways by the player and crushes what it falls on.
@@ -14,7 +14,7 @@ public:
     // Layer mask of the stone's rays: they see everything it can rest on.
     int mask = engine::Layers::kAll;
     engine::Ref<engine::Collider> myCollider;
-    engine::Ref<GameplayManager> gameplayManger;
+    engine::Ref<BoardPlay> gameplayManger;
     engine::Vec3 targetPosition;  // the cell the element steps towards
     bool isStanding = false;
     bool canMoveRight = false, canMoveLeft = false;

@@ -1,10 +1,10 @@
 #include "board/Wall.h"
 
+#include "board/BoardPlay.h"
 #include "board/Explosion.h"
-#include "gameplay/GameplayManager.h"
 
 void Wall::Awake() {
-    gameplayManger = engine::FindObjectOfType<GameplayManager>();
+    gameplayManger = engine::FindObjectOfType<BoardPlay>();
 }
 
 void Wall::OnMouseOver() {

@@ -2,13 +2,13 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
-class GameplayManager;
+class BoardPlay;
 
 // The destructible wall: blocks like a brick, but blasts remove it, and tapping it fires the
 // armed time-challenge bomb.
 class Wall : public engine::Component {
 public:
-    engine::Ref<GameplayManager> gameplayManger;
+    engine::Ref<BoardPlay> gameplayManger;
 
     void Awake() override;
     void OnMouseOver() override;

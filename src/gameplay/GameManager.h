@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BoardRules.h"
 
 // Process-wide state that outlives scenes: the time-challenge score and level, the players'
 // level to play and the test-drive flag, and the two motion constants every element speed is
@@ -7,10 +8,9 @@ class GameManager {
 public:
     static GameManager& Instance();
 
-    // World units per physics step of the player; every element speed derives from it.
-    static constexpr float playerSpeed = 0.1f;
-    // Length of the single rays with which stones and diamonds look at neighbouring cells.
-    static constexpr float rayWidth = 0.4f;
+    // The board's motion constants under the names the rest of the game knows them by.
+    static constexpr float playerSpeed = Motion::playerSpeed;
+    static constexpr float rayWidth = Motion::rayWidth;
 
     int Score() const { return score_; }
     int LevelTimeChallenge() const { return levelTimeChallenge_; }

@@ -52,6 +52,24 @@ void GameplayManager::Awake() {
     }
 }
 
+bool GameplayManager::IsSoundOn() const {
+    // Exactly 1: any other stored value (a store never written reads 0) is silence.
+    return PlayerPrefsManager::GetSoundState() == 1;
+}
+
+void GameplayManager::ShowFloatingText(const std::string& text, engine::Vec3 at,
+                                       engine::Color colour) {
+    FloatingTextController::CreateFloatingText(text, at, colour);
+}
+
+int GameplayManager::ScoreTimeChallengeDiamond() {
+    // Each diamond of the time challenge is worth the level's number in points.
+    const int points = GameManager::Instance().LevelTimeChallenge();
+    GameManager::Instance().AddScore(points);
+    AddPointsThisLevel(points);
+    return points;
+}
+
 void GameplayManager::SetModeFromSceneName(const std::string& sceneName) {
     isTimeChallange = isEditorMode = isPlayerChallenge = isRealPlayerChallengePlay = false;
     if (sceneName == scenes::kTimeChallenge) {
@@ -182,8 +200,7 @@ void GameplayManager::ManageEnteringGate() {
     for (auto* enemy : engine::FindObjectsOfType<Enemy>()) enemy->speed = 0;
     canCountTime_ = false;
     const engine::Vec3 where = player ? player->position() : engine::Vec3{};
-    if (PlayerPrefsManager::GetSoundState() == 1)
-        engine::Audio::PlayClipAtPoint(levelEndSound, where);
+    if (IsSoundOn()) engine::Audio::PlayClipAtPoint(levelEndSound, where);
     playerCanControl = false;
     if (player && player->anim) player->anim->SetTrigger("enterGate");
     StartCoroutine(EnteringGateIE());
@@ -242,7 +259,7 @@ void GameplayManager::GameOver() {
 
 engine::Routine GameplayManager::ShowGameOverPanelIE() {
     canCountTime_ = false;
-    if (PlayerPrefsManager::GetSoundState() == 1) {
+    if (IsSoundOn()) {
         if (!player) player = engine::FindObjectOfType<Player>();
         engine::Audio::PlayClipAtPoint(gameOverSound, player ? player->position() : engine::Vec3{});
     }

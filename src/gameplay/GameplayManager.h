@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardExtent.h"
+#include "board/BoardPlay.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
@@ -18,19 +18,15 @@ class Slider;
 // The hub of one play of one board: derives the mode from the scene's name, builds the HUD,
 // counts diamonds and play time, opens the gate, handles entering it, game over, extra lives
 // and the pause. Exactly one per play scene.
-class GameplayManager : public engine::Component {
+class GameplayManager : public BoardPlay {
 public:
+    using FoundAs = BoardPlay;
+
     engine::Ref<Player> player;
     int gemsToFinishClassicAndPlayerChallenge = 0;
     float TimeElapsedClassic() const { return timeElapsedClassic_; }
     bool CanCountTimeClassicAndPlayerChallenge() const { return canCountTime_; }
-    bool isGameOver = false;
-    const engine::Prefab* diamond = nullptr;
-    const engine::Prefab* explosionAnimation = nullptr;
-    const engine::Prefab* spawnedStone = nullptr;
-    const engine::Prefab* sparkleAnimation = nullptr;
     engine::Ref<Gate> gate;
-    int diamondsCollected = 0;
     int DiamondsToCollectTimeChallenge() const { return diamondsToCollectTimeChallenge_; }
     bool gateOpened = false;
     engine::Ref<engine::Object> canvas;
@@ -43,7 +39,6 @@ public:
     const engine::Prefab* playerLevelGameOver = nullptr;
     engine::Ref<engine::Object> TimeTextGO;
     const engine::Prefab* bombButton = nullptr;
-    engine::Ref<engine::Object> bombButtonInst;
     // Time-challenge board generation: the element templates and the last element of each kind.
     const engine::Prefab* grass = nullptr;
     const engine::Prefab* brick = nullptr;
@@ -61,22 +56,15 @@ public:
     const engine::Prefab* leveClassicCompleted = nullptr;
     const engine::Prefab* playerLevelCompleted = nullptr;
     int grassChance = 65, wallChance = 75, stoneChance = 85, boardSize = 0;
-    bool isTimeChallange = false;
-    bool isEditorMode = false;
-    bool isPlayerChallenge = false;
     bool isRealPlayerChallengePlay = false;
-    bool playerCanControl = false;
     bool enteredGate = false;
-    const engine::AudioClip* collectDiamondSound = nullptr;
     const engine::AudioClip* gameOverSound = nullptr;
     const engine::AudioClip* levelEndSound = nullptr;
     int PointsOnThisLevel() const { return pointsOnThisLevel_; }
-    bool isBombReady = false;
     bool isPlayerLevelReadyToPlay = false;
     // The board was laid out from a board file: a time challenge plays it as it stands instead
     // of generating one.
     bool isBoardFromFile = false;
-    bool isPlayerSteering = false;
     std::vector<engine::Ref<OverppingChecker>> overlapChecker;
     const std::string& NextClassicLevelName() const { return nextClassicLevelName_; }
     int ThisClassicLevelNo() const { return thisClassicLevelNo_; }
@@ -86,24 +74,24 @@ public:
     // Element templates by board record id (1 to 12); index 0 is unused.
     const engine::Prefab* elementTemplates[13] = {};
     const engine::Prefab* loadingPanel = nullptr;
-    int ExtraLives() const { return extraLives_; }
     // The extra lives of this run only, used at Start instead of the stored count (a board
     // file's lives line); the stored count is never written from it.
     std::optional<int> extraLivesForThisRun;
     const engine::Prefab* extraHearthGone = nullptr;
     const engine::Prefab* extraLiveHolder = nullptr;
-    // The cells the board was laid out on, given by whoever builds it; elements that leave it far
-    // behind are removed and lava never spreads past it.
-    BoardExtent boardExtent;
 
     void Awake() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
 
-    void GameOver();
-    void ManageEnteringGate();
-    void RemoveExtraLive();
+    int ExtraLives() const override { return extraLives_; }
+    void GameOver() override;
+    void ManageEnteringGate() override;
+    void RemoveExtraLive() override;
+    int ScoreTimeChallengeDiamond() override;
+    bool IsSoundOn() const override;
+    void ShowFloatingText(const std::string& text, engine::Vec3 at, engine::Color colour) override;
     void ShowPausePanel();
     void CollectDiamond() { ++diamondsCollected; }
     void AddPointsThisLevel(int point) { pointsOnThisLevel_ += point; }

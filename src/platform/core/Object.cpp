@@ -77,8 +77,9 @@ int Object::SiblingIndex() const {
     return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
-void Object::RegisterComponent(Component* c, const std::type_index& type) {
-    if (world_) world_->OnComponentAdded(c, type);
+void Object::RegisterComponent(Component* c, const std::type_index& type,
+                               const std::type_index& alsoFoundAs) {
+    if (world_) world_->OnComponentAdded(c, type, alsoFoundAs);
 }
 
 const Vec3& Component::position() const {

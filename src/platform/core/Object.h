@@ -80,7 +80,8 @@ public:
 
 private:
     friend class World;
-    void RegisterComponent(Component* c, const std::type_index& type);
+    void RegisterComponent(Component* c, const std::type_index& type,
+                           const std::type_index& alsoFoundAs);
     void RefreshActive();
 
     Vec3 position_;
@@ -122,7 +123,11 @@ T* Object::AddComponent(Args&&... args) {
     raw->hooks_ = HooksOf<T>();
     components_.push_back(std::move(c));
     if constexpr (std::is_base_of_v<Collider, T>) collider_ = raw;
-    RegisterComponent(raw, std::type_index(typeid(T)));
+    // A component class may name an interface it is also found by (FindObjectOfType).
+    if constexpr (requires { typename T::FoundAs; })
+        RegisterComponent(raw, typeid(T), typeid(typename T::FoundAs));
+    else
+        RegisterComponent(raw, typeid(T), typeid(T));
     return raw;
 }
 

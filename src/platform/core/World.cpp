@@ -77,13 +77,15 @@ void World::AwakePending() {
     pendingAwake_.clear();
 }
 
-void World::OnComponentAdded(Component* c, const std::type_index& type) {
+void World::OnComponentAdded(Component* c, const std::type_index& type,
+                             const std::type_index& alsoFoundAs) {
     c->order_ = nextOrder_++;
     components_.push_back(c);
     if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(c);
     if (c->hooks_ & Component::kUpdate) updates_.push_back(c);
     if (c->hooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
     byType_[type].push_back(c);
+    if (alsoFoundAs != type) byType_[alsoFoundAs].push_back(c);
     pendingStart_.push_back(c);
     if (instantiating_ > 0) {
         pendingAwake_.push_back(c);

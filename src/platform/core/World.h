@@ -46,6 +46,7 @@ public:
     void Destroy(Object* object, float delaySeconds = 0);
     void DontDestroyOnLoad(Object* object);
 
+    // Lookups by the exact class of a component, or by the interface its class names as FoundAs.
     template <class T>
     T* FindObjectOfType() const;
     template <class T>
@@ -111,7 +112,8 @@ public:
     std::function<Vec2(float, float)> screenToWorld;
 
     // Internal: called by Object.
-    void OnComponentAdded(Component* c, const std::type_index& type);
+    void OnComponentAdded(Component* c, const std::type_index& type,
+                          const std::type_index& alsoFoundAs);
     void OnObjectActiveChanged(Object* o);
 
 private:
