@@ -1,0 +1,90 @@
+cmake_minimum_required(VERSION 3.20)
+# Fails when a source file includes a header its layer may not use (cmake/Layers.cmake).
+# Run as: cmake -DSOURCE_DIR=<repository> -P cmake/CheckLayers.cmake
+# System headers such as <curl/curl.h> are on every include path, so only this check keeps
+# them inside the engine layer.
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
+set(layer_names ${KRUMBEL_LAYERS} main server)
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp
+     ${SOURCE_DIR}/server/*.h ${SOURCE_DIR}/server/*.hpp ${SOURCE_DIR}/server/*.cpp)
+list(SORT files)
+
+set(errors "")
+foreach(file IN LISTS files)
+  # The layer a file belongs to is the first folder of its path.
+  set(layer "")
+  foreach(name IN LISTS layer_names)
+    set(dir ${KRUMBEL_LAYER_${name}_DIR})
+    if(file STREQUAL dir OR file MATCHES "^${dir}/")
+      set(layer ${name})
+      break()
+    endif()
+  endforeach()
+  if(layer STREQUAL "")
+    string(APPEND errors "${file}: its folder is no layer; add the layer to cmake/Layers.cmake "
+           "and docs/layers.md\n")
+    continue()
+  endif()
+  set(uses ${layer} ${KRUMBEL_LAYER_${layer}_USES})
+
+  file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+      continue()
+    endif()
+    set(header ${CMAKE_MATCH_1})
+
+    foreach(library IN LISTS KRUMBEL_THIRD_PARTY)
+      if(header MATCHES "${KRUMBEL_THIRD_PARTY_${library}_PATTERN}")
+        set(allowed FALSE)
+        foreach(user IN LISTS KRUMBEL_THIRD_PARTY_${library}_USERS)
+          if(file MATCHES "^${user}/")
+            set(allowed TRUE)
+          endif()
+        endforeach()
+        if(NOT allowed)
+          string(JOIN ", " where ${KRUMBEL_THIRD_PARTY_${library}_USERS})
+          string(APPEND errors "${file}: includes <${header}>, but ${library} headers belong to "
+                 "${where} only\n")
+        endif()
+      endif()
+    endforeach()
+
+    if(NOT header MATCHES "^([A-Za-z_]+)/")
+      continue()
+    endif()
+    set(target ${CMAKE_MATCH_1})
+    if(NOT target IN_LIST layer_names OR target STREQUAL "main")
+      continue()
+    endif()
+    if(NOT target IN_LIST uses)
+      string(JOIN ", " may ${KRUMBEL_LAYER_${layer}_USES})
+      if(may STREQUAL "")
+        set(may "nothing but itself")
+      endif()
+      string(APPEND errors "${file}: the ${layer} layer may not include \"${header}\" "
+             "(${layer} may use: ${may})\n")
+    endif()
+    foreach(part IN LISTS KRUMBEL_PLATFORM_PRIVATE_PARTS)
+      if(header MATCHES "^${part}/")
+        set(allowed FALSE)
+        foreach(user IN LISTS KRUMBEL_PLATFORM_PRIVATE_USERS)
+          if(file STREQUAL user OR file MATCHES "^${user}/")
+            set(allowed TRUE)
+          endif()
+        endforeach()
+        if(NOT allowed)
+          string(APPEND errors "${file}: includes \"${header}\"; ${part} is used only by the "
+                 "windowed game loop and the entry point\n")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(NOT errors STREQUAL "")
+  message(NOTICE "${errors}")
+  message(FATAL_ERROR "Layer rules broken: see the lines above, cmake/Layers.cmake and "
+          "docs/layers.md")
+endif()

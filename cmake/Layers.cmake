@@ -1,0 +1,48 @@
+# The layers of the program and whom each may use. The build links each layer's library to
+# exactly these, and CheckLayers.cmake fails the build when a file includes a header of any
+# other layer (docs/layers.md draws the picture). A layer's files are every .cpp below its folder.
+set(KRUMBEL_LAYERS platform board settings online gameplay editor content shell)
+set(KRUMBEL_LAYER_platform_DIR src/platform)
+set(KRUMBEL_LAYER_platform_USES "")
+set(KRUMBEL_LAYER_board_DIR src/board)
+set(KRUMBEL_LAYER_board_USES platform)
+set(KRUMBEL_LAYER_settings_DIR src/settings)
+set(KRUMBEL_LAYER_settings_USES platform)
+set(KRUMBEL_LAYER_online_DIR src/online)
+set(KRUMBEL_LAYER_online_USES settings platform server)
+set(KRUMBEL_LAYER_gameplay_DIR src/gameplay)
+set(KRUMBEL_LAYER_gameplay_USES board online settings platform)
+set(KRUMBEL_LAYER_editor_DIR src/editor)
+set(KRUMBEL_LAYER_editor_USES gameplay board online settings platform)
+set(KRUMBEL_LAYER_content_DIR src/content)
+set(KRUMBEL_LAYER_content_USES editor gameplay board online settings platform)
+set(KRUMBEL_LAYER_shell_DIR src/shell)
+set(KRUMBEL_LAYER_shell_USES content editor gameplay board online settings platform server)
+# The program's entry point wires everything together.
+set(KRUMBEL_LAYER_main_DIR src/main.cpp)
+set(KRUMBEL_LAYER_main_USES shell content editor gameplay board online settings platform server)
+# The HTTP server is its own program; the game links it to run an embedded copy.
+set(KRUMBEL_LAYER_server_DIR server)
+set(KRUMBEL_LAYER_server_USES platform)
+
+# Inside the engine layer: the window backend and the windowed loop are private to the loop and
+# the entry point, so everything else in the engine runs headless.
+set(KRUMBEL_PLATFORM_PRIVATE_PARTS platform/sdl platform/app)
+set(KRUMBEL_PLATFORM_PRIVATE_USERS src/platform/sdl src/platform/app src/main.cpp)
+
+# Third-party headers and the only folders that may include them.
+set(KRUMBEL_THIRD_PARTY SDL curl sqlite3 nlohmann httplib pqxx libpq)
+set(KRUMBEL_THIRD_PARTY_SDL_PATTERN "^SDL2?/|^SDL[_.]")
+set(KRUMBEL_THIRD_PARTY_SDL_USERS src/platform/sdl)
+set(KRUMBEL_THIRD_PARTY_curl_PATTERN "^curl/")
+set(KRUMBEL_THIRD_PARTY_curl_USERS src/platform/services server)
+set(KRUMBEL_THIRD_PARTY_sqlite3_PATTERN "^sqlite3")
+set(KRUMBEL_THIRD_PARTY_sqlite3_USERS src/platform/services server)
+set(KRUMBEL_THIRD_PARTY_nlohmann_PATTERN "^nlohmann/")
+set(KRUMBEL_THIRD_PARTY_nlohmann_USERS src/platform/services server)
+set(KRUMBEL_THIRD_PARTY_httplib_PATTERN "^httplib")
+set(KRUMBEL_THIRD_PARTY_httplib_USERS server)
+set(KRUMBEL_THIRD_PARTY_pqxx_PATTERN "^pqxx/")
+set(KRUMBEL_THIRD_PARTY_pqxx_USERS server)
+set(KRUMBEL_THIRD_PARTY_libpq_PATTERN "^libpq-fe|^postgresql/")
+set(KRUMBEL_THIRD_PARTY_libpq_USERS server)
