@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev libpqxx-dev libssl-dev postgresql
+  clang-format clang-tidy
 )
 for option in "$@"; do
   case "$option" in

@@ -14,6 +14,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   # the SDL renderer stays on its software driver here.
   export SDL_RENDER_DRIVER=software
 fi
+# CI sets KRUMBEL_WERROR=ON so that a warning fails the build.
+flags+=(-DKRUMBEL_WERROR="${KRUMBEL_WERROR:-OFF}")
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"

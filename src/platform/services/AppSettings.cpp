@@ -64,7 +64,11 @@ std::string LoadAppSettings(const std::string& path, AppSettings& settings) {
                 problem = "unknown setting \"" + key + "\"";
         }
         if (!problem.empty() && firstError.empty())
-            firstError = path + ":" + std::to_string(number) + ": " + problem;
+            firstError.append(path)
+                .append(":")
+                .append(std::to_string(number))
+                .append(": ")
+                .append(problem);
     }
     return firstError;
 }
