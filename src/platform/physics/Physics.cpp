@@ -277,11 +277,13 @@ void PhysicsWorld::RunOverlapPass() {
     std::vector<int> work;
     work.swap(dirty_);
     std::sort(work.begin(), work.end());
+    lastPassExamined_ = 0;
     for (int p : work) {
         Proxy& px = proxies_[p];
         px.dirty = false;
         Collider* c = px.collider;
         if (!c) continue;
+        ++lastPassExamined_;
         // Partners that no longer overlap.
         for (size_t i = 0; i < px.partners.size();) {
             const int q = px.partners[i];

@@ -40,6 +40,8 @@ public:
     void RunOverlapPass();
 
     size_t PairCount() const { return pairs_.size(); }
+    // How many colliders the last overlap pass looked at again: those that moved or were added.
+    size_t LastPassExamined() const { return lastPassExamined_; }
     static bool Overlaps(const Collider& a, const Collider& b);
 
 private:
@@ -66,6 +68,7 @@ private:
     // Overlapping pairs keyed by the creation order of the two objects, so calls are repeatable.
     std::map<std::pair<uint64_t, uint64_t>, std::pair<int, int>> pairs_;
     mutable std::vector<int> scratch_;
+    size_t lastPassExamined_ = 0;
     mutable uint32_t visitStamp_ = 0;
     mutable std::vector<uint32_t> visited_;
 };

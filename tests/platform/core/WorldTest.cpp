@@ -102,6 +102,26 @@ TEST_F(WorldTest, WaitsEndOnExactStepsAndResumeInTheOrderTheyBegan) {
     EXPECT_EQ(log, (std::vector<std::string>{"first@41", "second@41", "long@61"}));
 }
 
+TEST_F(WorldTest, WaitsEndingTogetherResumeInTheOrderTheyBeganNotTheOrderTheRoutinesStarted) {
+    struct TwoWaits : engine::Component {
+        std::vector<std::string>* log = nullptr;
+        engine::Routine Run(std::string label, float first, float second) {
+            co_await engine::WaitForSeconds(first);
+            if (second > 0) co_await engine::WaitForSeconds(second);
+            log->push_back(label);
+        }
+    };
+    std::vector<std::string> log;
+    auto* w = world.CreateObject("w")->AddComponent<TwoWaits>();
+    w->log = &log;
+    world.Step();
+    // "late" starts first but begins its last wait half a second after "early" began its only one.
+    w->StartCoroutine(w->Run("late", 0.5f, 0.5f));
+    w->StartCoroutine(w->Run("early", 1.0f, 0));
+    for (int i = 0; i < 41; ++i) world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"early", "late"}));
+}
+
 TEST_F(WorldTest, WaitUntilResumesTheFrameAfterItsConditionHolds) {
     struct Poller : engine::Component {
         bool go = false, done = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,7 @@ TEST_F(PhysicsTest, RayGrazingAShapeHitsItDespiteDrift) {
 }
 
 TEST_F(PhysicsTest, TouchingShapesDoNotOverlapInterpenetratingOnesDo) {
+    const float kHairShortOfOne = std::nextafter(1.f, 0.f);
     struct Case {
         const char* what;
         float dx;
@@ -118,6 +120,12 @@ TEST_F(PhysicsTest, TouchingShapesDoNotOverlapInterpenetratingOnesDo) {
         {"lava 1.1 box and 0.9 box touch", 1, 1.1f, 0.9f, false},
         {"lava and player box", 1, 1.1f, 1, true},
         {"circle halfway into box", 0.5f, -0.5f, 0.9f, true},
+        // Positions reached by float steps can fall a hair short of a whole cell: such shapes
+        // still only touch.
+        {"unit boxes a float step short of one cell", kHairShortOfOne, 1, 1, false},
+        {"circles a float step short of one cell", kHairShortOfOne, -0.5f, -0.5f, false},
+        {"circle and 0.9 box a float step short of touching", std::nextafter(0.95f, 0.f), -0.5f,
+         0.9f, false},
     };
     for (const auto& c : cases) {
         World w;
@@ -185,6 +193,22 @@ TEST_F(PhysicsTest, ManyCollidersAtRestCostNoPairs) {
                 ->AddComponent<engine::BoxCollider>(Vec2{0.9f, 0.9f});
     world.Step();
     EXPECT_EQ(world.physics().PairCount(), 0u);
+}
+
+TEST_F(PhysicsTest, TheOverlapPassLooksAgainOnlyAtCollidersThatMoved) {
+    std::vector<Object*> cells;
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y) cells.push_back(Box("cell", float(x), float(y)));
+    world.Step();
+    EXPECT_EQ(world.physics().LastPassExamined(), cells.size()) << "new colliders are examined";
+    world.Step();
+    EXPECT_EQ(world.physics().LastPassExamined(), 0u) << "a board at rest costs nothing";
+    cells[0]->SetPosition({0.5f, 0, 0});
+    world.Step();
+    EXPECT_EQ(world.physics().LastPassExamined(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"cell>enter:cell", "cell>enter:cell", "cell>stay:cell",
+                                             "cell>stay:cell"}))
+        << "the moved box found the neighbour it now overlaps";
 }
 
 }  // namespace
