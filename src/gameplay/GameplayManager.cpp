@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/BoardRules.h"
+#include "board/ElementTable.h"
 #include "board/Enemy.h"
 #include "board/Fence.h"
 #include "board/Gate.h"
@@ -30,12 +31,6 @@ constexpr float kHeartGoneLifetime = 1.5f;
 constexpr float kPauseFreezeDelay = 0.4f;
 // Elements closer than this are reported as lying on top of each other in developer mode.
 constexpr float kOverlapReportDistance = 0.5f;
-
-const char* const kElementTemplatePaths[13] = {
-    nullptr,         "Prefabs/Player",  "Prefabs/Brick",       "Prefabs/Grass",
-    "Prefabs/Stone", "Prefabs/Diamond", "Prefabs/Wall",        "Prefabs/Magic Wall",
-    "Prefabs/Fence", "Prefabs/Gate",    "Prefabs/MagicMirror", "Prefabs/Spider",
-    "Prefabs/Motyl"};
 }  // namespace
 
 void GameplayManager::Awake() {
@@ -46,8 +41,8 @@ void GameplayManager::Awake() {
     if (isTimeChallange) {
         SetUpTimeChallenge();
     } else if (isPlayerChallenge) {
-        for (int id = 1; id <= 12; ++id)
-            elementTemplates[id] = Resources::Load(kElementTemplatePaths[id]);
+        for (int id = 1; id <= elements::kLastRecordId; ++id)
+            elementTemplates[id] = Resources::Load(elements::ByRecordId(id)->templatePath);
         loadingPanel = Resources::Load("Prefabs/LoadingPanel");
     }
 }
@@ -307,14 +302,14 @@ void GameplayManager::HideControlsAndHIDWhileTestingInEditor() {
 
 engine::Object* GameplayManager::CreateObject(int objectId, engine::Vec2 position, int specialValue,
                                               bool /*addToStandardList*/, bool /*addToTempList*/) {
-    if (objectId < 1 || objectId > 12) return nullptr;
-    const engine::Prefab* prefab = elementTemplates[objectId]
-                                       ? elementTemplates[objectId]
-                                       : Resources::Load(kElementTemplatePaths[objectId]);
+    const ElementKind* kind = elements::ByRecordId(objectId);
+    if (!kind) return nullptr;
+    const engine::Prefab* prefab = elementTemplates[objectId] ? elementTemplates[objectId]
+                                                              : Resources::Load(kind->templatePath);
     engine::Object* o = engine::Instantiate(prefab, {position.x, position.y, 0});
     // A board laid out element by element (a players' level, the editor) spans what was placed.
     if (o) boardExtent.Include(position);
-    if (o && objectId == 8 && specialValue > 0)
+    if (o && specialValue > 0)
         if (auto* fence = o->GetComponent<Fence>()) fence->diamondsToOpen = specialValue;
     return o;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/BoardPlay.h"
+#include "board/ElementTable.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
@@ -72,7 +73,7 @@ public:
     std::string ServerResponse;
     bool isDebugMode = false;
     // Element templates by board record id (1 to 12); index 0 is unused.
-    const engine::Prefab* elementTemplates[13] = {};
+    const engine::Prefab* elementTemplates[elements::kLastRecordId + 1] = {};
     const engine::Prefab* loadingPanel = nullptr;
     // The extra lives of this run only, used at Start instead of the stored count (a board
     // file's lives line); the stored count is never written from it.

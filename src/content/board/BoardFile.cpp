@@ -4,6 +4,8 @@
 #include <map>
 #include <sstream>
 
+#include "board/ElementTable.h"
+
 namespace content {
 namespace {
 // Limits that keep a hostile board file from asking for absurd boards.
@@ -11,7 +13,10 @@ constexpr int kMaxGoal = 100000;
 constexpr int kMaxLives = 99;
 constexpr int kMaxSide = 1000;
 
-const std::string kCells = "#. _o*$=MFGTSBKLP";
+// A space or '_' is an empty cell; every other character names an element kind.
+bool KnownCell(char c) {
+    return c == ' ' || c == '_' || elements::ByBoardChar(c) != nullptr;
+}
 
 struct Parser {
     const std::string& fileName;
@@ -93,7 +98,7 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
                 return p.Fail(1, "blank line inside the map"), std::nullopt;
             }
             for (size_t i = 0; i < line.size(); ++i)
-                if (kCells.find(line[i]) == std::string::npos)
+                if (!KnownCell(line[i]))
                     return p.Fail(int(i) + 1,
                                   std::string("unknown cell character '") + line[i] + "'"),
                            std::nullopt;
@@ -190,40 +195,8 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
 }
 
 const char* TemplateForCell(char cell) {
-    switch (cell) {
-        case '#':
-            return "Prefabs/Brick";
-        case '.':
-            return "Prefabs/Grass";
-        case 'o':
-            return "Prefabs/Stone";
-        case '*':
-            return "Prefabs/Diamond";
-        case '$':
-            return "Prefabs/DiamondStatic";
-        case '=':
-            return "Prefabs/Wall";
-        case 'M':
-            return "Prefabs/Magic Wall";
-        case 'F':
-            return "Prefabs/Fence";
-        case 'G':
-            return "Prefabs/Gate";
-        case 'T':
-            return "Prefabs/MagicMirror";
-        case 'S':
-            return "Prefabs/Spider";
-        case 'B':
-            return "Prefabs/Motyl";
-        case 'K':
-            return "Prefabs/Skull";
-        case 'L':
-            return "Prefabs/Lava";
-        case 'P':
-            return "Prefabs/Player";
-        default:
-            return nullptr;
-    }
+    const ElementKind* kind = elements::ByBoardChar(cell);
+    return kind ? kind->templatePath.c_str() : nullptr;
 }
 
 }  // namespace content

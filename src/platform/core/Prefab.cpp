@@ -1,5 +1,7 @@
 #include "platform/core/Prefab.h"
 
+#include "platform/core/Log.h"
+
 namespace engine {
 
 std::map<std::string, std::unique_ptr<Prefab>>& Resources::Prefabs() {
@@ -25,14 +27,20 @@ void Resources::RegisterClip(const std::string& path) {
     Clips()[path] = std::make_unique<AudioClip>(AudioClip{path});
 }
 
+// A path that names nothing is a mistake in the code that names it, so it is logged by name;
+// Has() asks without logging.
 const Prefab* Resources::Load(const std::string& path) {
     auto it = Prefabs().find(path);
-    return it == Prefabs().end() ? nullptr : it->second.get();
+    if (it != Prefabs().end()) return it->second.get();
+    Log::Error("no template \"" + path + "\"");
+    return nullptr;
 }
 
 const AudioClip* Resources::LoadClip(const std::string& path) {
     auto it = Clips().find(path);
-    return it == Clips().end() ? nullptr : it->second.get();
+    if (it != Clips().end()) return it->second.get();
+    Log::Error("no sound \"" + path + "\"");
+    return nullptr;
 }
 
 bool Resources::Has(const std::string& path) {
