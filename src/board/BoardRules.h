@@ -43,6 +43,13 @@ inline bool IsCloserThan(float distance, float limit) {
     return distance < limit - kDistanceMargin;
 }
 
+namespace engine {
+class Object;
+}
+// Whether anything but the element itself and the player lies within radius of its centre: a
+// stone arriving there, or lava, shares its cell and leaves the board.
+bool SharesCellWithOtherThanPlayer(const engine::Object& self, float radius);
+
 // Stones and diamonds resting on one of these roll off it sideways when there is room.
 inline bool IsRollOff(const std::string& tag) {
     return tag == tags::kStone || tag == tags::kGem || tag == tags::kBrick || tag == tags::kWall;

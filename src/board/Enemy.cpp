@@ -6,6 +6,7 @@
 #include "board/BoardPlay.h"
 #include "board/BoardRules.h"
 #include "board/EnemyPathManager.h"
+#include "board/Explosion.h"
 #include "board/Player.h"
 #include "board/ShootRaysAndDetectCollistions.h"
 #include "platform/core/Random.h"
@@ -22,16 +23,12 @@ constexpr float kMonsterSpeed = Motion::playerSpeed - 0.05f;
 constexpr float kInsideSquaredDistance = 0.5f;
 // The monster's hidden remains are removed this long after its blast.
 constexpr float kRemoveAfterBlast = 0.5f;
-// Each blast cell's explosion is visible this long.
-constexpr float kExplosionLifetime = 0.4f;
 // An explosion destroys what it touches only during its first moments.
 constexpr float kExplosionActiveTime = 0.1f;
 // A diamond-giving monster's diamonds come this long after the explosion stops destroying.
 constexpr float kDiamondsDelay = 0.1f;
 // A blast cell takes a diamond only when nothing lies within this radius of its centre.
 constexpr float kFreeCellRadius = 0.1f;
-// A blast covers the centre cell and its eight neighbours.
-constexpr int kBlastReach = 1;
 
 struct Option {
     Enemy::MovingDirection direction;
@@ -197,11 +194,8 @@ void Enemy::Explode(Vec2 where) {
     exploded_ = true;
     if (spriteRenderer) spriteRenderer->SetEnabled(false);
     if (col) col->SetEnabled(false);
-    const int cx = int(std::trunc(where.x));
-    const int cy = int(std::trunc(where.y));
-    for (int i = cx - kBlastReach; i <= cx + kBlastReach; ++i)
-        for (int j = cy - kBlastReach; j <= cy + kBlastReach; ++j)
-            StartCoroutine(ExplosionIE(float(i), float(j)));
+    for (const BlastCell& cell : Explosion::BlastCells({where.x, where.y, 0}))
+        StartCoroutine(ExplosionIE(float(cell.x), float(cell.y)));
     engine::Destroy(object(), kRemoveAfterBlast);
 }
 
@@ -210,7 +204,7 @@ engine::Routine Enemy::ExplosionIE(float x, float y) {
     const engine::Prefab* explosion =
         gameplayManager ? gameplayManager->explosionAnimation : nullptr;
     engine::Ref<engine::Object> spawned = engine::Instantiate(explosion, {x, y, 0});
-    if (spawned) engine::Destroy(spawned.get(), kExplosionLifetime);
+    if (spawned) engine::Destroy(spawned.get(), Explosion::kLifetime);
     co_await engine::WaitForSeconds(kExplosionActiveTime);
     if (spawned)
         if (auto* box = spawned->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);

@@ -42,9 +42,16 @@ bool Explosion::FireArmedBomb(BoardPlay* gameplayManager) {
     return true;
 }
 
-void Explosion::SpawnBombCell(BoardPlay* gameplayManager, int x, int y) {
-    if (!gameplayManager) return;
+void Explosion::TapToFireBomb(engine::Component& tapped, const engine::Ref<BoardPlay>& play) {
+    if (!FireArmedBomb(play.get())) return;
+    for (const BlastCell& cell : BlastCells(tapped.position()))
+        tapped.StartCoroutine(ExplosionIE(play, cell.x, cell.y));
+}
+
+engine::Routine Explosion::ExplosionIE(engine::Ref<BoardPlay> play, int x, int y) {
+    co_await engine::WaitForSeconds(kBombDelay);
+    if (!play) co_return;
     engine::Object* spawned =
-        engine::Instantiate(gameplayManager->explosionAnimation, {float(x), float(y), 0});
+        engine::Instantiate(play->explosionAnimation, {float(x), float(y), 0});
     if (spawned) engine::Destroy(spawned, kLifetime);
 }

@@ -32,6 +32,9 @@ public:
     // A tap on a stone or a wall in this frame fires the armed time-challenge bomb: disarms it and
     // removes its button. True when it fired.
     static bool FireArmedBomb(BoardPlay* gameplayManager);
+    // A tap on a stone or a wall: fires the armed bomb, whose nine cells explode a moment later
+    // in routines of the tapped element.
+    static void TapToFireBomb(engine::Component& tapped, const engine::Ref<BoardPlay>& play);
     // One cell of a bomb blast: an explosion whose collider stays on for its whole life.
-    static void SpawnBombCell(BoardPlay* gameplayManager, int x, int y);
+    static engine::Routine ExplosionIE(engine::Ref<BoardPlay> play, int x, int y);
 };

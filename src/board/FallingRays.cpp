@@ -46,6 +46,47 @@ bool FallingRays::CanRoll(int side) const {
     return !below || below->gameObject().tag == tags::kPlayer;
 }
 
+void FallingRays::Arrive(State m, const engine::Object* player,
+                         bool (*sinksInto)(const engine::Object& below), float fallSpeed,
+                         const std::function<void()>& hitPlayer) const {
+    engine::Collider* below = Down();
+    if (!below) {
+        m.isStanding = false;
+        m.targetPosition = m.targetPosition + engine::Vec3::Down();
+        m.speed = fallSpeed;
+        return;
+    }
+    const std::string& tag = below->gameObject().tag;
+    // One that never stood (falling, rolling, just placed) hits the player under it; one resting
+    // on the player does not.
+    if (tag == tags::kPlayer && !m.isStanding && player &&
+        IsWithin(engine::Vec3::Distance(self_.position(), player->position()), kLethalReach))
+        hitPlayer();
+    m.isStanding = true;
+    if (sinksInto(below->gameObject())) {
+        m.targetPosition = m.targetPosition + engine::Vec3::Down();
+    } else if (IsRollOff(tag)) {
+        TryRoll(1, m.canRollRight, m.speedRotation, m.isStanding);
+        TryRoll(-1, m.canRollLeft, m.speedRotation, m.isStanding);
+    }
+}
+
+void FallingRays::Roll(State m, bool pushed) {
+    if (m.canRollLeft) {
+        if (m.canRollRight) {
+            m.speedRotation = -kRollTurn;
+            m.canRollLeft = false;
+        } else if (!pushed) {
+            m.targetPosition = m.targetPosition + engine::Vec3::Left();
+            m.speed = kRollSpeed;
+        }
+    }
+    if (m.canRollRight && !pushed) {
+        m.targetPosition = m.targetPosition + engine::Vec3::Right();
+        m.speed = kRollSpeed;
+    }
+}
+
 void FallingRays::TryRoll(int side, bool& canRoll, float& speedRotation, bool& isStanding) const {
     canRoll = CanRoll(side);
     if (!canRoll) return;

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "board/BoardRules.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
@@ -28,6 +31,26 @@ public:
     // Tests one side for a roll and records the result in canRoll; when the element can roll,
     // it turns for that side and no longer stands.
     void TryRoll(int side, bool& canRoll, float& speedRotation, bool& isStanding) const;
+
+    // The fields of a stone or diamond that the arrival rules below read and write.
+    struct State {
+        bool& isStanding;
+        bool& canRollLeft;
+        bool& canRollRight;
+        float& speedRotation;
+        engine::Vec3& targetPosition;
+        float& speed;
+    };
+    // The decision both take on arriving at a cell centre. Landing on the player after a fall
+    // calls hitPlayer (the element decides what it costs); on anything else it stands; it sinks
+    // into what sinksInto names, tests a roll off a roll-off element (right first), or, with
+    // nothing below, falls at fallSpeed.
+    void Arrive(State motion, const engine::Object* player,
+                bool (*sinksInto)(const engine::Object& below), float fallSpeed,
+                const std::function<void()>& hitPlayer) const;
+    // Carries out a roll chosen on arrival, unless a push is under way: free on both sides,
+    // rolling right wins.
+    static void Roll(State motion, bool pushed);
 
 private:
     engine::Collider* Cast(engine::Vec2 origin, engine::Vec2 direction, float length) const;

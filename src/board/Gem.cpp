@@ -13,8 +13,12 @@ using engine::Vec3;
 namespace {
 // A diamond falls at the player's speed: 10 steps per cell.
 constexpr float kFallSpeed = Motion::playerSpeed;
-constexpr int kLeft = -1;
-constexpr int kRight = 1;
+
+// Lava turns into a diamond by itself when a diamond touches it, so only a magic wall lets a
+// diamond sink.
+bool SinksInto(const engine::Object& below) {
+    return below.tag == tags::kMagicWall && !ChangeToDiamondAndBack::IsOccupied(below);
+}
 }  // namespace
 
 void Gem::Awake() {
@@ -53,55 +57,31 @@ void Gem::Decide() {
         return;
     }
     speedRotation = 0;
-    if (engine::Collider* below = Rays().Down()) {
-        const std::string& tag = below->gameObject().tag;
-        // The diamond stays where it is whether or not the player survives.
-        if (tag == tags::kPlayer && !isStanding && player &&
-            IsWithin(Vec3::Distance(position(), player->position()), FallingRays::kLethalReach))
-            player->LethalHit();
-        isStanding = true;
-        // Lava turns into a diamond by itself when a diamond touches it, so only a magic wall
-        // lets a diamond sink.
-        if (tag == tags::kMagicWall && !ChangeToDiamondAndBack::IsOccupied(below->gameObject())) {
-            targetPosition = targetPosition + Vec3::Down();
-        } else if (IsRollOff(tag)) {
-            const FallingRays rays = Rays();
-            rays.TryRoll(kRight, canRollRight, speedRotation, isStanding);
-            rays.TryRoll(kLeft, canRollLeft, speedRotation, isStanding);
-        }
-    } else {
-        isStanding = false;
-        targetPosition = targetPosition + Vec3::Down();
-        speed = kFallSpeed;
-    }
-
-    if (canRollLeft && canRollRight) {
-        // Free on both sides: rolling right wins.
-        speedRotation = -FallingRays::kRollTurn;
-        canRollLeft = false;
-    } else if (canRollLeft) {
-        targetPosition = targetPosition + Vec3::Left();
-        speed = FallingRays::kRollSpeed;
-    }
-    if (canRollRight) {
-        targetPosition = targetPosition + Vec3::Right();
-        speed = FallingRays::kRollSpeed;
-    }
+    const FallingRays::State motion{isStanding,    canRollLeft,    canRollRight,
+                                    speedRotation, targetPosition, speed};
+    // The diamond stays where it is whether or not the player survives.
+    Rays().Arrive(motion, player ? &player->gameObject() : nullptr, SinksInto, kFallSpeed,
+                  [this] { player->LethalHit(); });
+    FallingRays::Roll(motion, false);
     canRollLeft = canRollRight = false;
 }
 
 void Gem::OnTriggerStay(engine::Collider& other) {
-    const engine::Object& o = other.gameObject();
-    if (!gameplayManager || o.tag != tags::kPlayer ||
-        !IsWithin(Vec3::Distance(position(), o.position()), kContactDistance))
+    CollectBy(*this, gameplayManager.get(), other.gameObject(), true);
+}
+
+void Gem::CollectBy(engine::Component& diamond, BoardPlay* play, const engine::Object& other,
+                    bool scoresInTimeChallenge) {
+    if (!play || other.tag != tags::kPlayer ||
+        !IsWithin(Vec3::Distance(diamond.position(), other.position()), kContactDistance))
         return;
-    if (gameplayManager->isTimeChallange) {
-        const int points = gameplayManager->ScoreTimeChallengeDiamond();
-        gameplayManager->ShowFloatingText("+" + std::to_string(points), position(),
-                                          engine::Color::FromBytes(0, 255, 0, 255));
+    if (scoresInTimeChallenge && play->isTimeChallange) {
+        const int points = play->ScoreTimeChallengeDiamond();
+        play->ShowFloatingText("+" + std::to_string(points), diamond.position(),
+                               engine::Color::FromBytes(0, 255, 0, 255));
     }
-    if (gameplayManager->IsSoundOn())
-        engine::Audio::PlayClipAtPoint(gameplayManager->collectDiamondSound, position());
-    engine::Destroy(object());
-    ++gameplayManager->diamondsCollected;
+    if (play->IsSoundOn())
+        engine::Audio::PlayClipAtPoint(play->collectDiamondSound, diamond.position());
+    engine::Destroy(diamond.object());
+    ++play->diamondsCollected;
 }

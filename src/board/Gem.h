@@ -29,6 +29,11 @@ public:
 
     void Initialize();
 
+    // The player's centre came within half a cell of a diamond, moving or static: it is
+    // collected, and scores in the time challenge when scoresInTimeChallenge.
+    static void CollectBy(engine::Component& diamond, BoardPlay* play, const engine::Object& other,
+                          bool scoresInTimeChallenge);
+
 private:
     FallingRays Rays() const;
     // The choice taken on arrival at a cell centre: stand, fall, sink or roll.

@@ -1,9 +1,8 @@
 #include "board/GemStatic.h"
 
 #include "board/BoardPlay.h"
-#include "board/BoardRules.h"
+#include "board/Gem.h"
 #include "board/Player.h"
-#include "platform/core/Audio.h"
 #include "platform/physics/Collider.h"
 
 void GemStatic::Awake() {
@@ -13,12 +12,6 @@ void GemStatic::Awake() {
 }
 
 void GemStatic::OnTriggerStay(engine::Collider& other) {
-    const engine::Object& o = other.gameObject();
-    if (!gameplayManager || o.tag != tags::kPlayer ||
-        !IsWithin(engine::Vec3::Distance(position(), o.position()), kContactDistance))
-        return;
-    if (gameplayManager->IsSoundOn())
-        engine::Audio::PlayClipAtPoint(gameplayManager->collectDiamondSound, position());
-    engine::Destroy(object());
-    ++gameplayManager->diamondsCollected;
+    // Static diamonds belong to classic levels, which score no points.
+    Gem::CollectBy(*this, gameplayManager.get(), other.gameObject(), false);
 }

@@ -118,14 +118,7 @@ void Lava::Update() {
 }
 
 void Lava::CheckOverlapping() {
-    auto& physics = engine::World::Current().physics();
-    for (engine::Collider* c : physics.OverlapCircleAll(position().xy(), kCellProbeRadius)) {
-        const engine::Object& other = c->gameObject();
-        if (&other != object() && other.tag != tags::kPlayer) {
-            engine::Destroy(object());
-            return;
-        }
-    }
+    if (SharesCellWithOtherThanPlayer(gameObject(), kCellProbeRadius)) engine::Destroy(object());
 }
 
 void Lava::OnTriggerEnter(engine::Collider& other) {

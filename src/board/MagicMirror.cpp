@@ -39,7 +39,7 @@ void MagicMirror::Teleport() {
     if (!player) player = engine::FindObjectOfType<Player>();
     if (player) {
         player->gameObject().SetPosition(destination->position());
-        player->SetPosition(destination->position());
+        player->SetTargetPosition(destination->position());
     }
     used = false;
 }

@@ -35,7 +35,8 @@ public:
     void CancelMoveRight();
 
     void PlayerDead();
-    void SetPosition(engine::Vec3 position) { targetPosition = position; }
+    // Sets the cell the player steps towards (a teleport sets both it and the position).
+    void SetTargetPosition(engine::Vec3 position) { targetPosition = position; }
 
     // A monster, stone, diamond or lava hit the player. In a classic level with extra lives left
     // it costs a life and returns true (the player survived); otherwise the player dies.

@@ -19,6 +19,13 @@ constexpr float kPushSpeed = Motion::playerSpeed;
 constexpr float kSharedCellRadius = 0.1f;
 constexpr int kLeft = -1;
 constexpr int kRight = 1;
+
+// A stone moves down into a magic wall with room (to be converted) and into lava (to be
+// swallowed).
+bool SinksInto(const engine::Object& below) {
+    return (below.tag == tags::kMagicWall && !ChangeToDiamondAndBack::IsOccupied(below)) ||
+           below.tag == tags::kLava;
+}
 }  // namespace
 
 void Stone::Awake() {
@@ -56,14 +63,7 @@ bool Stone::CheckEmptyAndMoveLeft() {
 }
 
 void Stone::CheckOverlapping() {
-    auto& physics = engine::World::Current().physics();
-    for (engine::Collider* c : physics.OverlapCircleAll(position().xy(), kSharedCellRadius)) {
-        const engine::Object& other = c->gameObject();
-        if (&other != object() && other.tag != tags::kPlayer) {
-            engine::Destroy(object());
-            return;
-        }
-    }
+    if (SharesCellWithOtherThanPlayer(gameObject(), kSharedCellRadius)) engine::Destroy(object());
 }
 
 void Stone::FixedUpdate() {
@@ -87,28 +87,11 @@ void Stone::Decide() {
         checkedOverlapping = true;
     }
     speedRotation = 0;
-    if (engine::Collider* below = Rays().Down()) {
-        const std::string& tag = below->gameObject().tag;
-        // A stone that never stood (falling, rolling, just placed) crushes the player under it;
-        // one resting on the player does not.
-        if (tag == tags::kPlayer && !isStanding && player &&
-            IsWithin(Vec3::Distance(position(), player->position()), FallingRays::kLethalReach) &&
-            player->LethalHit())
-            engine::Destroy(object());
-        isStanding = true;
-        if ((tag == tags::kMagicWall && !ChangeToDiamondAndBack::IsOccupied(below->gameObject())) ||
-            tag == tags::kLava) {
-            targetPosition = targetPosition + Vec3::Down();
-        } else if (IsRollOff(tag)) {
-            const FallingRays rays = Rays();
-            rays.TryRoll(kRight, canRollRight, speedRotation, isStanding);
-            rays.TryRoll(kLeft, canRollLeft, speedRotation, isStanding);
-        }
-    } else {
-        isStanding = false;
-        targetPosition = targetPosition + Vec3::Down();
-        speed = kFallSpeed;
-    }
+    const FallingRays::State motion{isStanding,    canRollLeft,    canRollRight,
+                                    speedRotation, targetPosition, speed};
+    Rays().Arrive(motion, player ? &player->gameObject() : nullptr, SinksInto, kFallSpeed, [this] {
+        if (player->LethalHit()) engine::Destroy(object());
+    });
     // A stone on its way down (falling or sinking) carries out no push: added to the move down,
     // the push would send it diagonally into a cell no ray looked at.
     if (targetPosition != position()) canMoveRight = canMoveLeft = false;
@@ -123,30 +106,10 @@ void Stone::Decide() {
         targetPosition = targetPosition + Vec3::Left();
         speed = kPushSpeed;
     }
-    if (canRollLeft) {
-        if (canRollRight) {
-            // Free on both sides: rolling right wins.
-            speedRotation = -FallingRays::kRollTurn;
-            canRollLeft = false;
-        } else if (!pushed) {
-            targetPosition = targetPosition + Vec3::Left();
-            speed = FallingRays::kRollSpeed;
-        }
-    }
-    if (canRollRight && !pushed) {
-        targetPosition = targetPosition + Vec3::Right();
-        speed = FallingRays::kRollSpeed;
-    }
+    FallingRays::Roll(motion, pushed);
     canMoveRight = canMoveLeft = canRollLeft = canRollRight = false;
 }
 
 void Stone::OnMouseOver() {
-    if (!Explosion::FireArmedBomb(gameplayManger.get())) return;
-    for (const BlastCell& cell : Explosion::BlastCells(position()))
-        StartCoroutine(ExplosionIE(cell.x, cell.y));
-}
-
-engine::Routine Stone::ExplosionIE(int x, int y) {
-    co_await engine::WaitForSeconds(Explosion::kBombDelay);
-    Explosion::SpawnBombCell(gameplayManger.get(), x, y);
+    Explosion::TapToFireBomb(*this, gameplayManger);
 }

@@ -38,6 +38,4 @@ private:
     FallingRays Rays() const;
     // The choice taken on arrival at a cell centre: stand, fall, sink, roll or be pushed.
     void Decide();
-    // One cell of the bomb blast fired by tapping this stone.
-    engine::Routine ExplosionIE(int x, int y);
 };

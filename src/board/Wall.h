@@ -12,8 +12,4 @@ public:
 
     void Awake() override;
     void OnMouseOver() override;
-
-private:
-    // One cell of the bomb blast fired by tapping this wall.
-    engine::Routine ExplosionIE(int x, int y);
 };

@@ -198,7 +198,7 @@ map
     // The player arrives on the open gate.
     Player* p = player();
     p->gameObject().SetPosition({3, 2, 0});
-    p->SetPosition({3, 2, 0});
+    p->SetTargetPosition({3, 2, 0});
     Step();
     ASSERT_TRUE(gm()->enteredGate);
     const engine::Vec3 standing = monster->position();
