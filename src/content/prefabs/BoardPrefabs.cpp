@@ -160,8 +160,9 @@ void RegisterBoardPrefabs() {
         {"Lava", BuildLava},          {"Explosion", BuildExplosion},
         {"Sparkle", BuildSparkle},
     };
-    for (const auto& [name, build] : builders) {
-        const ElementKind* kind = elements::ByName(name);
+    for (const auto& builder : builders) {
+        const ElementKind* kind = elements::ByName(builder.first);
+        const Builder build = builder.second;
         Resources::Register(kind->templatePath, [kind, build](Object& o) { build(o, *kind); });
     }
     Resources::Register("Prefabs/HearhGone", BuildHeartGone);
