@@ -64,11 +64,7 @@ std::string LoadAppSettings(const std::string& path, AppSettings& settings) {
                 problem = "unknown setting \"" + key + "\"";
         }
         if (!problem.empty() && firstError.empty())
-            firstError.append(path)
-                .append(":")
-                .append(std::to_string(number))
-                .append(": ")
-                .append(problem);
+            firstError = path + ":" + std::to_string(number) + ": " + problem;
     }
     return firstError;
 }
