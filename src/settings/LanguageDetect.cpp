@@ -7,7 +7,7 @@
 std::string LanguageDetect::GetLanguage() {
     std::string stored = PlayerPrefsManager::GetLanguageKey();
     if (!stored.empty()) return stored;
-    const std::string device = engine::DeviceLanguage();
+    std::string device = engine::DeviceLanguage();
     if (!device.empty() && Constans::TRANSLATIONS().count(device)) return device;
     return "en";
 }

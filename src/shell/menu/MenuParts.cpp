@@ -29,7 +29,7 @@ eui::Button* Button(engine::Object* parent, const std::string& name, const std::
 }
 
 engine::Object* Panel(engine::Object* canvas, const std::string& name, const std::string& titleKey,
-                      engine::Vec2 size, std::function<void()> onClose) {
+                      engine::Vec2 size, const std::function<void()>& onClose) {
     engine::Object* panel = eui::CreateUiObject(canvas, name);
     // The dimmed screen behind takes the pointer, so the menu below cannot be pressed.
     engine::Object* box = content::ui::PanelFrame(*panel, size);

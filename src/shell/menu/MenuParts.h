@@ -23,7 +23,7 @@ engine::ui::Button* Button(engine::Object* parent, const std::string& name, cons
 // A panel over the whole screen with a title, a close button in its corner and its own keyboard
 // scope whose back key closes it; the content goes into Body(panel).
 engine::Object* Panel(engine::Object* canvas, const std::string& name, const std::string& titleKey,
-                      engine::Vec2 size, std::function<void()> onClose);
+                      engine::Vec2 size, const std::function<void()>& onClose);
 engine::Object* Body(engine::Object* panel);
 
 }  // namespace shell::menu
