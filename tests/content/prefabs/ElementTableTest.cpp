@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/physics/Collider.h"
+#include "shell/menu/MenuPrefabs.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -88,20 +89,11 @@ TEST_F(ElementTableTest, ATemplatePathThatNamesNothingIsLoggedByName) {
 // Every "Prefabs/..." and "Sound/..." path written in the game's code resolves, so a misspelt
 // path fails here and not in the middle of a play.
 TEST_F(ElementTableTest, EveryTemplateAndSoundPathTheCodeNamesResolves) {
-    // The in-game screens whose templates the HUD and panel work registers.
-    const std::set<std::string> screensStillToCome = {"Prefabs/BombButton",
-                                                      "Prefabs/ButtonsPanel",
-                                                      "Prefabs/ExtraLiveHolder",
-                                                      "Prefabs/GameOverPanel",
-                                                      "Prefabs/HowMuchToCollectText",
-                                                      "Prefabs/LevelClassicCompleted",
-                                                      "Prefabs/LoadingPanel",
-                                                      "Prefabs/PauseButton",
-                                                      "Prefabs/PausePanel",
-                                                      "Prefabs/PausePanelPlayerLevel",
-                                                      "Prefabs/PlayerLevelCompleted",
-                                                      "Prefabs/PlayerLevelGameOver",
-                                                      "Prefabs/TimeText"};
+    // The board's templates are registered by the fixture; the menus' are the shell's.
+    shell::RegisterMenuPrefabs();
+    // The time challenge's bomb button and the players' level loading panel come with those
+    // modes' screens.
+    const std::set<std::string> screensStillToCome = {"Prefabs/BombButton", "Prefabs/LoadingPanel"};
     const std::regex path("\"((Prefabs|Sound)/[^\"./][^\"]*)\"");
     std::set<std::string> named;
     const auto src = std::filesystem::path(KRUMBEL_SOURCE_DIR) / "src";
