@@ -91,9 +91,8 @@ TEST_F(ElementTableTest, ATemplatePathThatNamesNothingIsLoggedByName) {
 TEST_F(ElementTableTest, EveryTemplateAndSoundPathTheCodeNamesResolves) {
     // The board's templates are registered by the fixture; the menus' are the shell's.
     shell::RegisterMenuPrefabs();
-    // The time challenge's bomb button and the players' level loading panel come with those
-    // modes' screens.
-    const std::set<std::string> screensStillToCome = {"Prefabs/BombButton", "Prefabs/LoadingPanel"};
+    // The players' level loading panel comes with that mode's screens.
+    const std::set<std::string> screensStillToCome = {"Prefabs/LoadingPanel"};
     const std::regex path("\"((Prefabs|Sound)/[^\"./][^\"]*)\"");
     std::set<std::string> named;
     const auto src = std::filesystem::path(KRUMBEL_SOURCE_DIR) / "src";
