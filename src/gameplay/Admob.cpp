@@ -1,18 +1,14 @@
 #include "gameplay/Admob.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/SurvivingInstance.h"
 #include "platform/core/World.h"
 #include "platform/services/AppSettings.h"
 
 Admob* Admob::instance = nullptr;
 
 void Admob::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(object());
-        return;
-    }
-    instance = this;
-    engine::World::Current().DontDestroyOnLoad(object());
+    if (!engine::ClaimSurvivingInstance(this, instance)) return;
 }
 
 void Admob::Start() {

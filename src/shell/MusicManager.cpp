@@ -1,6 +1,7 @@
 #include "shell/MusicManager.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/SurvivingInstance.h"
 #include "platform/core/World.h"
 #include "settings/PlayerPrefsManager.h"
 
@@ -11,13 +12,8 @@ constexpr int kFirstPlayTrack = 1, kLastPlayTrack = 4;
 }
 
 void MusicManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(object());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimSurvivingInstance(this, instance)) return;
     engine::World& world = engine::World::Current();
-    world.DontDestroyOnLoad(object());
     audioSource = gameObject().GetComponent<engine::AudioSource>();
     if (!audioSource) audioSource = gameObject().AddComponent<engine::AudioSource>();
     // Every completed load, the first scene's own included, picks the track.

@@ -1,6 +1,7 @@
 #include "shell/RateGameManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/SurvivingInstance.h"
 #include "platform/core/World.h"
 #include "settings/PlayerPrefsManager.h"
 #include "shell/MainMenuManager.h"
@@ -8,12 +9,7 @@
 RateGameManager* RateGameManager::instance = nullptr;
 
 void RateGameManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(object());
-        return;
-    }
-    instance = this;
-    engine::World::Current().DontDestroyOnLoad(object());
+    if (!engine::ClaimSurvivingInstance(this, instance)) return;
     menuManager = engine::FindObjectOfType<MainMenuManager>();
 }
 

@@ -69,13 +69,4 @@ std::string LoadAppSettings(const std::string& path, AppSettings& settings) {
     return firstError;
 }
 
-std::string DefaultConfigDir() {
-    // Relative XDG paths are invalid by the XDG rules and are ignored.
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/krumbel";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.config/krumbel";
-    return "krumbel";
-}
-
 }  // namespace engine

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/XdgFolders.h"
+
 namespace engine {
 
 // The settings that are not player preferences: which server the game talks to and the links
@@ -27,8 +29,5 @@ struct AppSettings {
 // "PATH:LINE: message" for an unreadable file, a line without '=' or an unknown key; the good
 // lines before and after a bad one still apply.
 std::string LoadAppSettings(const std::string& path, AppSettings& settings);
-
-// $XDG_CONFIG_HOME/krumbel, else ~/.config/krumbel.
-std::string DefaultConfigDir();
 
 }  // namespace engine

@@ -287,14 +287,4 @@ void SqlitePreferencesStore::Commit() {
     commitFailureReported = true;
 }
 
-std::string DefaultDataDir() {
-    // Relative XDG paths are invalid by the XDG rules and are ignored.
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/krumbel";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/krumbel";
-    // Without a home folder the data lives beside the working folder rather than nowhere.
-    return "krumbel";
-}
-
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/services/PreferencesStore.h"
+#include "platform/services/XdgFolders.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -60,8 +61,5 @@ private:
     std::map<std::string, StoredRule> pending;
     bool commitFailureReported = false;
 };
-
-// The folder for the player's saved data: $XDG_DATA_HOME/krumbel, else ~/.local/share/krumbel.
-std::string DefaultDataDir();
 
 }  // namespace engine
