@@ -1,6 +1,5 @@
 #include "platform/services/AppSettings.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

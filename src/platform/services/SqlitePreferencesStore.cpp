@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <climits>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
