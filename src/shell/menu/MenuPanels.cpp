@@ -136,8 +136,7 @@ engine::Object* RankingPanel(engine::Object* canvas, MainMenuManager* menu) {
     engine::Object* panel = Panel(canvas, "RankingPanel", "top_100", {1300, 900},
                                   [menu] { menu->CloseRankingPanel(); });
     engine::Object* body = Body(panel);
-    ui::UiText* waiting = Label(body, "internet_req", 36, Row(200, 100));
-    waiting->color = kSmallText;
+    // The lists of the best players fill the body; until they come, only the name can change.
     Button(body, "ChangeNameButton", "click_to_change_name", "UI/Arrow",
            [menu] { menu->ShowChangeNamePanel(); },
            {.anchorMin = {0.5f, 0},
