@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 
+#include "BenchBoards.h"
 #include "content/GameContent.h"
 #include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
@@ -12,54 +12,6 @@
 #include "platform/services/PreferencesStore.h"
 
 namespace {
-
-// A side x side board framed by bricks and filled at rest: soil, walls, stones and diamonds on
-// soil, and a few monsters boxed in, so the cost measured is the engine's own per step.
-std::string RestingBoard(int side) {
-    std::mt19937 rng(11);
-    std::vector<std::string> rows(size_t(side + 2), std::string(size_t(side + 2), '#'));
-    for (int y = 1; y <= side; ++y)
-        for (int x = 1; x <= side; ++x) {
-            const int r = int(rng() % 100);
-            char c = r < 70 ? '.' : r < 82 ? '=' : r < 91 ? 'o' : r < 99 ? '*' : 'S';
-            // Stones and diamonds rest on soil, so nothing falls or rolls.
-            if ((c == 'o' || c == '*') && y < side) rows[size_t(y + 1)][size_t(x)] = '.';
-            rows[size_t(y)][size_t(x)] = c;
-        }
-    rows[1][1] = 'P';
-    std::string text = "goal 1000\nmap\n";
-    for (auto& r : rows) text += r + "\n";
-    return text;
-}
-
-// A board where things move: stones and diamonds in open space that fall and roll, monsters
-// wandering corridors, lava spreading into a cavity.
-std::string BusyBoard(int side) {
-    std::mt19937 rng(5);
-    std::vector<std::string> rows(size_t(side + 2), std::string(size_t(side + 2), '#'));
-    for (int y = 1; y <= side; ++y)
-        for (int x = 1; x <= side; ++x) {
-            const int r = int(rng() % 1000);
-            char c = ' ';
-            if (r < 90)
-                c = 'o';
-            else if (r < 180)
-                c = '*';
-            else if (r < 186)
-                c = 'B';
-            else if (r < 400)
-                c = '.';
-            else if (r < 460)
-                c = '=';
-            rows[size_t(y)][size_t(x)] = c;
-        }
-    rows[size_t(side / 2)][size_t(side / 2)] = 'L';
-    rows[size_t(side / 2) + 1][size_t(side / 2) + 3] = 'L';
-    rows[1][1] = 'P';
-    std::string text = "goal 1000\nmap\n";
-    for (auto& r : rows) text += r + "\n";
-    return text;
-}
 
 // Steps a board; with restartEvery > 0 the board is laid out afresh every that many steps
 // (untimed), so a busy board is measured while it is busy rather than after it settles.
@@ -92,13 +44,13 @@ void RunBoard(benchmark::State& state, const std::string& text, long restartEver
 }
 
 void BM_RestingBoard57(benchmark::State& state) {
-    RunBoard(state, RestingBoard(57));
+    RunBoard(state, bench::RestingBoard(57));
 }
 void BM_RestingBoard10k(benchmark::State& state) {
-    RunBoard(state, RestingBoard(98));
+    RunBoard(state, bench::RestingBoard(98));
 }
 void BM_BusyBoard57(benchmark::State& state) {
-    RunBoard(state, BusyBoard(57));
+    RunBoard(state, bench::BusyBoard(57));
 }
 
 }  // namespace
