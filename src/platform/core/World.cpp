@@ -316,7 +316,9 @@ void World::ApplyDestroys() {
         pendingDestroy_.clear();
         for (Object* o : list) DestroyNow(o);
     }
-    if (anyDied_) Compact();
+    // The lists are swept once the dead make up a quarter of the objects, so a step that
+    // removes one element costs that element, not the whole scene.
+    if (deadObjects_ > 0 && deadObjects_ * 4 >= objects_.size()) Compact();
 }
 
 void World::DestroyNow(Object* o) {
@@ -334,11 +336,11 @@ void World::DestroyNow(Object* o) {
     for (Object* child : o->children_) child->parent_ = nullptr;
     o->children_.clear();
     *o->alive_ = false;
-    anyDied_ = true;
+    ++deadObjects_;
 }
 
 void World::Compact() {
-    anyDied_ = false;
+    deadObjects_ = 0;
     auto deadComp = [](Component* c) { return c->gameObject().IsDestroyed(); };
     for (auto* list : {&components_, &fixedUpdates_, &updates_, &lateUpdates_})
         list->erase(std::remove_if(list->begin(), list->end(), deadComp), list->end());

@@ -56,7 +56,8 @@ public:
     Object* Find(const std::string& name) const;  // active objects only
     Object* FindWithTag(const std::string& tag) const;
     std::vector<Object*> FindGameObjectsWithTag(const std::string& tag) const;
-    size_t ObjectCount() const { return objects_.size(); }
+    size_t ObjectCount() const { return objects_.size() - deadObjects_; }  // living ones
+    // Every object, also destroyed ones not yet swept away (IsDestroyed tells them apart).
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
 
     PhysicsWorld& physics() { return physics_; }
@@ -157,7 +158,8 @@ private:
         double due;
     };
     std::vector<Delayed> delayedDestroy_;
-    bool anyDied_ = false;
+    // Destroyed objects not yet swept out of the lists; they are inert until then.
+    size_t deadObjects_ = 0;
     PhysicsWorld physics_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     unsigned long long waitSeq_ = 0;

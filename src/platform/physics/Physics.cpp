@@ -8,8 +8,11 @@ namespace {
 // Shapes that only touch do not overlap; this margin keeps float noise from deciding it.
 constexpr float kTouchMargin = 1e-5f;
 
+// The cell whose centre is nearest: cells are centred on whole coordinates.
 int CellOf(float v) {
-    return int(std::floor(v + 0.5f));
+    const float u = v + 0.5f;
+    const int i = int(u);
+    return float(i) > u ? i - 1 : i;
 }
 
 // A ray that grazes a shape (starts on its edge, runs along it, or ends on it) hits it. Positions
@@ -78,7 +81,8 @@ bool PhysicsWorld::Overlaps(const Collider& a, const Collider& b) {
 }
 
 bool PhysicsWorld::Usable(const Collider* c, int layerMask) const {
-    return c && c->IsActiveAndEnabled() && (layerMask & Layers::Mask(c->gameObject().layer));
+    // Every collider in the index takes part, so only its layer is left to check.
+    return layerMask & Layers::Mask(c->gameObject().layer);
 }
 
 void PhysicsWorld::Add(Collider* c) {
@@ -134,8 +138,45 @@ void PhysicsWorld::Clear() {
     proxies_.clear();
     freeProxies_.clear();
     cells_.clear();
+    cellX0_ = cellY0_ = cellsWide_ = cellsHigh_ = 0;
     dirty_.clear();
     pairs_.clear();
+}
+
+std::vector<int>* PhysicsWorld::CellAt(int cx, int cy) {
+    const int x = cx - cellX0_, y = cy - cellY0_;
+    if (x < 0 || y < 0 || x >= cellsWide_ || y >= cellsHigh_) return nullptr;
+    return &cells_[size_t(y) * size_t(cellsWide_) + size_t(x)];
+}
+
+const std::vector<int>* PhysicsWorld::CellAt(int cx, int cy) const {
+    return const_cast<PhysicsWorld*>(this)->CellAt(cx, cy);
+}
+
+void PhysicsWorld::Cover(int minX, int minY, int maxX, int maxY) {
+    if (cellsWide_ > 0 && minX >= cellX0_ && minY >= cellY0_ && maxX < cellX0_ + cellsWide_ &&
+        maxY < cellY0_ + cellsHigh_)
+        return;
+    int x0 = minX, y0 = minY, x1 = maxX, y1 = maxY;
+    if (cellsWide_ > 0) {
+        // Half the current size again on each side that grows, so a board laid out cell by
+        // cell regrows a few times, not once per row.
+        const int padX = std::max(8, cellsWide_ / 2), padY = std::max(8, cellsHigh_ / 2);
+        x0 = minX < cellX0_ ? minX - padX : cellX0_;
+        y0 = minY < cellY0_ ? minY - padY : cellY0_;
+        x1 = maxX >= cellX0_ + cellsWide_ ? maxX + padX : cellX0_ + cellsWide_ - 1;
+        y1 = maxY >= cellY0_ + cellsHigh_ ? maxY + padY : cellY0_ + cellsHigh_ - 1;
+    }
+    std::vector<std::vector<int>> grown(size_t(x1 - x0 + 1) * size_t(y1 - y0 + 1));
+    for (int y = 0; y < cellsHigh_; ++y)
+        for (int x = 0; x < cellsWide_; ++x)
+            grown[size_t(y + cellY0_ - y0) * size_t(x1 - x0 + 1) + size_t(x + cellX0_ - x0)] =
+                std::move(cells_[size_t(y) * size_t(cellsWide_) + size_t(x)]);
+    cells_ = std::move(grown);
+    cellX0_ = x0;
+    cellY0_ = y0;
+    cellsWide_ = x1 - x0 + 1;
+    cellsHigh_ = y1 - y0 + 1;
 }
 
 void PhysicsWorld::InsertCells(int p) {
@@ -145,20 +186,19 @@ void PhysicsWorld::InsertCells(int p) {
     px.cellMinY = CellOf(b.minY + kTouchMargin);
     px.cellMaxX = CellOf(b.maxX - kTouchMargin);
     px.cellMaxY = CellOf(b.maxY - kTouchMargin);
-    for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx)
-        for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy) cells_[CellKey(cx, cy)].push_back(p);
+    Cover(px.cellMinX, px.cellMinY, px.cellMaxX, px.cellMaxY);
+    for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
+        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) CellAt(cx, cy)->push_back(p);
 }
 
 void PhysicsWorld::EraseCells(int p) {
     Proxy& px = proxies_[p];
-    for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx)
-        for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy) {
-            auto it = cells_.find(CellKey(cx, cy));
-            if (it == cells_.end()) continue;
-            auto& v = it->second;
-            v.erase(std::remove(v.begin(), v.end(), p), v.end());
-            if (v.empty()) cells_.erase(it);
-        }
+    for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
+        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx)
+            if (std::vector<int>* v = CellAt(cx, cy)) {
+                auto it = std::find(v->begin(), v->end(), p);
+                if (it != v->end()) v->erase(it);
+            }
     px.cellMaxX = px.cellMinX - 1;
 }
 
@@ -180,18 +220,20 @@ void PhysicsWorld::ForEachInBox(const Aabb& box, F&& f) const {
         std::fill(visited_.begin(), visited_.end(), 0);
         visitStamp_ = 1;
     }
-    const int x0 = CellOf(box.minX), x1 = CellOf(box.maxX), y0 = CellOf(box.minY),
-              y1 = CellOf(box.maxY);
-    for (int cx = x0; cx <= x1; ++cx)
-        for (int cy = y0; cy <= y1; ++cy) {
-            auto it = cells_.find(CellKey(cx, cy));
-            if (it == cells_.end()) continue;
-            for (int p : it->second) {
+    // Colliders lie only within the extent, so the box is clipped to it.
+    const int x0 = std::max(CellOf(box.minX), cellX0_),
+              x1 = std::min(CellOf(box.maxX), cellX0_ + cellsWide_ - 1),
+              y0 = std::max(CellOf(box.minY), cellY0_),
+              y1 = std::min(CellOf(box.maxY), cellY0_ + cellsHigh_ - 1);
+    for (int cy = y0; cy <= y1; ++cy) {
+        const std::vector<int>* row = &cells_[size_t(cy - cellY0_) * size_t(cellsWide_)];
+        for (int cx = x0; cx <= x1; ++cx)
+            for (int p : row[cx - cellX0_]) {
                 if (visited_[p] == visitStamp_) continue;
                 visited_[p] = visitStamp_;
                 f(p);
             }
-        }
+    }
 }
 
 RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float length, int layerMask,

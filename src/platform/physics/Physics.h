@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -16,10 +15,12 @@ struct RaycastHit {
     explicit operator bool() const { return collider != nullptr; }
 };
 
-// The collision layer: a uniform spatial hash of 1-unit cells over box and circle colliders.
-// It answers ray casts and circle overlaps and, after each physics step, works out which pairs
-// started, kept or stopped overlapping. Only colliders that moved since the last pass are
-// re-examined, so a board at rest costs nothing.
+// The collision layer: a dense array of 1-unit cells over the extent of box and circle colliders
+// (grown when one leaves it). It answers ray casts and circle overlaps and, after each physics
+// step, works out which pairs started, kept or stopped overlapping. Only colliders that moved
+// since the last pass are re-examined, so a board at rest costs nothing.
+// Only colliders that take part (enabled, on an active, living object) are in the index: a
+// collider joins when it wakes or is enabled and leaves when disabled, deactivated or destroyed.
 class PhysicsWorld {
 public:
     void Add(Collider* c);
@@ -51,9 +52,11 @@ private:
         bool dirty = false;
         std::vector<int> partners;
     };
-    static uint64_t CellKey(int cx, int cy) {
-        return (uint64_t(uint32_t(cx)) << 32) | uint32_t(cy);
-    }
+    // The cell list at a cell, null outside the extent.
+    std::vector<int>* CellAt(int cx, int cy);
+    const std::vector<int>* CellAt(int cx, int cy) const;
+    // Grows the extent to hold the cell range, with room to spare so growth stays rare.
+    void Cover(int minX, int minY, int maxX, int maxY);
     void InsertCells(int p);
     void EraseCells(int p);
     void DropPairs(int p);
@@ -63,7 +66,9 @@ private:
 
     std::vector<Proxy> proxies_;
     std::vector<int> freeProxies_;
-    std::unordered_map<uint64_t, std::vector<int>> cells_;
+    // Cells of the extent, row by row from (cellX0_, cellY0_).
+    std::vector<std::vector<int>> cells_;
+    int cellX0_ = 0, cellY0_ = 0, cellsWide_ = 0, cellsHigh_ = 0;
     std::vector<int> dirty_;
     // Overlapping pairs keyed by the creation order of the two objects, so calls are repeatable.
     std::map<std::pair<uint64_t, uint64_t>, std::pair<int, int>> pairs_;
