@@ -32,6 +32,10 @@ bool ChangeToDiamondAndBack::IsOccupied(const engine::Object& magicWall) {
     return false;
 }
 
+bool ChangeToDiamondAndBack::ListensForStay(const engine::Collider& other) const {
+    return other.gameObject().tag == tags::kGem || other.gameObject().tag == tags::kStone;
+}
+
 void ChangeToDiamondAndBack::OnTriggerStay(engine::Collider& other) {
     if (isChanged) return;
     if (!gameplayManager) gameplayManager = engine::FindObjectOfType<BoardPlay>();

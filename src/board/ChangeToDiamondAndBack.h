@@ -17,6 +17,7 @@ public:
 
     void Awake() override;
     void OnTriggerStay(engine::Collider& other) override;
+    bool ListensForStay(const engine::Collider& other) const override;
     void OnTriggerExit(engine::Collider& other) override;
 
     // The nearest whole number, halves going to the even one (0.5 -> 0, 1.5 -> 2, -2.5 -> -2).

@@ -174,6 +174,10 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().tag == tags::kLava) Explode(position().xy());
 }
 
+bool Enemy::ListensForStay(const engine::Collider& other) const {
+    return IsCrushing(other.gameObject().tag) || IsSolidInside(other.gameObject().tag);
+}
+
 void Enemy::OnTriggerStay(engine::Collider& other) {
     if (exploded_) return;
     const engine::Object& o = other.gameObject();

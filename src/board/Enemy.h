@@ -41,6 +41,7 @@ public:
     void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
+    bool ListensForStay(const engine::Collider& other) const override;
 
     void Explode(engine::Vec2 position);
 

@@ -66,6 +66,10 @@ void Gem::Decide() {
     canRollLeft = canRollRight = false;
 }
 
+bool Gem::ListensForStay(const engine::Collider& other) const {
+    return other.gameObject().tag == tags::kPlayer;
+}
+
 void Gem::OnTriggerStay(engine::Collider& other) {
     CollectBy(*this, gameplayManager.get(), other.gameObject(), true);
 }

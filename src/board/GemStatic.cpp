@@ -11,6 +11,10 @@ void GemStatic::Awake() {
     player = engine::FindObjectOfType<Player>();
 }
 
+bool GemStatic::ListensForStay(const engine::Collider& other) const {
+    return other.gameObject().tag == tags::kPlayer;
+}
+
 void GemStatic::OnTriggerStay(engine::Collider& other) {
     // Static diamonds belong to classic levels, which score no points.
     Gem::CollectBy(*this, gameplayManager.get(), other.gameObject(), false);

@@ -14,4 +14,5 @@ public:
 
     void Awake() override;
     void OnTriggerStay(engine::Collider& other) override;
+    bool ListensForStay(const engine::Collider& other) const override;
 };

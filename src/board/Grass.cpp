@@ -7,6 +7,10 @@ void Grass::Awake() {
     myCollider = gameObject().collider();
 }
 
+bool Grass::ListensForStay(const engine::Collider& other) const {
+    return other.gameObject().tag == tags::kPlayer;
+}
+
 void Grass::OnTriggerStay(engine::Collider& other) {
     // Dug once the player's centre is halfway into the cell.
     if (other.gameObject().tag == tags::kPlayer &&

@@ -8,4 +8,5 @@ public:
     engine::Ref<engine::Collider> myCollider;
     void Awake() override;
     void OnTriggerStay(engine::Collider& other) override;
+    bool ListensForStay(const engine::Collider& other) const override;
 };

@@ -134,6 +134,10 @@ void Lava::OnTriggerEnter(engine::Collider& other) {
     engine::Destroy(object());
 }
 
+bool Lava::ListensForStay(const engine::Collider& other) const {
+    return other.gameObject().tag == tags::kPlayer;
+}
+
 void Lava::OnTriggerStay(engine::Collider& other) {
     engine::Object& o = other.gameObject();
     if (o.tag != tags::kPlayer ||

@@ -27,6 +27,7 @@ public:
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
+    bool ListensForStay(const engine::Collider& other) const override;
 
     // Looks at the four neighbours every 1.5 s, for the lava's whole life.
     engine::Routine CheckFreeSpaceInEnviromentIE();

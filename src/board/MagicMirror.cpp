@@ -14,6 +14,10 @@ void MagicMirror::Update() {
     if (!player) player = engine::FindObjectOfType<Player>();
 }
 
+bool MagicMirror::ListensForStay(const engine::Collider& other) const {
+    return other.gameObject().tag == tags::kPlayer;
+}
+
 void MagicMirror::OnTriggerStay(engine::Collider& other) {
     const engine::Object& o = other.gameObject();
     if (o.tag != tags::kPlayer) return;

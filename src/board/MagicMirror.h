@@ -19,6 +19,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnTriggerStay(engine::Collider& other) override;
+    bool ListensForStay(const engine::Collider& other) const override;
     void OnTriggerExit(engine::Collider& other) override;
 
     // Moves the player to another mirror; with no other mirror the player stays.

@@ -125,6 +125,10 @@ void Player::FixedUpdate() {
     if (verticalSpeed == 0 && horizontalSpeed == 0 && gm) gm->isPlayerSteering = false;
 }
 
+bool Player::ListensForStay(const engine::Collider& other) const {
+    return other.gameObject().tag == tags::kEnemy || other.gameObject().tag == tags::kStone;
+}
+
 void Player::OnTriggerStay(engine::Collider& other) {
     BoardPlay* gm = gameplayManager.get();
     if (!gm) return;

@@ -24,6 +24,7 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerStay(engine::Collider& other) override;
+    bool ListensForStay(const engine::Collider& other) const override;
 
     void moveUp();
     void moveDown();

@@ -24,6 +24,9 @@ public:
     virtual void LateUpdate() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
+    // Whether OnTriggerStay can do anything with the other collider. Asked once, when the two
+    // begin to overlap; a pair for which no component on either side listens gets no stay calls.
+    virtual bool ListensForStay(const Collider& /*other*/) const { return true; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
     // Called every frame while the pointer is over this object's collider (and not over the UI).
     virtual void OnMouseOver() {}
@@ -48,7 +51,7 @@ public:
     unsigned long long order() const { return order_; }
 
     // The per-frame hooks a component class overrides; the world calls only those.
-    enum Hook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    enum Hook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kTriggerStay = 8 };
     unsigned hooks() const { return hooks_; }
 
 protected:
@@ -65,7 +68,8 @@ private:
     unsigned hooks_ = 0;
 };
 
-// Which per-frame hooks T overrides (a hook T merely inherits from Component is not called).
+// Which per-frame and stay hooks T overrides (a hook T merely inherits from Component is not
+// called).
 template <class T>
 constexpr unsigned HooksOf() {
     unsigned h = 0;
@@ -75,6 +79,8 @@ constexpr unsigned HooksOf() {
         h |= Component::kUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
         h |= Component::kLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>)
+        h |= Component::kTriggerStay;
     return h;
 }
 

@@ -141,6 +141,7 @@ void PhysicsWorld::Clear() {
     cellX0_ = cellY0_ = cellsWide_ = cellsHigh_ = 0;
     dirty_.clear();
     pairs_.clear();
+    stayPairs_.clear();
 }
 
 std::vector<int>* PhysicsWorld::CellAt(int cx, int cy) {
@@ -208,9 +209,19 @@ void PhysicsWorld::DropPairs(int p) {
         auto& qp = proxies_[q].partners;
         qp.erase(std::remove(qp.begin(), qp.end(), p), qp.end());
         const auto a = px.collider->order(), b = proxies_[q].collider->order();
-        pairs_.erase({std::min(a, b), std::max(a, b)});
+        ErasePair({std::min(a, b), std::max(a, b)});
     }
     px.partners.clear();
+}
+
+void PhysicsWorld::ErasePair(const PairKey& key) {
+    if (pairs_.erase(key)) stayPairs_.erase(key);
+}
+
+bool PhysicsWorld::ListensForStay(const Collider& a, const Collider& b) {
+    for (const auto& comp : a.gameObject().components())
+        if ((comp->hooks() & Component::kTriggerStay) && comp->ListensForStay(b)) return true;
+    return false;
 }
 
 template <class F>
@@ -335,7 +346,7 @@ void PhysicsWorld::RunOverlapPass() {
                 continue;
             }
             const Key key{std::min(c->order(), o->order()), std::max(c->order(), o->order())};
-            pairs_.erase(key);
+            ErasePair(key);
             px.partners.erase(px.partners.begin() + long(i));
             auto& qp = proxies_[q].partners;
             qp.erase(std::remove(qp.begin(), qp.end(), p), qp.end());
@@ -351,6 +362,7 @@ void PhysicsWorld::RunOverlapPass() {
             const Key key{std::min(c->order(), o->order()), std::max(c->order(), o->order())};
             const auto pr = c->order() < o->order() ? std::pair{p, q} : std::pair{q, p};
             pairs_[key] = pr;
+            if (ListensForStay(*c, *o) || ListensForStay(*o, *c)) stayPairs_[key] = pr;
             px.partners.push_back(q);
             proxies_[q].partners.push_back(p);
             entered.push_back({key, pr});
@@ -376,9 +388,9 @@ void PhysicsWorld::RunOverlapPass() {
         both(proxies_[pr.first].collider, proxies_[pr.second].collider,
              [](Component* comp, Collider& other) { comp->OnTriggerEnter(other); });
     }
-    std::vector<std::pair<Key, std::pair<int, int>>> staying(pairs_.begin(), pairs_.end());
+    std::vector<std::pair<Key, std::pair<int, int>>> staying(stayPairs_.begin(), stayPairs_.end());
     for (auto& [key, pr] : staying) {
-        if (!pairs_.count(key)) continue;
+        if (!stayPairs_.count(key)) continue;
         both(proxies_[pr.first].collider, proxies_[pr.second].collider,
              [](Component* comp, Collider& other) { comp->OnTriggerStay(other); });
     }

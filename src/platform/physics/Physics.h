@@ -60,6 +60,10 @@ private:
     void InsertCells(int p);
     void EraseCells(int p);
     void DropPairs(int p);
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    void ErasePair(const PairKey& key);
+    // Some component of a's object listens for stays with b.
+    static bool ListensForStay(const Collider& a, const Collider& b);
     template <class F>
     void ForEachInBox(const Aabb& box, F&& f) const;
     bool Usable(const Collider* c, int layerMask) const;
@@ -71,7 +75,9 @@ private:
     int cellX0_ = 0, cellY0_ = 0, cellsWide_ = 0, cellsHigh_ = 0;
     std::vector<int> dirty_;
     // Overlapping pairs keyed by the creation order of the two objects, so calls are repeatable.
-    std::map<std::pair<uint64_t, uint64_t>, std::pair<int, int>> pairs_;
+    std::map<PairKey, std::pair<int, int>> pairs_;
+    // The overlapping pairs that get stay calls: some component on either side listens.
+    std::map<PairKey, std::pair<int, int>> stayPairs_;
     mutable std::vector<int> scratch_;
     size_t lastPassExamined_ = 0;
     mutable uint32_t visitStamp_ = 0;
