@@ -4,10 +4,10 @@
 #include "platform/physics/Collider.h"
 
 bool SharesCellWithOtherThanPlayer(const engine::Object& self, float radius) {
-    auto& physics = engine::World::Current().physics();
-    for (engine::Collider* c : physics.OverlapCircleAll(self.position().xy(), radius)) {
-        const engine::Object& other = c->gameObject();
-        if (&other != &self && other.tag != tags::kPlayer) return true;
-    }
-    return false;
+    // Any one will do, so the first found is taken without collecting and sorting them all.
+    return engine::World::Current().physics().OverlapCircleFirst(
+               self.position().xy(), radius, engine::Layers::kAll, [&](const engine::Collider& c) {
+                   const engine::Object& other = c.gameObject();
+                   return &other != &self && other.tag != tags::kPlayer;
+               }) != nullptr;
 }

@@ -118,6 +118,11 @@ void Lava::Update() {
 }
 
 void Lava::CheckOverlapping() {
+    // Nothing entered, left or moved at the centre since the last look: the answer holds.
+    const uint64_t stamp =
+        engine::World::Current().physics().CircleStamp(position().xy(), kCellProbeRadius);
+    if (stamp == checkedStamp_) return;
+    checkedStamp_ = stamp;
     if (SharesCellWithOtherThanPlayer(gameObject(), kCellProbeRadius)) engine::Destroy(object());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Prefab.h"
@@ -43,4 +44,6 @@ private:
     void ForgetPendingSpawn(engine::Vec2 cell);
     // Cells this lava's waiting spawns will fill.
     std::vector<engine::Vec2> pendingSpawns_;
+    // The collision layer's stamp of the centre when CheckOverlapping last looked.
+    uint64_t checkedStamp_ = ~uint64_t(0);
 };

@@ -8,13 +8,6 @@ namespace {
 // Shapes that only touch do not overlap; this margin keeps float noise from deciding it.
 constexpr float kTouchMargin = 1e-5f;
 
-// The cell whose centre is nearest: cells are centred on whole coordinates.
-int CellOf(float v) {
-    const float u = v + 0.5f;
-    const int i = int(u);
-    return float(i) > u ? i - 1 : i;
-}
-
 // A ray that grazes a shape (starts on its edge, runs along it, or ends on it) hits it. Positions
 // drift by a few millionths on their way between cells, so the graze is judged with the margin:
 // otherwise whether a stone sees the player half under it would depend on the column. The end
@@ -56,14 +49,15 @@ float RayCircle(Vec2 o, Vec2 d, Vec2 c, float r, float length) {
     return t <= length + kTouchMargin ? std::max(t, 0.f) : -1;
 }
 
-bool CircleOverlapsBox(Vec2 c, float r, const Aabb& b) {
+}  // namespace
+
+bool PhysicsWorld::CircleOverlapsBox(Vec2 c, float r, const Aabb& b) {
     const float px = std::clamp(c.x, b.minX, b.maxX), py = std::clamp(c.y, b.minY, b.maxY);
     const float dx = c.x - px, dy = c.y - py;
     if (dx == 0 && dy == 0) return true;  // centre inside the box
     const float rr = r - kTouchMargin;
     return rr > 0 && dx * dx + dy * dy < rr * rr;
 }
-}  // namespace
 
 bool PhysicsWorld::Overlaps(const Collider& a, const Collider& b) {
     if (a.shape == Collider::Shape::Box && b.shape == Collider::Shape::Box) {
@@ -78,11 +72,6 @@ bool PhysicsWorld::Overlaps(const Collider& a, const Collider& b) {
     const Collider& circle = a.shape == Collider::Shape::Circle ? a : b;
     const Collider& box = a.shape == Collider::Shape::Circle ? b : a;
     return CircleOverlapsBox(circle.Centre(), circle.WorldRadius(), box.Bounds());
-}
-
-bool PhysicsWorld::Usable(const Collider* c, int layerMask) const {
-    // Every collider in the index takes part, so only its layer is left to check.
-    return layerMask & Layers::Mask(c->gameObject().layer);
 }
 
 void PhysicsWorld::Add(Collider* c) {
@@ -125,6 +114,8 @@ void PhysicsWorld::Moved(Collider* c) {
         CellOf(b.maxY - kTouchMargin) != px.cellMaxY) {
         EraseCells(p);
         InsertCells(p);
+    } else {
+        Touch(px);
     }
     if (!px.dirty) {
         px.dirty = true;
@@ -138,20 +129,11 @@ void PhysicsWorld::Clear() {
     proxies_.clear();
     freeProxies_.clear();
     cells_.clear();
+    stamps_.clear();
     cellX0_ = cellY0_ = cellsWide_ = cellsHigh_ = 0;
     dirty_.clear();
     pairs_.clear();
     stayPairs_.clear();
-}
-
-std::vector<int>* PhysicsWorld::CellAt(int cx, int cy) {
-    const int x = cx - cellX0_, y = cy - cellY0_;
-    if (x < 0 || y < 0 || x >= cellsWide_ || y >= cellsHigh_) return nullptr;
-    return &cells_[size_t(y) * size_t(cellsWide_) + size_t(x)];
-}
-
-const std::vector<int>* PhysicsWorld::CellAt(int cx, int cy) const {
-    return const_cast<PhysicsWorld*>(this)->CellAt(cx, cy);
 }
 
 void PhysicsWorld::Cover(int minX, int minY, int maxX, int maxY) {
@@ -168,12 +150,18 @@ void PhysicsWorld::Cover(int minX, int minY, int maxX, int maxY) {
         x1 = maxX >= cellX0_ + cellsWide_ ? maxX + padX : cellX0_ + cellsWide_ - 1;
         y1 = maxY >= cellY0_ + cellsHigh_ ? maxY + padY : cellY0_ + cellsHigh_ - 1;
     }
-    std::vector<std::vector<int>> grown(size_t(x1 - x0 + 1) * size_t(y1 - y0 + 1));
+    const size_t wide = size_t(x1 - x0 + 1);
+    std::vector<std::vector<int>> grown(wide * size_t(y1 - y0 + 1));
+    std::vector<uint32_t> grownStamps(grown.size(), 0);
     for (int y = 0; y < cellsHigh_; ++y)
-        for (int x = 0; x < cellsWide_; ++x)
-            grown[size_t(y + cellY0_ - y0) * size_t(x1 - x0 + 1) + size_t(x + cellX0_ - x0)] =
-                std::move(cells_[size_t(y) * size_t(cellsWide_) + size_t(x)]);
+        for (int x = 0; x < cellsWide_; ++x) {
+            const size_t to = size_t(y + cellY0_ - y0) * wide + size_t(x + cellX0_ - x0);
+            const size_t from = size_t(y) * size_t(cellsWide_) + size_t(x);
+            grown[to] = std::move(cells_[from]);
+            grownStamps[to] = stamps_[from];
+        }
     cells_ = std::move(grown);
+    stamps_ = std::move(grownStamps);
     cellX0_ = x0;
     cellY0_ = y0;
     cellsWide_ = x1 - x0 + 1;
@@ -189,17 +177,18 @@ void PhysicsWorld::InsertCells(int p) {
     px.cellMaxY = CellOf(b.maxY - kTouchMargin);
     Cover(px.cellMinX, px.cellMinY, px.cellMaxX, px.cellMaxY);
     for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
-        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) CellAt(cx, cy)->push_back(p);
+        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) cells_[Index(cx, cy)].push_back(p);
+    Touch(px);
 }
 
 void PhysicsWorld::EraseCells(int p) {
     Proxy& px = proxies_[p];
     for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
-        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx)
-            if (std::vector<int>* v = CellAt(cx, cy)) {
-                auto it = std::find(v->begin(), v->end(), p);
-                if (it != v->end()) v->erase(it);
-            }
+        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) {
+            std::vector<int>& v = cells_[Index(cx, cy)];
+            v.erase(std::find(v.begin(), v.end(), p));
+        }
+    Touch(px);
     px.cellMaxX = px.cellMinX - 1;
 }
 
@@ -224,40 +213,13 @@ bool PhysicsWorld::ListensForStay(const Collider& a, const Collider& b) {
     return false;
 }
 
-template <class F>
-void PhysicsWorld::ForEachInBox(const Aabb& box, F&& f) const {
-    if (visited_.size() < proxies_.size()) visited_.resize(proxies_.size(), 0);
-    if (++visitStamp_ == 0) {
-        std::fill(visited_.begin(), visited_.end(), 0);
-        visitStamp_ = 1;
-    }
-    // Colliders lie only within the extent, so the box is clipped to it.
-    const int x0 = std::max(CellOf(box.minX), cellX0_),
-              x1 = std::min(CellOf(box.maxX), cellX0_ + cellsWide_ - 1),
-              y0 = std::max(CellOf(box.minY), cellY0_),
-              y1 = std::min(CellOf(box.maxY), cellY0_ + cellsHigh_ - 1);
-    for (int cy = y0; cy <= y1; ++cy) {
-        const std::vector<int>* row = &cells_[size_t(cy - cellY0_) * size_t(cellsWide_)];
-        for (int cx = x0; cx <= x1; ++cx)
-            for (int p : row[cx - cellX0_]) {
-                if (visited_[p] == visitStamp_) continue;
-                visited_[p] = visitStamp_;
-                f(p);
-            }
-    }
-}
-
 RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float length, int layerMask,
                                  const Object* ignore, const Object* ignoreAlso) const {
     RaycastHit best;
     const float len = direction.Magnitude();
     if (len == 0) return best;
     const Vec2 d = direction * (1 / len);
-    const Vec2 end = origin + d * length;
-    // Widened by the margin, so that a graze along a cell's border finds the shape beyond it.
-    const Aabb box{
-        std::min(origin.x, end.x) - kTouchMargin, std::min(origin.y, end.y) - kTouchMargin,
-        std::max(origin.x, end.x) + kTouchMargin, std::max(origin.y, end.y) + kTouchMargin};
+    const Aabb box = RayBounds(origin, direction, length);
     unsigned long long bestOrder = ~0ull;
     ForEachInBox(box, [&](int p) {
         Collider* c = proxies_[p].collider;
@@ -280,18 +242,9 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float length, int 
 std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius,
                                                       int layerMask) const {
     std::vector<Collider*> found;
-    const Aabb box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
-    ForEachInBox(box, [&](int p) {
+    ForEachInBox(CircleBox(centre, radius), [&](int p) {
         Collider* c = proxies_[p].collider;
-        if (!Usable(c, layerMask)) return;
-        bool hit;
-        if (c->shape == Collider::Shape::Box) {
-            hit = CircleOverlapsBox(centre, radius, c->Bounds());
-        } else {
-            const float r = radius + c->WorldRadius() - kTouchMargin;
-            hit = (c->Centre() - centre).SqrMagnitude() < r * r;
-        }
-        if (hit) found.push_back(c);
+        if (Usable(c, layerMask) && CircleHits(*c, centre, radius)) found.push_back(c);
     });
     std::sort(found.begin(), found.end(),
               [](Collider* a, Collider* b) { return a->order() < b->order(); });
@@ -299,8 +252,35 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius,
 }
 
 Collider* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask) const {
-    auto all = OverlapCircleAll(centre, radius, layerMask);
-    return all.empty() ? nullptr : all.front();
+    return OverlapCircleFirst(centre, radius, layerMask, [](const Collider&) { return true; });
+}
+
+bool PhysicsWorld::CircleHits(const Collider& c, Vec2 centre, float radius) {
+    if (c.shape == Collider::Shape::Box) return CircleOverlapsBox(centre, radius, c.Bounds());
+    const float r = radius + c.WorldRadius() - kTouchMargin;
+    return (c.Centre() - centre).SqrMagnitude() < r * r;
+}
+
+Aabb PhysicsWorld::RayBounds(Vec2 origin, Vec2 direction, float length) {
+    const float len = direction.Magnitude();
+    if (len == 0) return {origin.x, origin.y, origin.x, origin.y};
+    const Vec2 end = origin + direction * (1 / len) * length;
+    // Widened by the margin, so that a graze along a cell's border finds the shape beyond it.
+    return {std::min(origin.x, end.x) - kTouchMargin, std::min(origin.y, end.y) - kTouchMargin,
+            std::max(origin.x, end.x) + kTouchMargin, std::max(origin.y, end.y) + kTouchMargin};
+}
+
+uint64_t PhysicsWorld::BoxStamp(const Aabb& box) const {
+    uint64_t sum = 0;
+    const CellRange r = Clip(box);
+    for (int cy = r.y0; cy <= r.y1; ++cy)
+        for (int cx = r.x0; cx <= r.x1; ++cx) sum += stamps_[Index(cx, cy)];
+    return sum;
+}
+
+void PhysicsWorld::Touch(const Proxy& px) {
+    for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
+        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) ++stamps_[Index(cx, cy)];
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) const {

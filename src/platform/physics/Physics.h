@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -35,7 +36,36 @@ public:
     Collider* OverlapCircle(Vec2 centre, float radius, int layerMask = Layers::kAll) const;
     std::vector<Collider*> OverlapCircleAll(Vec2 centre, float radius,
                                             int layerMask = Layers::kAll) const;
+    // The first collider (in creation order) overlapping the circle that accept takes, or null,
+    // without allocating.
+    template <class F>
+    Collider* OverlapCircleFirst(Vec2 centre, float radius, int layerMask, F&& accept) const {
+        Collider* first = nullptr;
+        ForEachInBox(CircleBox(centre, radius), [&](int p) {
+            Collider* c = proxies_[size_t(p)].collider;
+            if ((!first || c->order() < first->order()) && Usable(c, layerMask) &&
+                CircleHits(*c, centre, radius) && accept(*c))
+                first = c;
+        });
+        return first;
+    }
     std::vector<Collider*> OverlapPoint(Vec2 point, int layerMask = Layers::kAll) const;
+
+    // A number that changes whenever a collider enters, leaves or moves within a cell the box
+    // touches: an answer about the box (a cast or overlap within it) that was right at one
+    // value stays right while the value holds.
+    uint64_t BoxStamp(const Aabb& box) const;
+    uint64_t RayStamp(Vec2 origin, Vec2 direction, float length) const {
+        return BoxStamp(RayBounds(origin, direction, length));
+    }
+    uint64_t CircleStamp(Vec2 centre, float radius) const {
+        return BoxStamp(CircleBox(centre, radius));
+    }
+    // The box a ray cast looks in.
+    static Aabb RayBounds(Vec2 origin, Vec2 direction, float length);
+    static Aabb CircleBox(Vec2 centre, float radius) {
+        return {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+    }
 
     // Works out the overlap changes since the last pass and calls the trigger hooks.
     void RunOverlapPass();
@@ -52,9 +82,28 @@ private:
         bool dirty = false;
         std::vector<int> partners;
     };
-    // The cell list at a cell, null outside the extent.
-    std::vector<int>* CellAt(int cx, int cy);
-    const std::vector<int>* CellAt(int cx, int cy) const;
+    struct CellRange {
+        int x0, y0, x1, y1;
+    };
+    // The cell whose centre is nearest: cells are centred on whole coordinates.
+    static int CellOf(float v) {
+        const float u = v + 0.5f;
+        const int i = int(u);
+        return float(i) > u ? i - 1 : i;
+    }
+    // The cells of the extent that a box touches (colliders lie only within the extent).
+    CellRange Clip(const Aabb& box) const {
+        return {std::max(CellOf(box.minX), cellX0_), std::max(CellOf(box.minY), cellY0_),
+                std::min(CellOf(box.maxX), cellX0_ + cellsWide_ - 1),
+                std::min(CellOf(box.maxY), cellY0_ + cellsHigh_ - 1)};
+    }
+    size_t Index(int cx, int cy) const {
+        return size_t(cy - cellY0_) * size_t(cellsWide_) + size_t(cx - cellX0_);
+    }
+    static bool CircleOverlapsBox(Vec2 c, float r, const Aabb& b);
+    static bool CircleHits(const Collider& c, Vec2 centre, float radius);
+    // Counts a change in every cell of the proxy.
+    void Touch(const Proxy& px);
     // Grows the extent to hold the cell range, with room to spare so growth stays rare.
     void Cover(int minX, int minY, int maxX, int maxY);
     void InsertCells(int p);
@@ -65,13 +114,32 @@ private:
     // Some component of a's object listens for stays with b.
     static bool ListensForStay(const Collider& a, const Collider& b);
     template <class F>
-    void ForEachInBox(const Aabb& box, F&& f) const;
-    bool Usable(const Collider* c, int layerMask) const;
+    void ForEachInBox(const Aabb& box, F&& f) const {
+        if (visited_.size() < proxies_.size()) visited_.resize(proxies_.size(), 0);
+        if (++visitStamp_ == 0) {
+            std::fill(visited_.begin(), visited_.end(), 0);
+            visitStamp_ = 1;
+        }
+        const CellRange r = Clip(box);
+        for (int cy = r.y0; cy <= r.y1; ++cy)
+            for (int cx = r.x0; cx <= r.x1; ++cx)
+                for (int p : cells_[Index(cx, cy)]) {
+                    if (visited_[size_t(p)] == visitStamp_) continue;
+                    visited_[size_t(p)] = visitStamp_;
+                    f(p);
+                }
+    }
+    bool Usable(const Collider* c, int layerMask) const {
+        // Every collider in the index takes part, so only its layer is left to check.
+        return layerMask & Layers::Mask(c->gameObject().layer);
+    }
 
     std::vector<Proxy> proxies_;
     std::vector<int> freeProxies_;
     // Cells of the extent, row by row from (cellX0_, cellY0_).
     std::vector<std::vector<int>> cells_;
+    // Changes counted per cell; they only grow, so their sum over a box changes with any one.
+    std::vector<uint32_t> stamps_;
     int cellX0_ = 0, cellY0_ = 0, cellsWide_ = 0, cellsHigh_ = 0;
     std::vector<int> dirty_;
     // Overlapping pairs keyed by the creation order of the two objects, so calls are repeatable.

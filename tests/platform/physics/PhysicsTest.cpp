@@ -211,4 +211,96 @@ TEST_F(PhysicsTest, TheOverlapPassLooksAgainOnlyAtCollidersThatMoved) {
         << "the moved box found the neighbour it now overlaps";
 }
 
+struct Deaf : Recorder {
+    // Stays with nothing: the pair gets enters and exits only.
+    bool ListensForStay(const engine::Collider&) const override { return false; }
+};
+
+TEST_F(PhysicsTest, PairsNoComponentListensForGetNoStayButEnterAndExit) {
+    Object* mover = world.CreateObject("m", {0, 0, 0});
+    mover->AddComponent<engine::BoxCollider>(Vec2{0.9f, 0.9f});
+    mover->AddComponent<Deaf>()->log = &log;
+    Object* still = world.CreateObject("s", {2, 0, 0});
+    still->AddComponent<engine::BoxCollider>(Vec2{0.9f, 0.9f});
+    still->AddComponent<Deaf>()->log = &log;
+    Box("listener", 3, 0);
+    world.Step();
+    mover->SetPosition({1.5f, 0, 0});
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"m>enter:s", "s>enter:m"}));
+    log.clear();
+    world.Step();
+    EXPECT_TRUE(log.empty());
+    mover->SetPosition({2.5f, 0, 0});
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"m>enter:listener", "listener>enter:m",
+                                             "m>stay:listener", "listener>stay:m"}))
+        << "one side listening is enough for the pair, and then both get the calls";
+    log.clear();
+    mover->SetPosition({0, 0, 0});
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"m>exit:s", "s>exit:m", "m>exit:listener",
+                                             "listener>exit:m"}));
+}
+
+TEST_F(PhysicsTest, CollidersFarOutsideTheFirstOnesAreFound) {
+    Box("first", 0, 0);
+    Object* far = Box("far", -40, 25);
+    Box("farther", 300, -7);
+    auto& p = world.physics();
+    ASSERT_NE(p.OverlapCircle({-40, 25}, 0.1f), nullptr);
+    EXPECT_EQ(p.OverlapCircle({-40, 25}, 0.1f)->gameObject().name, "far");
+    ASSERT_NE(p.OverlapCircle({300, -7}, 0.1f), nullptr);
+    far->SetPosition({-1000, -1000, 0});
+    EXPECT_EQ(p.OverlapCircle({-40, 25}, 0.1f), nullptr);
+    auto hit = p.Raycast({-1000, -998}, {0, -1}, 5, engine::Layers::kAll);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject().name, "far");
+    EXPECT_EQ(p.OverlapCircle({0, 0}, 0.1f)->gameObject().name, "first");
+    EXPECT_EQ(p.OverlapCircle({5000, 5000}, 0.1f), nullptr) << "a query beyond every collider";
+}
+
+TEST_F(PhysicsTest, BoxStampChangesWhenSomethingEntersLeavesOrMovesInTheBox) {
+    Object* inside = Box("inside", 0, 0);
+    Object* beside = Box("beside", 2, 0);
+    auto& p = world.physics();
+    const engine::Aabb box{-0.4f, -0.4f, 0.4f, 0.4f};
+    uint64_t stamp = p.BoxStamp(box);
+    world.Step();
+    p.Raycast({0, 1}, {0, -1}, 2, engine::Layers::kAll);
+    EXPECT_EQ(p.BoxStamp(box), stamp) << "steps and queries change nothing";
+    beside->SetPosition({3, 0, 0});
+    EXPECT_EQ(p.BoxStamp(box), stamp) << "a move elsewhere";
+    inside->SetPosition({0, 0.1f, 0});
+    EXPECT_NE(p.BoxStamp(box), stamp) << "a move within the cell";
+    stamp = p.BoxStamp(box);
+    inside->collider()->SetEnabled(false);
+    EXPECT_NE(p.BoxStamp(box), stamp) << "leaving";
+    stamp = p.BoxStamp(box);
+    beside->SetPosition({0.6f, 0, 0});
+    EXPECT_NE(p.BoxStamp(box), stamp) << "entering from beside";
+    stamp = p.BoxStamp(box);
+    world.Destroy(beside);
+    world.Step();
+    EXPECT_NE(p.BoxStamp(box), stamp) << "destroyed";
+}
+
+TEST_F(PhysicsTest, OverlapCircleFirstTakesTheEarliestAcceptedCollider) {
+    Box("a", 0, 0);
+    Box("b", 0, 0);
+    Box("c", 0, 0);
+    auto& p = world.physics();
+    auto first = [&](const std::string& skip) {
+        engine::Collider* c = p.OverlapCircleFirst(
+            {0, 0}, 0.1f, engine::Layers::kAll,
+            [&](const engine::Collider& o) { return o.gameObject().name != skip; });
+        return c ? c->gameObject().name : std::string("none");
+    };
+    EXPECT_EQ(first(""), "a");
+    EXPECT_EQ(first("a"), "b");
+    EXPECT_EQ(p.OverlapCircleFirst({0, 0}, 0.1f, engine::Layers::kAll,
+                                   [](const engine::Collider&) { return false; }),
+              nullptr);
+}
+
 }  // namespace
