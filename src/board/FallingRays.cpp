@@ -1,5 +1,7 @@
 #include "board/FallingRays.h"
 
+#include <algorithm>
+
 #include "board/BoardRules.h"
 #include "platform/core/World.h"
 
@@ -13,6 +15,9 @@ constexpr float kRayInset = 0.1f;
 // top of the cell below it.
 constexpr float kDiagonalLength = 2 * Motion::rayWidth;
 constexpr Vec2 kDown{0, -1};
+// The rays reach a cell to either side and one below; this slack keeps float noise in the
+// element's position from moving the box into other cells.
+constexpr float kStampSlack = 0.25f;
 }  // namespace
 
 FallingRays::FallingRays(const engine::Object& self, float radius, int mask)
@@ -92,4 +97,14 @@ void FallingRays::TryRoll(int side, bool& canRoll, float& speedRotation, bool& i
     if (!canRoll) return;
     speedRotation = side > 0 ? -kRollTurn : kRollTurn;
     isStanding = false;
+}
+
+uint64_t FallingRays::Stamp() const {
+    const Vec2 at = self_.position().xy();
+    // The side rays and the diagonal ones (a cell aside) reach across, the down ray and the
+    // diagonal ones down.
+    const float across = std::max(1.f, reach_ + Motion::rayWidth) + kStampSlack;
+    const float down = std::max(kDiagonalLength, reach_ + Motion::rayWidth) + kStampSlack;
+    return engine::World::Current().physics().BoxStamp(
+        {at.x - across, at.y - down, at.x + across, at.y + kStampSlack});
 }

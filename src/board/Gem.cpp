@@ -46,9 +46,19 @@ FallingRays Gem::Rays() const {
 void Gem::FixedUpdate() {
     if (isStatic || (gameplayManager && gameplayManager->isEditorMode)) return;
     if (!player) player = engine::FindObjectOfType<Player>();
-    if (position() == targetPosition) Decide();
+    if (position() == targetPosition) DecideUnlessAtRest();
     SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
     gameObject().SetRotation(gameObject().rotation() + speedRotation);
+}
+
+void Gem::DecideUnlessAtRest() {
+    // A diamond that stood still at its last decision, with nothing changed where its rays look,
+    // would take the same decision again.
+    const uint64_t stamp = Rays().Stamp();
+    if (atRest_ && stamp == restStamp_) return;
+    Decide();
+    atRest_ = targetPosition == position() && isStanding && speedRotation == 0;
+    restStamp_ = stamp;
 }
 
 void Gem::Decide() {

@@ -39,4 +39,9 @@ private:
     FallingRays Rays() const;
     // The choice taken on arrival at a cell centre: stand, fall, sink or roll.
     void Decide();
+    // Decides, unless the diamond stood still last time and nothing it looks at changed since.
+    void DecideUnlessAtRest();
+    bool atRest_ = false;
+    // The stamp of the cells the rays look at, taken before the last decision.
+    uint64_t restStamp_ = 0;
 };

@@ -70,11 +70,22 @@ void Stone::FixedUpdate() {
     if (gameplayManger && gameplayManger->isEditorMode) return;
     if (!player) player = engine::FindObjectOfType<Player>();
     if (position() == targetPosition)
-        Decide();
+        DecideUnlessAtRest();
     else
         checkedOverlapping = false;
     SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
     gameObject().SetRotation(gameObject().rotation() + speedRotation);
+}
+
+void Stone::DecideUnlessAtRest() {
+    // A stone that stood still at its last decision, with nothing asked of it since and
+    // nothing changed where its rays look, would take the same decision again.
+    const uint64_t stamp = Rays().Stamp();
+    if (atRest_ && stamp == restStamp_ && checkedOverlapping && !canMoveRight && !canMoveLeft)
+        return;
+    Decide();
+    atRest_ = targetPosition == position() && isStanding && speedRotation == 0;
+    restStamp_ = stamp;
 }
 
 void Stone::Decide() {
