@@ -99,12 +99,15 @@ void FallingRays::TryRoll(int side, bool& canRoll, float& speedRotation, bool& i
     isStanding = false;
 }
 
-uint64_t FallingRays::Stamp() const {
+engine::Aabb FallingRays::LookBox() const {
     const Vec2 at = self_.position().xy();
     // The side rays and the diagonal ones (a cell aside) reach across, the down ray and the
     // diagonal ones down.
     const float across = std::max(1.f, reach_ + Motion::rayWidth) + kStampSlack;
     const float down = std::max(kDiagonalLength, reach_ + Motion::rayWidth) + kStampSlack;
-    return engine::World::Current().physics().BoxStamp(
-        {at.x - across, at.y - down, at.x + across, at.y + kStampSlack});
+    return {at.x - across, at.y - down, at.x + across, at.y + kStampSlack};
+}
+
+uint64_t FallingRays::Stamp() const {
+    return engine::World::Current().physics().BoxStamp(LookBox());
 }

@@ -32,8 +32,10 @@ public:
     // Tests one side for a roll and records the result in canRoll; when the element can roll,
     // it turns for that side and no longer stands.
     void TryRoll(int side, bool& canRoll, float& speedRotation, bool& isStanding) const;
-    // The collision layer's stamp of every cell the rays look at: while it holds, every ray
-    // gives the answer it gave before.
+    // A box over every cell the rays look at.
+    engine::Aabb LookBox() const;
+    // The collision layer's stamp of LookBox: while it holds, every ray gives the answer it
+    // gave before.
     uint64_t Stamp() const;
 
     // The fields of a stone or diamond that the arrival rules below read and write.

@@ -49,6 +49,14 @@ void Gem::FixedUpdate() {
     if (position() == targetPosition) DecideUnlessAtRest();
     SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
     gameObject().SetRotation(gameObject().rotation() + speedRotation);
+    SleepWhileAtRest();
+}
+
+void Gem::SleepWhileAtRest() {
+    if (!atRest_ || position() != targetPosition) return;
+    // Something that changed around the diamond during its own decision is looked at next step.
+    const FallingRays rays = Rays();
+    if (rays.Stamp() == restStamp_) SleepUntilChangeIn(rays.LookBox());
 }
 
 void Gem::DecideUnlessAtRest() {

@@ -54,11 +54,13 @@ bool Stone::IsEmpyUnderAndNotMoveSide() {
 
 bool Stone::CheckEmptyAndMoveRight() {
     canMoveRight = !Rays().Side(kRight) && isStanding;
+    if (canMoveRight) WakeUp();
     return canMoveRight;
 }
 
 bool Stone::CheckEmptyAndMoveLeft() {
     canMoveLeft = !Rays().Side(kLeft) && isStanding;
+    if (canMoveLeft) WakeUp();
     return canMoveLeft;
 }
 
@@ -75,6 +77,16 @@ void Stone::FixedUpdate() {
         checkedOverlapping = false;
     SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
     gameObject().SetRotation(gameObject().rotation() + speedRotation);
+    SleepWhileAtRest();
+}
+
+void Stone::SleepWhileAtRest() {
+    if (!atRest_ || !checkedOverlapping || canMoveRight || canMoveLeft ||
+        position() != targetPosition)
+        return;
+    // Something that changed around the stone during its own decision is looked at next step.
+    const FallingRays rays = Rays();
+    if (rays.Stamp() == restStamp_) SleepUntilChangeIn(rays.LookBox());
 }
 
 void Stone::DecideUnlessAtRest() {

@@ -40,6 +40,8 @@ private:
     void Decide();
     // Decides, unless the stone stood still last time and nothing it looks at changed since.
     void DecideUnlessAtRest();
+    // Leaves the physics steps while the stone stands still and nothing around it changes.
+    void SleepWhileAtRest();
     bool atRest_ = false;
     // The stamp of the cells the rays look at, taken before the last decision.
     uint64_t restStamp_ = 0;

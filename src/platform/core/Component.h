@@ -9,6 +9,7 @@ namespace engine {
 
 class Object;
 class Collider;
+struct Aabb;
 
 // Behaviour attached to an object. Hooks run in this order of life: Awake (at creation), Start
 // (once, before the first update after it is first active), FixedUpdate, Update, LateUpdate,
@@ -56,6 +57,12 @@ public:
 
 protected:
     virtual void OnEnabledChanged() {}
+    // Leaves the physics steps until a collider enters, leaves or moves within a cell the box
+    // touches, or WakeUp: for a component whose FixedUpdate does nothing while that part of the
+    // board stays as it is. Called from its own FixedUpdate.
+    void SleepUntilChangeIn(const Aabb& box);
+    void WakeUp();
+    bool asleep() const { return asleep_; }
 
 private:
     friend class Object;
@@ -64,6 +71,8 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool awoken_ = false;
+    bool asleep_ = false;
+    int sleepTicket_ = -1;
     unsigned long long order_ = 0;
     unsigned hooks_ = 0;
 };

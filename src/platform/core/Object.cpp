@@ -95,6 +95,13 @@ void Component::SetEnabled(bool e) {
     OnEnabledChanged();
 }
 
+void Component::SleepUntilChangeIn(const Aabb& box) {
+    World::Current().Sleep(this, box);
+}
+void Component::WakeUp() {
+    World::Current().Wake(this);
+}
+
 void Component::StartCoroutine(Routine routine) {
     World::Current().StartRoutine(this, std::move(routine));
 }

@@ -115,6 +115,8 @@ public:
     // Internal: called by Object.
     void OnComponentAdded(Component* c, const std::type_index& type,
                           const std::type_index& alsoFoundAs);
+    void Sleep(Component* c, const Aabb& box);
+    void Wake(Component* c);
     void OnObjectActiveChanged(Object* o);
 
 private:
@@ -146,8 +148,18 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
-    // Components by the per-frame hook they override, in creation order.
+    // Components by the per-frame hook they override, in creation order; fixedUpdates_ leaves
+    // out those asleep.
     std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
+    // Woken while the physics step was past them or outside it: they join the next step.
+    std::vector<Component*> wokenLater_;
+    // Woken during the physics step ahead of its position: they still run in it (a min-heap
+    // by creation order).
+    std::vector<Component*> wokenNow_;
+    // The next list of those awake, built while a physics step runs.
+    std::vector<Component*> stillAwake_;
+    bool inFixedLoop_ = false;
+    unsigned long long fixedLoopOrder_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     int instantiating_ = 0;

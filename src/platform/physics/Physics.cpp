@@ -130,6 +130,9 @@ void PhysicsWorld::Clear() {
     freeProxies_.clear();
     cells_.clear();
     stamps_.clear();
+    watchNotes_.clear();
+    watchers_.clear();
+    freeWatchers_.clear();
     cellX0_ = cellY0_ = cellsWide_ = cellsHigh_ = 0;
     dirty_.clear();
     pairs_.clear();
@@ -160,8 +163,17 @@ void PhysicsWorld::Cover(int minX, int minY, int maxX, int maxY) {
             grown[to] = std::move(cells_[from]);
             grownStamps[to] = stamps_[from];
         }
+    std::vector<std::vector<WatchNote>> grownNotes(grown.size());
+    for (int y = 0; y < cellsHigh_; ++y)
+        for (int x = 0; x < cellsWide_; ++x)
+            grownNotes[size_t(y + cellY0_ - y0) * wide + size_t(x + cellX0_ - x0)] =
+                std::move(watchNotes_[size_t(y) * size_t(cellsWide_) + size_t(x)]);
     cells_ = std::move(grown);
     stamps_ = std::move(grownStamps);
+    watchNotes_ = std::move(grownNotes);
+    // A watched box may reach past the old extent, where no cell could note the watch.
+    for (size_t t = 0; t < watchers_.size(); ++t)
+        if (Component* c = watchers_[t].component; c && wake) wake(c);
     cellX0_ = x0;
     cellY0_ = y0;
     cellsWide_ = x1 - x0 + 1;
@@ -280,7 +292,53 @@ uint64_t PhysicsWorld::BoxStamp(const Aabb& box) const {
 
 void PhysicsWorld::Touch(const Proxy& px) {
     for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
-        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) ++stamps_[Index(cx, cy)];
+        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) {
+            const size_t i = Index(cx, cy);
+            ++stamps_[i];
+            if (!watchNotes_[i].empty()) WakeWatchers(i);
+        }
+}
+
+void PhysicsWorld::WakeWatchers(size_t cell) {
+    // Swapped with a spare list, so that neither loses its room.
+    wakingNotes_.swap(watchNotes_[cell]);
+    for (const WatchNote& n : wakingNotes_)
+        if (watchers_[size_t(n.ticket)].generation == n.generation)
+            if (Component* c = watchers_[size_t(n.ticket)].component; c && wake) wake(c);
+    wakingNotes_.clear();
+}
+
+int PhysicsWorld::Watch(const Aabb& box, Component* component) {
+    int t;
+    if (!freeWatchers_.empty()) {
+        t = freeWatchers_.back();
+        freeWatchers_.pop_back();
+    } else {
+        t = int(watchers_.size());
+        watchers_.emplace_back();
+    }
+    Watcher& w = watchers_[size_t(t)];
+    w.component = component;
+    const CellRange r = Clip(box);
+    for (int cy = r.y0; cy <= r.y1; ++cy)
+        for (int cx = r.x0; cx <= r.x1; ++cx) {
+            // Stale notes go, so a cell's notes stay as many as its live watches.
+            auto& notes = watchNotes_[Index(cx, cy)];
+            std::erase_if(notes, [&](const WatchNote& n) {
+                return n.ticket == t || watchers_[size_t(n.ticket)].generation != n.generation;
+            });
+            notes.push_back({t, w.generation});
+        }
+    return t;
+}
+
+void PhysicsWorld::Unwatch(int ticket) {
+    if (ticket < 0 || size_t(ticket) >= watchers_.size()) return;
+    Watcher& w = watchers_[size_t(ticket)];
+    if (!w.component) return;
+    w.component = nullptr;
+    ++w.generation;
+    freeWatchers_.push_back(ticket);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -67,6 +68,12 @@ public:
         return {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
     }
 
+    // Calls wake with the component at the first change (as BoxStamp counts them) in a cell the
+    // box touches, or when the extent grows; the watch ends then or with Unwatch.
+    int Watch(const Aabb& box, Component* component);
+    void Unwatch(int ticket);
+    std::function<void(Component*)> wake;
+
     // Works out the overlap changes since the last pass and calls the trigger hooks.
     void RunOverlapPass();
 
@@ -102,8 +109,18 @@ private:
     }
     static bool CircleOverlapsBox(Vec2 c, float r, const Aabb& b);
     static bool CircleHits(const Collider& c, Vec2 centre, float radius);
-    // Counts a change in every cell of the proxy.
+    // Counts a change in every cell of the proxy and wakes who watches them.
     void Touch(const Proxy& px);
+    void WakeWatchers(size_t cell);
+    struct Watcher {
+        Component* component = nullptr;
+        uint32_t generation = 0;
+    };
+    // A cell's note of a watch: stale once the watcher's generation moved on.
+    struct WatchNote {
+        int ticket;
+        uint32_t generation;
+    };
     // Grows the extent to hold the cell range, with room to spare so growth stays rare.
     void Cover(int minX, int minY, int maxX, int maxY);
     void InsertCells(int p);
@@ -140,6 +157,10 @@ private:
     std::vector<std::vector<int>> cells_;
     // Changes counted per cell; they only grow, so their sum over a box changes with any one.
     std::vector<uint32_t> stamps_;
+    std::vector<std::vector<WatchNote>> watchNotes_;
+    std::vector<WatchNote> wakingNotes_;
+    std::vector<Watcher> watchers_;
+    std::vector<int> freeWatchers_;
     int cellX0_ = 0, cellY0_ = 0, cellsWide_ = 0, cellsHigh_ = 0;
     std::vector<int> dirty_;
     // Overlapping pairs keyed by the creation order of the two objects, so calls are repeatable.
