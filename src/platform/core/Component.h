@@ -72,6 +72,7 @@ private:
     bool started_ = false;
     bool awoken_ = false;
     bool asleep_ = false;
+    unsigned routineCount_ = 0;  // routines of this component not yet swept away
     int sleepTicket_ = -1;
     unsigned long long order_ = 0;
     unsigned hooks_ = 0;

@@ -10,6 +10,7 @@ void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> 
     s->wait = WaitKind::Seconds;
     s->resumeAt = w.time() + seconds;
     s->waitSeq = w.NextWaitSeq();
+    w.OnRoutineWait(*s);
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {

@@ -54,6 +54,7 @@ struct RoutineSlot {
     unsigned long long waitSeq = 0;
     bool alive = true;
     bool running = false;
+    size_t index = 0;  // place in the scheduler's list
 };
 
 // Waits the given seconds of scaled time (a time scale of 0 freezes it).

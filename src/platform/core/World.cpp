@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <limits>
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -293,17 +294,31 @@ void World::StartRoutine(Component* owner, Routine routine) {
     RoutineSlot* s = slot.get();
     s->handle = h;
     s->owner = owner;
+    s->index = routines_.size();
     h.promise().slot = s;
     routines_.push_back(std::move(slot));
+    routineDueAt_.push_back(-std::numeric_limits<double>::infinity());
+    ++owner->routineCount_;
     s->running = true;
     h.resume();
     s->running = false;
-    if (h.done()) s->alive = false;
+    if (h.done()) EndRoutine(*s);
+}
+
+void World::OnRoutineWait(const RoutineSlot& slot) {
+    routineDueAt_[slot.index] = slot.resumeAt;
+}
+
+void World::EndRoutine(RoutineSlot& slot) {
+    if (!slot.alive) return;
+    slot.alive = false;
+    ++endedRoutines_;
 }
 
 void World::StopRoutines(Component* owner) {
+    if (owner->routineCount_ == 0) return;
     for (auto& s : routines_)
-        if (s->owner == owner) s->alive = false;
+        if (s->owner == owner) EndRoutine(*s);
 }
 
 size_t World::RunningRoutineCount() const {
@@ -314,15 +329,19 @@ size_t World::RunningRoutineCount() const {
 }
 
 void World::ResumeRoutines() {
-    std::vector<RoutineSlot*> due;
-    for (auto& sp : routines_) {
-        RoutineSlot* s = sp.get();
+    std::vector<RoutineSlot*>& due = dueRoutines_;
+    due.clear();
+    const double now = time_ + kWaitSlack;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        // Most routines wait some seconds; those not yet due are passed over unread.
+        if (routineDueAt_[i] > now) continue;
+        RoutineSlot* s = routines_[i].get();
         if (!s->alive || s->running) continue;
         if (!s->owner->IsActiveAndEnabled()) continue;
         bool ready = false;
         switch (s->wait) {
             case WaitKind::Seconds:
-                ready = time_ + kWaitSlack >= s->resumeAt;
+                ready = now >= s->resumeAt;
                 break;
             case WaitKind::NextFrame:
                 ready = s->waitFrame < frameCount_;
@@ -338,25 +357,43 @@ void World::ResumeRoutines() {
     }
     std::sort(due.begin(), due.end(),
               [](RoutineSlot* a, RoutineSlot* b) { return a->waitSeq < b->waitSeq; });
-    for (RoutineSlot* s : due) {
+    for (size_t k = 0; k < due.size(); ++k) {
+        RoutineSlot* s = due[k];
         if (!s->alive) continue;
         s->wait = WaitKind::None;
         s->until = nullptr;
+        routineDueAt_[s->index] = -std::numeric_limits<double>::infinity();
         s->running = true;
         s->handle.resume();
         s->running = false;
-        if (s->handle.done()) s->alive = false;
+        if (s->handle.done()) EndRoutine(*s);
     }
 }
 
 void World::ReapRoutines() {
+    if (endedRoutines_ == 0) return;
     auto dead = [](const std::unique_ptr<RoutineSlot>& s) { return !s->alive && !s->running; };
-    for (auto& s : routines_)
-        if (dead(s) && s->handle) {
-            s->handle.destroy();
-            s->handle = {};
+    size_t kept = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        auto& s = routines_[i];
+        if (dead(s)) {
+            if (s->handle) s->handle.destroy();
+            --s->owner->routineCount_;
+            continue;
         }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), dead), routines_.end());
+        if (kept != i) {
+            routineDueAt_[kept] = routineDueAt_[i];
+            routines_[kept] = std::move(s);
+        }
+        routines_[kept]->index = kept;
+        ++kept;
+    }
+    routines_.resize(kept);
+    routineDueAt_.resize(kept);
+    // A routine that ended while it ran is swept next time.
+    endedRoutines_ = 0;
+    for (auto& s : routines_)
+        if (!s->alive) ++endedRoutines_;
 }
 
 void World::ApplyDelayedDestroys() {

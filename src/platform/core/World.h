@@ -104,6 +104,8 @@ public:
     void StopRoutines(Component* owner);
     size_t RunningRoutineCount() const;
     unsigned long long NextWaitSeq() { return ++waitSeq_; }
+    // Internal: a routine began a wait of some seconds.
+    void OnRoutineWait(const RoutineSlot& slot);
 
     // Work at the end of every frame (committing preferences, delivering HTTP answers).
     std::vector<std::function<void()>> endOfFrame;
@@ -174,6 +176,13 @@ private:
     size_t deadObjects_ = 0;
     PhysicsWorld physics_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    // Per routine (same places), the scaled time before which it cannot be due: its end of a
+    // wait of seconds, or minus infinity for a routine looked at every frame.
+    std::vector<double> routineDueAt_;
+    std::vector<RoutineSlot*> dueRoutines_;
+    // Routines ended since the last sweep.
+    size_t endedRoutines_ = 0;
+    void EndRoutine(RoutineSlot& slot);
     unsigned long long waitSeq_ = 0;
     unsigned long long nextOrder_ = 1;
     unsigned long long nextObjectId_ = 1;

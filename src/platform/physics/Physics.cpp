@@ -282,14 +282,6 @@ Aabb PhysicsWorld::RayBounds(Vec2 origin, Vec2 direction, float length) {
             std::max(origin.x, end.x) + kTouchMargin, std::max(origin.y, end.y) + kTouchMargin};
 }
 
-uint64_t PhysicsWorld::BoxStamp(const Aabb& box) const {
-    uint64_t sum = 0;
-    const CellRange r = Clip(box);
-    for (int cy = r.y0; cy <= r.y1; ++cy)
-        for (int cx = r.x0; cx <= r.x1; ++cx) sum += stamps_[Index(cx, cy)];
-    return sum;
-}
-
 void PhysicsWorld::Touch(const Proxy& px) {
     for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
         for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) {

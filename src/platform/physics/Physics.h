@@ -55,7 +55,13 @@ public:
     // A number that changes whenever a collider enters, leaves or moves within a cell the box
     // touches: an answer about the box (a cast or overlap within it) that was right at one
     // value stays right while the value holds.
-    uint64_t BoxStamp(const Aabb& box) const;
+    uint64_t BoxStamp(const Aabb& box) const {
+        uint64_t sum = 0;
+        const CellRange r = Clip(box);
+        for (int cy = r.y0; cy <= r.y1; ++cy)
+            for (int cx = r.x0; cx <= r.x1; ++cx) sum += stamps_[Index(cx, cy)];
+        return sum;
+    }
     uint64_t RayStamp(Vec2 origin, Vec2 direction, float length) const {
         return BoxStamp(RayBounds(origin, direction, length));
     }
