@@ -115,6 +115,10 @@ void Lava::OnDestroy() {
 void Lava::Update() {
     CheckOverlapping();
     if (!player) player = engine::FindObjectOfType<Player>();
+    // Until something enters, leaves or moves at the centre, the next check would find the
+    // same; the spreading routine and the trigger hooks go on meanwhile.
+    if (player && !gameObject().IsPendingDestroy())
+        SleepUntilChangeIn(engine::PhysicsWorld::CircleBox(position().xy(), kCellProbeRadius));
 }
 
 void Lava::CheckOverlapping() {

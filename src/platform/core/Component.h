@@ -49,6 +49,8 @@ public:
     void StopAllCoroutines();
 
     bool started() const { return started_; }
+    // Left out of the physics steps and updates until a change it watches (SleepUntilChangeIn).
+    bool asleep() const { return asleep_; }
     unsigned long long order() const { return order_; }
 
     // The per-frame hooks a component class overrides; the world calls only those.
@@ -62,7 +64,6 @@ protected:
     // board stays as it is. Called from its own FixedUpdate.
     void SleepUntilChangeIn(const Aabb& box);
     void WakeUp();
-    bool asleep() const { return asleep_; }
 
 private:
     friend class Object;

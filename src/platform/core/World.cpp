@@ -16,13 +16,6 @@ World* gCurrent = nullptr;
 // 0.025 s frames reaches 1.5 s on exactly the 60th frame despite float rounding.
 constexpr double kWaitSlack = 1e-6;
 
-bool LaterCreated(const Component* a, const Component* b) {
-    return a->order() > b->order();
-}
-bool EarlierCreated(const Component* a, const Component* b) {
-    return a->order() < b->order();
-}
-
 std::string Lower(std::string s) {
     for (auto& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
     return s;
@@ -91,8 +84,8 @@ void World::OnComponentAdded(Component* c, const std::type_index& type,
                              const std::type_index& alsoFoundAs) {
     c->order_ = nextOrder_++;
     components_.push_back(c);
-    if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(c);
-    if (c->hooks_ & Component::kUpdate) updates_.push_back(c);
+    if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.Add(c);
+    if (c->hooks_ & Component::kUpdate) updates_.Add(c);
     if (c->hooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
     byType_[type].push_back(c);
     if (alsoFoundAs != type) byType_[alsoFoundAs].push_back(c);
@@ -109,10 +102,8 @@ void World::Sleep(Component* c, const Aabb& box) {
     if (c->asleep_ || c->object_->IsDestroyed()) return;
     c->asleep_ = true;
     c->sleepTicket_ = physics_.Watch(box, c);
-    // Within the physics step the component leaves the list as the step passes it.
-    if (!inFixedLoop_)
-        fixedUpdates_.erase(std::remove(fixedUpdates_.begin(), fixedUpdates_.end(), c),
-                            fixedUpdates_.end());
+    if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.Asleep(c);
+    if (c->hooks_ & Component::kUpdate) updates_.Asleep(c);
 }
 
 void World::Wake(Component* c) {
@@ -121,12 +112,8 @@ void World::Wake(Component* c) {
     physics_.Unwatch(c->sleepTicket_);
     c->sleepTicket_ = -1;
     if (c->object_->IsDestroyed()) return;
-    if (inFixedLoop_ && c->order_ > fixedLoopOrder_) {
-        wokenNow_.push_back(c);
-        std::push_heap(wokenNow_.begin(), wokenNow_.end(), LaterCreated);
-    } else {
-        wokenLater_.push_back(c);
-    }
+    if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.Woken(c);
+    if (c->hooks_ & Component::kUpdate) updates_.Woken(c);
 }
 
 void World::OnObjectActiveChanged(Object* o) {
@@ -195,10 +182,9 @@ void World::Frame(double unscaledSeconds) {
 
     RunStarts();
     DispatchMouseOver();
-    for (size_t i = 0, n = updates_.size(); i < n; ++i) {
-        Component* c = updates_[i];
+    updates_.Pass([](Component* c) {
         if (c->started_ && c->IsActiveAndEnabled()) c->Update();
-    }
+    });
     ResumeRoutines();
     for (size_t i = 0, n = lateUpdates_.size(); i < n; ++i) {
         Component* c = lateUpdates_[i];
@@ -231,40 +217,9 @@ void World::RunStarts() {
 
 void World::RunFixedStep() {
     inFixedStep_ = true;
-    if (!wokenLater_.empty()) {
-        std::sort(wokenLater_.begin(), wokenLater_.end(), EarlierCreated);
-        std::vector<Component*> merged;
-        merged.reserve(fixedUpdates_.size() + wokenLater_.size());
-        std::merge(fixedUpdates_.begin(), fixedUpdates_.end(), wokenLater_.begin(),
-                   wokenLater_.end(), std::back_inserter(merged), EarlierCreated);
-        fixedUpdates_ = std::move(merged);
-        wokenLater_.clear();
-    }
-    // The components awake at the start run in creation order, joined by those woken ahead
-    // of the step's position; components made during the step first run in the next one.
-    const size_t n = fixedUpdates_.size();
-    std::vector<Component*>& awake = stillAwake_;
-    awake.clear();
-    inFixedLoop_ = true;
-    for (size_t i = 0;;) {
-        Component* c;
-        if (!wokenNow_.empty() &&
-            (i == n || wokenNow_.front()->order() < fixedUpdates_[i]->order())) {
-            std::pop_heap(wokenNow_.begin(), wokenNow_.end(), LaterCreated);
-            c = wokenNow_.back();
-            wokenNow_.pop_back();
-        } else if (i < n) {
-            c = fixedUpdates_[i++];
-        } else {
-            break;
-        }
-        fixedLoopOrder_ = c->order_;
+    fixedUpdates_.Pass([](Component* c) {
         if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
-        if (!c->asleep_) awake.push_back(c);
-    }
-    inFixedLoop_ = false;
-    awake.insert(awake.end(), fixedUpdates_.begin() + long(n), fixedUpdates_.end());
-    fixedUpdates_.swap(awake);
+    });
     physics_.RunOverlapPass();
     inFixedStep_ = false;
     ++fixedStepCount_;
@@ -446,8 +401,10 @@ void World::DestroyNow(Object* o) {
 void World::Compact() {
     deadObjects_ = 0;
     auto deadComp = [](Component* c) { return c->gameObject().IsDestroyed(); };
-    for (auto* list : {&components_, &fixedUpdates_, &updates_, &lateUpdates_, &wokenLater_})
+    for (auto* list : {&components_, &lateUpdates_})
         list->erase(std::remove_if(list->begin(), list->end(), deadComp), list->end());
+    fixedUpdates_.Sweep(deadComp);
+    updates_.Sweep(deadComp);
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [&](Component* c) { return c && deadComp(c); }),
                         pendingStart_.end());

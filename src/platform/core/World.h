@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/HookList.h"
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Routine.h"
@@ -150,18 +151,10 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
-    // Components by the per-frame hook they override, in creation order; fixedUpdates_ leaves
-    // out those asleep.
-    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
-    // Woken while the physics step was past them or outside it: they join the next step.
-    std::vector<Component*> wokenLater_;
-    // Woken during the physics step ahead of its position: they still run in it (a min-heap
-    // by creation order).
-    std::vector<Component*> wokenNow_;
-    // The next list of those awake, built while a physics step runs.
-    std::vector<Component*> stillAwake_;
-    bool inFixedLoop_ = false;
-    unsigned long long fixedLoopOrder_ = 0;
+    // Components by the per-frame hook they override, in creation order; the physics steps and
+    // the updates leave out those asleep.
+    HookList fixedUpdates_, updates_;
+    std::vector<Component*> lateUpdates_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     int instantiating_ = 0;

@@ -34,7 +34,6 @@ struct Sleeper : engine::Component {
         }
     }
     void Poke() { WakeUp(); }
-    using Component::asleep;
 };
 
 class SleepTest : public ::testing::Test {

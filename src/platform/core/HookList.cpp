@@ -1,0 +1,47 @@
+#include "platform/core/HookList.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace engine {
+namespace {
+bool EarlierCreated(const Component* a, const Component* b) {
+    return a->order() < b->order();
+}
+bool LaterCreated(const Component* a, const Component* b) {
+    return a->order() > b->order();
+}
+}  // namespace
+
+void HookList::Woken(Component* c) {
+    if (running_ && c->order() > position_) {
+        aheadHeap_.push_back(c);
+        std::push_heap(aheadHeap_.begin(), aheadHeap_.end(), LaterCreated);
+    } else {
+        later_.push_back(c);
+    }
+}
+
+void HookList::Asleep(Component* c) {
+    if (running_ && c == current_) return;
+    // Put to sleep from outside its own hook: wherever it is listed, it is crossed out.
+    std::replace(items_.begin(), items_.end(), c, static_cast<Component*>(nullptr));
+    std::replace(next_.begin(), next_.end(), c, static_cast<Component*>(nullptr));
+    std::erase(later_, c);
+    std::erase(aheadHeap_, c);
+    std::make_heap(aheadHeap_.begin(), aheadHeap_.end(), LaterCreated);
+}
+
+void HookList::JoinWoken() {
+    if (later_.empty()) return;
+    std::erase(items_, nullptr);
+    std::sort(later_.begin(), later_.end(), EarlierCreated);
+    std::vector<Component*> merged;
+    merged.reserve(items_.size() + later_.size());
+    std::merge(items_.begin(), items_.end(), later_.begin(), later_.end(),
+               std::back_inserter(merged), EarlierCreated);
+    items_ = std::move(merged);
+    later_.clear();
+}
+
+}  // namespace engine
