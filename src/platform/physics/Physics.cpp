@@ -59,6 +59,29 @@ bool PhysicsWorld::CircleOverlapsBox(Vec2 c, float r, const Aabb& b) {
     return rr > 0 && dx * dx + dy * dy < rr * rr;
 }
 
+void PhysicsWorld::Reshape(Proxy& px) {
+    const Collider& c = *px.collider;
+    px.bounds = c.Bounds();
+    px.centre = c.Centre();
+    px.radius = c.WorldRadius();
+    px.circle = c.shape == Collider::Shape::Circle;
+}
+
+bool PhysicsWorld::ProxiesOverlap(const Proxy& a, const Proxy& b) {
+    if (!a.circle && !b.circle) {
+        const Aabb &x = a.bounds, &y = b.bounds;
+        return std::min(x.maxX, y.maxX) - std::max(x.minX, y.minX) > kTouchMargin &&
+               std::min(x.maxY, y.maxY) - std::max(x.minY, y.minY) > kTouchMargin;
+    }
+    if (a.circle && b.circle) {
+        const float r = a.radius + b.radius - kTouchMargin;
+        return (a.centre - b.centre).SqrMagnitude() < r * r;
+    }
+    const Proxy& circle = a.circle ? a : b;
+    const Proxy& box = a.circle ? b : a;
+    return CircleOverlapsBox(circle.centre, circle.radius, box.bounds);
+}
+
 bool PhysicsWorld::Overlaps(const Collider& a, const Collider& b) {
     if (a.shape == Collider::Shape::Box && b.shape == Collider::Shape::Box) {
         const Aabb x = a.Bounds(), y = b.Bounds();
@@ -107,7 +130,8 @@ void PhysicsWorld::Moved(Collider* c) {
     const int p = c->proxy;
     if (p < 0) return;
     Proxy& px = proxies_[p];
-    const Aabb b = c->Bounds();
+    Reshape(px);
+    const Aabb& b = px.bounds;
     if (CellOf(b.minX + kTouchMargin) != px.cellMinX ||
         CellOf(b.minY + kTouchMargin) != px.cellMinY ||
         CellOf(b.maxX - kTouchMargin) != px.cellMaxX ||
@@ -182,7 +206,8 @@ void PhysicsWorld::Cover(int minX, int minY, int maxX, int maxY) {
 
 void PhysicsWorld::InsertCells(int p) {
     Proxy& px = proxies_[p];
-    const Aabb b = px.collider->Bounds();
+    Reshape(px);
+    const Aabb b = px.bounds;
     px.cellMinX = CellOf(b.minX + kTouchMargin);
     px.cellMinY = CellOf(b.minY + kTouchMargin);
     px.cellMaxX = CellOf(b.maxX - kTouchMargin);
@@ -237,9 +262,9 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float length, int 
         Collider* c = proxies_[p].collider;
         if (!Usable(c, layerMask) || &c->gameObject() == ignore || &c->gameObject() == ignoreAlso)
             return;
-        const float t = c->shape == Collider::Shape::Box
-                            ? RayBox(origin, d, c->Bounds(), length)
-                            : RayCircle(origin, d, c->Centre(), c->WorldRadius(), length);
+        const Proxy& px = proxies_[size_t(p)];
+        const float t = px.circle ? RayCircle(origin, d, px.centre, px.radius, length)
+                                  : RayBox(origin, d, px.bounds, length);
         if (t < 0) return;
         if (!best.collider || t < best.distance || (t == best.distance && c->order() < bestOrder)) {
             best.collider = c;
@@ -256,7 +281,8 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius,
     std::vector<Collider*> found;
     ForEachInBox(CircleBox(centre, radius), [&](int p) {
         Collider* c = proxies_[p].collider;
-        if (Usable(c, layerMask) && CircleHits(*c, centre, radius)) found.push_back(c);
+        if (Usable(c, layerMask) && CircleHits(proxies_[size_t(p)], centre, radius))
+            found.push_back(c);
     });
     std::sort(found.begin(), found.end(),
               [](Collider* a, Collider* b) { return a->order() < b->order(); });
@@ -267,10 +293,10 @@ Collider* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask) 
     return OverlapCircleFirst(centre, radius, layerMask, [](const Collider&) { return true; });
 }
 
-bool PhysicsWorld::CircleHits(const Collider& c, Vec2 centre, float radius) {
-    if (c.shape == Collider::Shape::Box) return CircleOverlapsBox(centre, radius, c.Bounds());
-    const float r = radius + c.WorldRadius() - kTouchMargin;
-    return (c.Centre() - centre).SqrMagnitude() < r * r;
+bool PhysicsWorld::CircleHits(const Proxy& px, Vec2 centre, float radius) {
+    if (!px.circle) return CircleOverlapsBox(centre, radius, px.bounds);
+    const float r = radius + px.radius - kTouchMargin;
+    return (px.centre - centre).SqrMagnitude() < r * r;
 }
 
 Aabb PhysicsWorld::RayBounds(Vec2 origin, Vec2 direction, float length) {
@@ -338,12 +364,13 @@ std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) con
     ForEachInBox({point.x, point.y, point.x, point.y}, [&](int p) {
         Collider* c = proxies_[p].collider;
         if (!Usable(c, layerMask)) return;
+        const Proxy& px = proxies_[size_t(p)];
         bool hit;
-        if (c->shape == Collider::Shape::Box) {
-            const Aabb b = c->Bounds();
+        if (!px.circle) {
+            const Aabb& b = px.bounds;
             hit = point.x >= b.minX && point.x <= b.maxX && point.y >= b.minY && point.y <= b.maxY;
         } else {
-            hit = (c->Centre() - point).SqrMagnitude() <= c->WorldRadius() * c->WorldRadius();
+            hit = (px.centre - point).SqrMagnitude() <= px.radius * px.radius;
         }
         if (hit) found.push_back(c);
     });
@@ -371,7 +398,7 @@ void PhysicsWorld::RunOverlapPass() {
         for (size_t i = 0; i < px.partners.size();) {
             const int q = px.partners[i];
             Collider* o = proxies_[q].collider;
-            if (Overlaps(*c, *o)) {
+            if (ProxiesOverlap(px, proxies_[q])) {
                 ++i;
                 continue;
             }
@@ -383,12 +410,12 @@ void PhysicsWorld::RunOverlapPass() {
             exited.push_back({key, {c, o}});
         }
         // New partners.
-        ForEachInBox(c->Bounds(), [&](int q) {
+        ForEachInBox(px.bounds, [&](int q) {
             if (q == p) return;
             Collider* o = proxies_[q].collider;
             if (!o || &o->gameObject() == &c->gameObject()) return;
             if (std::find(px.partners.begin(), px.partners.end(), q) != px.partners.end()) return;
-            if (!Overlaps(*c, *o)) return;
+            if (!ProxiesOverlap(px, proxies_[q])) return;
             const Key key{std::min(c->order(), o->order()), std::max(c->order(), o->order())};
             const auto pr = c->order() < o->order() ? std::pair{p, q} : std::pair{q, p};
             pairs_[key] = pr;

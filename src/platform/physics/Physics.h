@@ -45,7 +45,7 @@ public:
         ForEachInBox(CircleBox(centre, radius), [&](int p) {
             Collider* c = proxies_[size_t(p)].collider;
             if ((!first || c->order() < first->order()) && Usable(c, layerMask) &&
-                CircleHits(*c, centre, radius) && accept(*c))
+                CircleHits(proxies_[size_t(p)], centre, radius) && accept(*c))
                 first = c;
         });
         return first;
@@ -91,10 +91,18 @@ public:
 private:
     struct Proxy {
         Collider* collider = nullptr;
+        // The collider's shape in the world as of its last move (its size, radius and offset
+        // are set when it is made).
+        Aabb bounds{};
+        Vec2 centre;
+        float radius = 0;
+        bool circle = false;
         int cellMinX = 0, cellMinY = 0, cellMaxX = -1, cellMaxY = -1;
         bool dirty = false;
         std::vector<int> partners;
     };
+    static void Reshape(Proxy& px);
+    static bool ProxiesOverlap(const Proxy& a, const Proxy& b);
     struct CellRange {
         int x0, y0, x1, y1;
     };
@@ -114,7 +122,7 @@ private:
         return size_t(cy - cellY0_) * size_t(cellsWide_) + size_t(cx - cellX0_);
     }
     static bool CircleOverlapsBox(Vec2 c, float r, const Aabb& b);
-    static bool CircleHits(const Collider& c, Vec2 centre, float radius);
+    static bool CircleHits(const Proxy& px, Vec2 centre, float radius);
     // Counts a change in every cell of the proxy and wakes who watches them.
     void Touch(const Proxy& px);
     void WakeWatchers(size_t cell);
