@@ -32,6 +32,15 @@ size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
 
+// The measured steps, kept out of line so that callgrind counts them apart from the setting up
+// (bench/callgrind-ratios.sh).
+[[gnu::noinline]] void MeasuredEngineStep(engine::World& world) {
+    world.Step();
+}
+[[gnu::noinline]] void MeasuredGridStep(GridReference& reference) {
+    reference.Step();
+}
+
 void SideBySide(benchmark::State& state, const Plan& plan) {
     engine::Log::SetEcho(false);
     engine::Preferences::SetCurrent(std::make_unique<engine::MemoryPreferencesStore>());
@@ -64,9 +73,9 @@ void SideBySide(benchmark::State& state, const Plan& plan) {
             state.ResumeTiming();
         }
         const auto t0 = Clock::now();
-        world.Step();
+        MeasuredEngineStep(world);
         const auto t1 = Clock::now();
-        reference->Step();
+        MeasuredGridStep(*reference);
         engineTime += t1 - t0;
         referenceTime += Clock::now() - t1;
     }

@@ -36,11 +36,10 @@ void HookList::JoinWoken() {
     if (later_.empty()) return;
     std::erase(items_, nullptr);
     std::sort(later_.begin(), later_.end(), EarlierCreated);
-    std::vector<Component*> merged;
-    merged.reserve(items_.size() + later_.size());
+    next_.clear();
     std::merge(items_.begin(), items_.end(), later_.begin(), later_.end(),
-               std::back_inserter(merged), EarlierCreated);
-    items_ = std::move(merged);
+               std::back_inserter(next_), EarlierCreated);
+    items_.swap(next_);
     later_.clear();
 }
 

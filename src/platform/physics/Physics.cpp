@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 // Shapes that only touch do not overlap; this margin keeps float noise from deciding it.
 constexpr float kTouchMargin = 1e-5f;
+// A cell's watch notes are checked for stale ones once they are this many.
+constexpr size_t kNotesBeforePurge = 8;
 
 // A ray that grazes a shape (starts on its edge, runs along it, or ends on it) hits it. Positions
 // drift by a few millionths on their way between cells, so the graze is judged with the margin:
@@ -340,11 +342,13 @@ int PhysicsWorld::Watch(const Aabb& box, Component* component) {
     const CellRange r = Clip(box);
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {
-            // Stale notes go, so a cell's notes stay as many as its live watches.
+            // Stale notes are ignored when the cell wakes its watchers; they are dropped once
+            // they could pile up.
             auto& notes = watchNotes_[Index(cx, cy)];
-            std::erase_if(notes, [&](const WatchNote& n) {
-                return n.ticket == t || watchers_[size_t(n.ticket)].generation != n.generation;
-            });
+            if (notes.size() >= kNotesBeforePurge)
+                std::erase_if(notes, [&](const WatchNote& n) {
+                    return watchers_[size_t(n.ticket)].generation != n.generation;
+                });
             notes.push_back({t, w.generation});
         }
     return t;
@@ -380,11 +384,14 @@ std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) con
 }
 
 void PhysicsWorld::RunOverlapPass() {
-    using Key = std::pair<uint64_t, uint64_t>;
-    std::vector<std::pair<Key, std::pair<int, int>>> entered;
-    std::vector<std::pair<Key, std::pair<Collider*, Collider*>>> exited;
-
-    std::vector<int> work;
+    using Key = PairKey;
+    // The lists keep their room from pass to pass.
+    auto& entered = entered_;
+    auto& exited = exited_;
+    auto& work = work_;
+    entered.clear();
+    exited.clear();
+    work.clear();
     work.swap(dirty_);
     std::sort(work.begin(), work.end());
     lastPassExamined_ = 0;
@@ -445,8 +452,8 @@ void PhysicsWorld::RunOverlapPass() {
         both(proxies_[pr.first].collider, proxies_[pr.second].collider,
              [](Component* comp, Collider& other) { comp->OnTriggerEnter(other); });
     }
-    std::vector<std::pair<Key, std::pair<int, int>>> staying(stayPairs_.begin(), stayPairs_.end());
-    for (auto& [key, pr] : staying) {
+    staying_.assign(stayPairs_.begin(), stayPairs_.end());
+    for (auto& [key, pr] : staying_) {
         if (!stayPairs_.count(key)) continue;
         both(proxies_[pr.first].collider, proxies_[pr.second].collider,
              [](Component* comp, Collider& other) { comp->OnTriggerStay(other); });

@@ -181,8 +181,10 @@ private:
     std::map<PairKey, std::pair<int, int>> pairs_;
     // The overlapping pairs that get stay calls: some component on either side listens.
     std::map<PairKey, std::pair<int, int>> stayPairs_;
-    mutable std::vector<int> scratch_;
     size_t lastPassExamined_ = 0;
+    std::vector<int> work_;
+    std::vector<std::pair<PairKey, std::pair<int, int>>> entered_, staying_;
+    std::vector<std::pair<PairKey, std::pair<Collider*, Collider*>>> exited_;
     mutable uint32_t visitStamp_ = 0;
     mutable std::vector<uint32_t> visited_;
 };
