@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -104,8 +105,18 @@ void BM_GridLava57(benchmark::State& state) {
     SideBySide(state, {bench::LavaCavity(57), 0, 0});
 }
 
+// KRUMBEL_BENCH_STEPS fixes the number of measured steps, so that counts compare across sizes.
+void FixedSteps(benchmark::internal::Benchmark* b) {
+    if (const char* steps = std::getenv("KRUMBEL_BENCH_STEPS")) b->Iterations(std::atol(steps));
+}
+
 }  // namespace
 
-BENCHMARK(BM_GridBusy)->Arg(57)->Arg(114)->Arg(228)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GridAtRest57)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GridLava57)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridBusy)
+    ->Arg(57)
+    ->Arg(114)
+    ->Arg(228)
+    ->Apply(FixedSteps)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridAtRest57)->Apply(FixedSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridLava57)->Apply(FixedSteps)->Unit(benchmark::kMicrosecond);
