@@ -65,6 +65,9 @@ void SideBySide(benchmark::State& state, const Plan& plan) {
         reference->Step();
     }
     Clock::duration engineTime{}, referenceTime{};
+    // Stones and diamonds on their way between cells, summed over the steps: how busy a board
+    // stays, which the engine's cost follows and the reference's full scan does not.
+    double moving = 0;
     long steps = 0;
     for (auto _ : state) {
         if (plan.restartEvery > 0 && ++steps % plan.restartEvery == 0) {
@@ -79,6 +82,7 @@ void SideBySide(benchmark::State& state, const Plan& plan) {
         MeasuredGridStep(*reference);
         engineTime += t1 - t0;
         referenceTime += Clock::now() - t1;
+        moving += reference->Moving();
     }
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     const double engineUs = std::chrono::duration<double, std::micro>(engineTime).count() / n;
@@ -86,6 +90,7 @@ void SideBySide(benchmark::State& state, const Plan& plan) {
     state.counters["engine_us"] = engineUs;
     state.counters["grid_us"] = referenceUs;
     state.counters["ratio"] = referenceUs > 0 ? engineUs / referenceUs : 0;
+    state.counters["moving"] = moving / n;
     state.counters["elements"] = double(world.ObjectCount());
     state.counters["bytes/element"] = bytesPerElement;
 }

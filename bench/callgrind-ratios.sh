@@ -19,5 +19,5 @@ for name in $names; do
   engine=$(awk '/=> .*MeasuredEngineStep/ { gsub(",", "", $1); print $1; exit }' <<<"$report")
   grid=$(awk '/=> .*MeasuredGridStep/ { gsub(",", "", $1); print $1; exit }' <<<"$report")
   awk -v n="$name" -v e="$engine" -v g="$grid" \
-    'BEGIN { printf "%-22s engine %14d  grid %12d  ratio %6.2f\n", n, e, g, e / g }'
+    'BEGIN { printf "%-22s engine %14.0f  grid %12.0f  ratio %6.2f\n", n, e, g, e / g }'
 done

@@ -83,7 +83,6 @@ void World::AwakePending() {
 void World::OnComponentAdded(Component* c, const std::type_index& type,
                              const std::type_index& alsoFoundAs) {
     c->order_ = nextOrder_++;
-    components_.push_back(c);
     if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.Add(c);
     if (c->hooks_ & Component::kUpdate) updates_.Add(c);
     if (c->hooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
@@ -401,8 +400,8 @@ void World::DestroyNow(Object* o) {
 void World::Compact() {
     deadObjects_ = 0;
     auto deadComp = [](Component* c) { return c->gameObject().IsDestroyed(); };
-    for (auto* list : {&components_, &lateUpdates_})
-        list->erase(std::remove_if(list->begin(), list->end(), deadComp), list->end());
+    lateUpdates_.erase(std::remove_if(lateUpdates_.begin(), lateUpdates_.end(), deadComp),
+                       lateUpdates_.end());
     fixedUpdates_.Sweep(deadComp);
     updates_.Sweep(deadComp);
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),

@@ -150,7 +150,6 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> components_;
     // Components by the per-frame hook they override, in creation order; the physics steps and
     // the updates leave out those asleep.
     HookList fixedUpdates_, updates_;
