@@ -11,6 +11,7 @@ Object::Object(std::string n) : name(std::move(n)) {}
 
 Object::~Object() {
     *alive_ = false;
+    destroyed_ = true;
 }
 
 void Object::SetPosition(const Vec3& p) {

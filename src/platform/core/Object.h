@@ -72,7 +72,7 @@ public:
 
     Collider* collider() const { return collider_; }
 
-    bool IsDestroyed() const { return !*alive_; }
+    bool IsDestroyed() const { return destroyed_; }
     bool IsPendingDestroy() const { return pendingDestroy_; }
     unsigned long long id() const { return id_; }
     const std::shared_ptr<bool>& lifeToken() const { return alive_; }
@@ -97,6 +97,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Collider* collider_ = nullptr;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The same as !*alive_, kept here so that the per-frame checks read the object only.
+    bool destroyed_ = false;
     unsigned long long id_ = 0;
     World* world_ = nullptr;
 };

@@ -394,6 +394,7 @@ void World::DestroyNow(Object* o) {
     for (Object* child : o->children_) child->parent_ = nullptr;
     o->children_.clear();
     *o->alive_ = false;
+    o->destroyed_ = true;
     ++deadObjects_;
 }
 
