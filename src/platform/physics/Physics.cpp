@@ -7,8 +7,6 @@ namespace engine {
 namespace {
 // Shapes that only touch do not overlap; this margin keeps float noise from deciding it.
 constexpr float kTouchMargin = 1e-5f;
-// A cell's watch notes are checked for stale ones once they are this many.
-constexpr size_t kNotesBeforePurge = 8;
 
 // A ray that grazes a shape (starts on its edge, runs along it, or ends on it) hits it. Positions
 // drift by a few millionths on their way between cells, so the graze is judged with the margin:
@@ -155,8 +153,8 @@ void PhysicsWorld::Clear() {
     proxies_.clear();
     freeProxies_.clear();
     cells_.clear();
-    stamps_.clear();
-    watchNotes_.clear();
+    links_.clear();
+    freeLink_ = -1;
     watchers_.clear();
     freeWatchers_.clear();
     cellX0_ = cellY0_ = cellsWide_ = cellsHigh_ = 0;
@@ -180,23 +178,12 @@ void PhysicsWorld::Cover(int minX, int minY, int maxX, int maxY) {
         y1 = maxY >= cellY0_ + cellsHigh_ ? maxY + padY : cellY0_ + cellsHigh_ - 1;
     }
     const size_t wide = size_t(x1 - x0 + 1);
-    std::vector<std::vector<int>> grown(wide * size_t(y1 - y0 + 1));
-    std::vector<uint32_t> grownStamps(grown.size(), 0);
-    for (int y = 0; y < cellsHigh_; ++y)
-        for (int x = 0; x < cellsWide_; ++x) {
-            const size_t to = size_t(y + cellY0_ - y0) * wide + size_t(x + cellX0_ - x0);
-            const size_t from = size_t(y) * size_t(cellsWide_) + size_t(x);
-            grown[to] = std::move(cells_[from]);
-            grownStamps[to] = stamps_[from];
-        }
-    std::vector<std::vector<WatchNote>> grownNotes(grown.size());
+    std::vector<Cell> grown(wide * size_t(y1 - y0 + 1));
     for (int y = 0; y < cellsHigh_; ++y)
         for (int x = 0; x < cellsWide_; ++x)
-            grownNotes[size_t(y + cellY0_ - y0) * wide + size_t(x + cellX0_ - x0)] =
-                std::move(watchNotes_[size_t(y) * size_t(cellsWide_) + size_t(x)]);
+            grown[size_t(y + cellY0_ - y0) * wide + size_t(x + cellX0_ - x0)] =
+                cells_[size_t(y) * size_t(cellsWide_) + size_t(x)];
     cells_ = std::move(grown);
-    stamps_ = std::move(grownStamps);
-    watchNotes_ = std::move(grownNotes);
     // A watched box may reach past the old extent, where no cell could note the watch.
     for (size_t t = 0; t < watchers_.size(); ++t)
         if (Component* c = watchers_[t].component; c && wake) wake(c);
@@ -216,7 +203,10 @@ void PhysicsWorld::InsertCells(int p) {
     px.cellMaxY = CellOf(b.maxY - kTouchMargin);
     Cover(px.cellMinX, px.cellMinY, px.cellMaxX, px.cellMaxY);
     for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
-        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) cells_[Index(cx, cy)].push_back(p);
+        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) {
+            Cell& cell = cells_[Index(cx, cy)];
+            cell.colliders = NewLink(p, 0, cell.colliders);
+        }
     Touch(px);
 }
 
@@ -224,8 +214,11 @@ void PhysicsWorld::EraseCells(int p) {
     Proxy& px = proxies_[p];
     for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
         for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) {
-            std::vector<int>& v = cells_[Index(cx, cy)];
-            v.erase(std::find(v.begin(), v.end(), p));
+            int* at = &cells_[Index(cx, cy)].colliders;
+            while (links_[size_t(*at)].value != p) at = &links_[size_t(*at)].next;
+            const int gone = *at;
+            *at = links_[size_t(gone)].next;
+            FreeLink(gone);
         }
     Touch(px);
     px.cellMaxX = px.cellMinX - 1;
@@ -310,22 +303,43 @@ Aabb PhysicsWorld::RayBounds(Vec2 origin, Vec2 direction, float length) {
             std::max(origin.x, end.x) + kTouchMargin, std::max(origin.y, end.y) + kTouchMargin};
 }
 
+int PhysicsWorld::NewLink(int value, uint32_t generation, int next) {
+    int l;
+    if (freeLink_ >= 0) {
+        l = freeLink_;
+        freeLink_ = links_[size_t(l)].next;
+    } else {
+        l = int(links_.size());
+        links_.emplace_back();
+    }
+    links_[size_t(l)] = {value, generation, next};
+    return l;
+}
+
+void PhysicsWorld::FreeLink(int l) {
+    links_[size_t(l)].next = freeLink_;
+    freeLink_ = l;
+}
+
 void PhysicsWorld::Touch(const Proxy& px) {
     for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
         for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) {
-            const size_t i = Index(cx, cy);
-            ++stamps_[i];
-            if (!watchNotes_[i].empty()) WakeWatchers(i);
+            Cell& cell = cells_[Index(cx, cy)];
+            ++cell.stamp;
+            if (cell.watches >= 0) WakeWatchers(cell);
         }
 }
 
-void PhysicsWorld::WakeWatchers(size_t cell) {
-    // Swapped with a spare list, so that neither loses its room.
-    wakingNotes_.swap(watchNotes_[cell]);
-    for (const WatchNote& n : wakingNotes_)
-        if (watchers_[size_t(n.ticket)].generation == n.generation)
-            if (Component* c = watchers_[size_t(n.ticket)].component; c && wake) wake(c);
-    wakingNotes_.clear();
+void PhysicsWorld::WakeWatchers(Cell& cell) {
+    int l = cell.watches;
+    cell.watches = -1;
+    while (l >= 0) {
+        const Link note = links_[size_t(l)];
+        FreeLink(l);
+        const Watcher& w = watchers_[size_t(note.value)];
+        if (w.generation == note.generation && w.component && wake) wake(w.component);
+        l = note.next;
+    }
 }
 
 int PhysicsWorld::Watch(const Aabb& box, Component* component) {
@@ -342,14 +356,20 @@ int PhysicsWorld::Watch(const Aabb& box, Component* component) {
     const CellRange r = Clip(box);
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {
-            // Stale notes are ignored when the cell wakes its watchers; they are dropped once
-            // they could pile up.
-            auto& notes = watchNotes_[Index(cx, cy)];
-            if (notes.size() >= kNotesBeforePurge)
-                std::erase_if(notes, [&](const WatchNote& n) {
-                    return watchers_[size_t(n.ticket)].generation != n.generation;
-                });
-            notes.push_back({t, w.generation});
+            // Notes of ended watches go as the cell is passed, so they never pile up.
+            int* at = &cells_[Index(cx, cy)].watches;
+            while (*at >= 0) {
+                const Link& note = links_[size_t(*at)];
+                if (watchers_[size_t(note.value)].generation == note.generation) {
+                    at = &links_[size_t(*at)].next;
+                    continue;
+                }
+                const int gone = *at;
+                *at = note.next;
+                FreeLink(gone);
+            }
+            Cell& cell = cells_[Index(cx, cy)];
+            cell.watches = NewLink(t, w.generation, cell.watches);
         }
     return t;
 }

@@ -59,7 +59,7 @@ public:
         uint64_t sum = 0;
         const CellRange r = Clip(box);
         for (int cy = r.y0; cy <= r.y1; ++cy)
-            for (int cx = r.x0; cx <= r.x1; ++cx) sum += stamps_[Index(cx, cy)];
+            for (int cx = r.x0; cx <= r.x1; ++cx) sum += cells_[Index(cx, cy)].stamp;
         return sum;
     }
     uint64_t RayStamp(Vec2 origin, Vec2 direction, float length) const {
@@ -123,17 +123,28 @@ private:
     }
     static bool CircleOverlapsBox(Vec2 c, float r, const Aabb& b);
     static bool CircleHits(const Proxy& px, Vec2 centre, float radius);
+    // A cell: the colliders in it and the watches on it as lists of links, and the count of
+    // changes in it (it only grows, so a sum of counts over a box changes with any one).
+    struct Cell {
+        int colliders = -1;
+        int watches = -1;
+        uint32_t stamp = 0;
+    };
+    // One entry of a cell's list: a proxy, or a watch ticket with its generation (stale once
+    // the watcher's generation moved on).
+    struct Link {
+        int value = 0;
+        uint32_t generation = 0;
+        int next = -1;
+    };
+    int NewLink(int value, uint32_t generation, int next);
+    void FreeLink(int link);
     // Counts a change in every cell of the proxy and wakes who watches them.
     void Touch(const Proxy& px);
-    void WakeWatchers(size_t cell);
+    void WakeWatchers(Cell& cell);
     struct Watcher {
         Component* component = nullptr;
         uint32_t generation = 0;
-    };
-    // A cell's note of a watch: stale once the watcher's generation moved on.
-    struct WatchNote {
-        int ticket;
-        uint32_t generation;
     };
     // Grows the extent to hold the cell range, with room to spare so growth stays rare.
     void Cover(int minX, int minY, int maxX, int maxY);
@@ -154,7 +165,8 @@ private:
         const CellRange r = Clip(box);
         for (int cy = r.y0; cy <= r.y1; ++cy)
             for (int cx = r.x0; cx <= r.x1; ++cx)
-                for (int p : cells_[Index(cx, cy)]) {
+                for (int l = cells_[Index(cx, cy)].colliders; l >= 0; l = links_[size_t(l)].next) {
+                    const int p = links_[size_t(l)].value;
                     if (visited_[size_t(p)] == visitStamp_) continue;
                     visited_[size_t(p)] = visitStamp_;
                     f(p);
@@ -168,11 +180,10 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<int> freeProxies_;
     // Cells of the extent, row by row from (cellX0_, cellY0_).
-    std::vector<std::vector<int>> cells_;
-    // Changes counted per cell; they only grow, so their sum over a box changes with any one.
-    std::vector<uint32_t> stamps_;
-    std::vector<std::vector<WatchNote>> watchNotes_;
-    std::vector<WatchNote> wakingNotes_;
+    std::vector<Cell> cells_;
+    std::vector<Link> links_;
+    int freeLink_ = -1;
+
     std::vector<Watcher> watchers_;
     std::vector<int> freeWatchers_;
     int cellX0_ = 0, cellY0_ = 0, cellsWide_ = 0, cellsHigh_ = 0;
