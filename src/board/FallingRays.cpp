@@ -18,6 +18,8 @@ constexpr Vec2 kDown{0, -1};
 // The rays reach a cell to either side and one below; this slack keeps float noise in the
 // element's position from moving the box into other cells.
 constexpr float kStampSlack = 0.25f;
+// The down ray's box is widened by this, little enough to keep it out of the element's own cell.
+constexpr float kDownSlack = 0.05f;
 }  // namespace
 
 FallingRays::FallingRays(const engine::Object& self, float radius, int mask)
@@ -51,7 +53,7 @@ bool FallingRays::CanRoll(int side) const {
     return !below || below->gameObject().tag == tags::kPlayer;
 }
 
-void FallingRays::Arrive(State m, const engine::Object* player,
+bool FallingRays::Arrive(State m, const engine::Object* player,
                          bool (*sinksInto)(const engine::Object& below), float fallSpeed,
                          const std::function<void()>& hitPlayer) const {
     engine::Collider* below = Down();
@@ -59,7 +61,7 @@ void FallingRays::Arrive(State m, const engine::Object* player,
         m.isStanding = false;
         m.targetPosition = m.targetPosition + engine::Vec3::Down();
         m.speed = fallSpeed;
-        return;
+        return false;
     }
     const std::string& tag = below->gameObject().tag;
     // One that never stood (falling, rolling, just placed) hits the player under it; one resting
@@ -73,7 +75,9 @@ void FallingRays::Arrive(State m, const engine::Object* player,
     } else if (IsRollOff(tag)) {
         TryRoll(1, m.canRollRight, m.speedRotation, m.isStanding);
         TryRoll(-1, m.canRollLeft, m.speedRotation, m.isStanding);
+        return true;
     }
+    return false;
 }
 
 void FallingRays::Roll(State m, bool pushed) {
@@ -106,6 +110,13 @@ engine::Aabb FallingRays::LookBox() const {
     const float across = std::max(1.f, reach_ + Motion::rayWidth) + kStampSlack;
     const float down = std::max(kDiagonalLength, reach_ + Motion::rayWidth) + kStampSlack;
     return {at.x - across, at.y - down, at.x + across, at.y + kStampSlack};
+}
+
+engine::Aabb FallingRays::DownBox() const {
+    const Vec2 at = self_.position().xy();
+    const float top = at.y - reach_;
+    return {at.x - kDownSlack, top - Motion::rayWidth - kDownSlack, at.x + kDownSlack,
+            top + kDownSlack};
 }
 
 uint64_t FallingRays::Stamp() const {

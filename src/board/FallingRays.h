@@ -34,6 +34,8 @@ public:
     void TryRoll(int side, bool& canRoll, float& speedRotation, bool& isStanding) const;
     // A box over every cell the rays look at.
     engine::Aabb LookBox() const;
+    // A box over the cells the down ray looks at.
+    engine::Aabb DownBox() const;
     // The collision layer's stamp of LookBox: while it holds, every ray gives the answer it
     // gave before.
     uint64_t Stamp() const;
@@ -50,8 +52,9 @@ public:
     // The decision both take on arriving at a cell centre. Landing on the player after a fall
     // calls hitPlayer (the element decides what it costs); on anything else it stands; it sinks
     // into what sinksInto names, tests a roll off a roll-off element (right first), or, with
-    // nothing below, falls at fallSpeed.
-    void Arrive(State motion, const engine::Object* player,
+    // nothing below, falls at fallSpeed. Returns whether it looked beside the element (for a
+    // roll), not only below it.
+    bool Arrive(State motion, const engine::Object* player,
                 bool (*sinksInto)(const engine::Object& below), float fallSpeed,
                 const std::function<void()>& hitPlayer) const;
     // Carries out a roll chosen on arrival, unless a push is under way: free on both sides,

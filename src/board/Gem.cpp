@@ -56,7 +56,9 @@ void Gem::SleepWhileAtRest() {
     if (!atRest_ || position() != targetPosition) return;
     // Something that changed around the diamond during its own decision is looked at next step.
     const FallingRays rays = Rays();
-    if (rays.Stamp() == restStamp_) SleepUntilChangeIn(rays.LookBox());
+    // Resting on something it does not roll off, only the down ray was asked.
+    if (rays.Stamp() == restStamp_)
+        SleepUntilChangeIn(lookedAside_ ? rays.LookBox() : rays.DownBox());
 }
 
 void Gem::DecideUnlessAtRest() {
@@ -78,8 +80,8 @@ void Gem::Decide() {
     const FallingRays::State motion{isStanding,    canRollLeft,    canRollRight,
                                     speedRotation, targetPosition, speed};
     // The diamond stays where it is whether or not the player survives.
-    Rays().Arrive(motion, player ? &player->gameObject() : nullptr, SinksInto, kFallSpeed,
-                  [this] { player->LethalHit(); });
+    lookedAside_ = Rays().Arrive(motion, player ? &player->gameObject() : nullptr, SinksInto,
+                                 kFallSpeed, [this] { player->LethalHit(); });
     FallingRays::Roll(motion, false);
     canRollLeft = canRollRight = false;
 }

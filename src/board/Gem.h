@@ -46,4 +46,6 @@ private:
     bool atRest_ = false;
     // The stamp of the cells the rays look at, taken before the last decision.
     uint64_t restStamp_ = 0;
+    // The last decision looked beside the diamond, not only below it.
+    bool lookedAside_ = false;
 };

@@ -86,7 +86,9 @@ void Stone::SleepWhileAtRest() {
         return;
     // Something that changed around the stone during its own decision is looked at next step.
     const FallingRays rays = Rays();
-    if (rays.Stamp() == restStamp_) SleepUntilChangeIn(rays.LookBox());
+    // Resting on something it does not roll off, only the down ray was asked.
+    if (rays.Stamp() == restStamp_)
+        SleepUntilChangeIn(lookedAside_ ? rays.LookBox() : rays.DownBox());
 }
 
 void Stone::DecideUnlessAtRest() {
@@ -112,9 +114,10 @@ void Stone::Decide() {
     speedRotation = 0;
     const FallingRays::State motion{isStanding,    canRollLeft,    canRollRight,
                                     speedRotation, targetPosition, speed};
-    Rays().Arrive(motion, player ? &player->gameObject() : nullptr, SinksInto, kFallSpeed, [this] {
-        if (player->LethalHit()) engine::Destroy(object());
-    });
+    lookedAside_ = Rays().Arrive(motion, player ? &player->gameObject() : nullptr, SinksInto,
+                                 kFallSpeed, [this] {
+                                     if (player->LethalHit()) engine::Destroy(object());
+                                 });
     // A stone on its way down (falling or sinking) carries out no push: added to the move down,
     // the push would send it diagonally into a cell no ray looked at.
     if (targetPosition != position()) canMoveRight = canMoveLeft = false;
