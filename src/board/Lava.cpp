@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <unordered_map>
 
 #include "board/BoardPlay.h"
@@ -72,19 +73,27 @@ void Lava::Start() {
 
 engine::Routine Lava::CheckFreeSpaceInEnviromentIE() {
     for (;;) {
-        for (const Vec3& step : kNeighbours) {
-            checkedPosition = (position() + step).xy();
-            if (MaySpreadTo(checkedPosition)) StartCoroutine(CreateDiamondIE(checkedPosition));
+        for (size_t i = 0; i < std::size(kNeighbours); ++i) {
+            checkedPosition = (position() + kNeighbours[i]).xy();
+            if (MaySpreadTo(checkedPosition, takenStamps_[i]))
+                StartCoroutine(CreateDiamondIE(checkedPosition));
         }
         co_await engine::WaitForSeconds(kSpreadInterval);
     }
 }
 
-bool Lava::MaySpreadTo(engine::Vec2 cell) const {
+bool Lava::MaySpreadTo(engine::Vec2 cell, uint64_t& takenStamp) const {
     if (gameplayManager && !gameplayManager->boardExtent.Contains(cell)) return false;
-    engine::Collider* found =
-        engine::World::Current().physics().OverlapCircle(cell, kCellProbeRadius);
-    if (found && found->gameObject().tag != tags::kPlayer) return false;
+    auto& physics = engine::World::Current().physics();
+    // Found taken by an element at the last look, with nothing entered, left or moved there
+    // since: it is taken still.
+    const uint64_t stamp = physics.CircleStamp(cell, kCellProbeRadius);
+    if (stamp == takenStamp) return false;
+    engine::Collider* found = physics.OverlapCircle(cell, kCellProbeRadius);
+    if (found && found->gameObject().tag != tags::kPlayer) {
+        takenStamp = stamp;
+        return false;
+    }
     if (IsGateCell(cell)) return false;
     // Two spawns into one cell would remove each other and leave it empty, so a cell that is
     // about to be filled is not scheduled again. A lava on its way out takes its waiting spawns

@@ -40,10 +40,13 @@ public:
 private:
     // New lava may go there: a cell of the board, not the gate's, free or holding only the
     // player, and not about to be filled by some living lava.
-    bool MaySpreadTo(engine::Vec2 cell) const;
+    // takenStamp keeps the collision layer's stamp of the cell when it was last found taken.
+    bool MaySpreadTo(engine::Vec2 cell, uint64_t& takenStamp) const;
     void ForgetPendingSpawn(engine::Vec2 cell);
     // Cells this lava's waiting spawns will fill.
     std::vector<engine::Vec2> pendingSpawns_;
     // The collision layer's stamp of the centre when CheckOverlapping last looked.
     uint64_t checkedStamp_ = ~uint64_t(0);
+    // Per neighbour (in the spreading pass's order), the stamp of its cell when found taken.
+    uint64_t takenStamps_[4] = {~uint64_t(0), ~uint64_t(0), ~uint64_t(0), ~uint64_t(0)};
 };
