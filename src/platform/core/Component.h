@@ -73,7 +73,7 @@ private:
     bool started_ = false;
     bool awoken_ = false;
     bool asleep_ = false;
-    unsigned routineCount_ = 0;  // routines of this component not yet swept away
+    unsigned routineCount_ = 0;  // routines of this component still running or waiting
     int sleepTicket_ = -1;
     unsigned long long order_ = 0;
     unsigned hooks_ = 0;

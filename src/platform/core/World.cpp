@@ -265,7 +265,9 @@ void World::OnRoutineWait(const RoutineSlot& slot) {
 
 void World::EndRoutine(RoutineSlot& slot) {
     if (!slot.alive) return;
+    // The owner lives while its routines do: destroying it stops them first.
     slot.alive = false;
+    --slot.owner->routineCount_;
     ++endedRoutines_;
 }
 
@@ -311,8 +313,7 @@ void World::ResumeRoutines() {
     }
     std::sort(due.begin(), due.end(),
               [](RoutineSlot* a, RoutineSlot* b) { return a->waitSeq < b->waitSeq; });
-    for (size_t k = 0; k < due.size(); ++k) {
-        RoutineSlot* s = due[k];
+    for (RoutineSlot* s : due) {
         if (!s->alive) continue;
         s->wait = WaitKind::None;
         s->until = nullptr;
@@ -332,7 +333,6 @@ void World::ReapRoutines() {
         auto& s = routines_[i];
         if (dead(s)) {
             if (s->handle) s->handle.destroy();
-            --s->owner->routineCount_;
             continue;
         }
         if (kept != i) {
