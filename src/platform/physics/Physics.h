@@ -62,9 +62,6 @@ public:
             for (int cx = r.x0; cx <= r.x1; ++cx) sum += cells_[Index(cx, cy)].stamp;
         return sum;
     }
-    uint64_t RayStamp(Vec2 origin, Vec2 direction, float length) const {
-        return BoxStamp(RayBounds(origin, direction, length));
-    }
     uint64_t CircleStamp(Vec2 centre, float radius) const {
         return BoxStamp(CircleBox(centre, radius));
     }
