@@ -14,6 +14,8 @@ bool LaterCreated(const Component* a, const Component* b) {
 }  // namespace
 
 void HookList::Woken(Component* c) {
+    // Woken in its own turn, it simply stays on when the turn ends.
+    if (running_ && c == current_) return;
     if (running_ && c->order() > position_) {
         aheadHeap_.push_back(c);
         std::push_heap(aheadHeap_.begin(), aheadHeap_.end(), LaterCreated);

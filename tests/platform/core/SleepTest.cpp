@@ -22,6 +22,7 @@ struct Sleeper : engine::Component {
     bool sleepNext = false;
     Object* move = nullptr;
     Vec3 moveTo;
+    bool wakeAfterSleeping = false;
     void FixedUpdate() override {
         log->push_back(label);
         if (move) {
@@ -31,6 +32,7 @@ struct Sleeper : engine::Component {
         if (sleepNext) {
             sleepNext = false;
             SleepUntilChangeIn(box);
+            if (wakeAfterSleeping) WakeUp();
         }
     }
     void Poke() { WakeUp(); }
@@ -93,6 +95,14 @@ TEST_F(SleepTest, WokenAheadOfTheStepRunsInItAndWokenBehindInTheNext) {
     mover->moveTo = {0, 0, 0};
     EXPECT_EQ(Step(), (Log{"mover", "ahead"}));
     EXPECT_EQ(Step(), (Log{"behind", "mover", "ahead"})) << "creation order again";
+}
+
+TEST_F(SleepTest, WokenInItsOwnTurnRunsOnceAStep) {
+    Sleeper* a = Add("a", {-0.5f, -0.5f, 0.5f, 0.5f});
+    a->sleepNext = a->wakeAfterSleeping = true;
+    EXPECT_EQ(Step(), Log{"a"});
+    EXPECT_FALSE(a->asleep());
+    EXPECT_EQ(Step(), Log{"a"});
 }
 
 TEST_F(SleepTest, DestroyedWhileAsleepIsNeverCalledAgain) {
