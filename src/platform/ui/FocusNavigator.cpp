@@ -94,7 +94,7 @@ void FocusNavigator::SetFocus(PointerHandler* widget) {
     if (auto* field = dynamic_cast<InputField*>(widget)) field->ActivateInputField();
 }
 
-void FocusNavigator::TrackScopes() {
+FocusScope* FocusNavigator::TrackScopes() {
     std::vector<FocusScope*> scopes;
     std::vector<PointerHandler*> widgets;
     Collect(gameObject(), scopes, widgets);
@@ -118,12 +118,13 @@ void FocusNavigator::TrackScopes() {
         focused_ = closed->focusBefore;
         visible_ = closed->visibleBefore;
     }
+    return top;
 }
 
 void FocusNavigator::Update() {
     if (Input::PointerPressedThisFrame()) visible_ = false;
-    TrackScopes();
-    FocusScope* scope = TopScope();
+    // One walk of the canvas a frame: it is as long as the canvas is.
+    FocusScope* scope = TrackScopes();
     if (scope && scope->OpenedThisFrame()) return;
     if (scope && Input::KeyPressedThisFrame(Key::Pause)) {
         scope->onBack.Invoke();

@@ -57,7 +57,8 @@ private:
     void Move(float dx, float dy);
     void Press();
     bool Navigable(const PointerHandler& widget) const;
-    void TrackScopes();
+    // Follows the scopes opening and closing; returns the top one (as TopScope would).
+    FocusScope* TrackScopes();
 
     // An open scope and the focus as it was before the scope took the keys.
     struct OpenScope {
