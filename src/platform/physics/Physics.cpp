@@ -60,11 +60,13 @@ bool PhysicsWorld::CircleOverlapsBox(Vec2 c, float r, const Aabb& b) {
 }
 
 void PhysicsWorld::Reshape(Proxy& px) {
+    // The same sums as Collider::Bounds, with the centre and extents worked out once.
     const Collider& c = *px.collider;
-    px.bounds = c.Bounds();
+    px.circle = c.shape == Collider::Shape::Circle;
     px.centre = c.Centre();
     px.radius = c.WorldRadius();
-    px.circle = c.shape == Collider::Shape::Circle;
+    const Vec2 h = px.circle ? Vec2{px.radius, px.radius} : c.HalfExtents();
+    px.bounds = {px.centre.x - h.x, px.centre.y - h.y, px.centre.x + h.x, px.centre.y + h.y};
 }
 
 bool PhysicsWorld::ProxiesOverlap(const Proxy& a, const Proxy& b) {
