@@ -179,8 +179,8 @@ void PhysicsWorld::Cover(int minX, int minY, int maxX, int maxY) {
         x1 = maxX >= cellX0_ + cellsWide_ ? maxX + padX : cellX0_ + cellsWide_ - 1;
         y1 = maxY >= cellY0_ + cellsHigh_ ? maxY + padY : cellY0_ + cellsHigh_ - 1;
     }
-    const size_t wide = size_t(x1 - x0 + 1);
-    std::vector<Cell> grown(wide * size_t(y1 - y0 + 1));
+    const size_t wide = size_t(x1 - x0) + 1;
+    std::vector<Cell> grown(wide * (size_t(y1 - y0) + 1));
     for (int y = 0; y < cellsHigh_; ++y)
         for (int x = 0; x < cellsWide_; ++x)
             grown[size_t(y + cellY0_ - y0) * wide + size_t(x + cellX0_ - x0)] =
