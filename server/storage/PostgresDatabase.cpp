@@ -1,11 +1,11 @@
 #include "storage/PostgresDatabase.h"
 
 #include <charconv>
-#include <condition_variable>
-#include <mutex>
 #include <pqxx/pqxx>
 #include <unordered_map>
 #include <vector>
+
+#include "storage/ConnectionPool.h"
 
 namespace server {
 namespace {
@@ -80,13 +80,11 @@ private:
 
 class PostgresDatabase : public SqlDatabase {
 public:
-    explicit PostgresDatabase(std::string uri) : uri(std::move(uri)) {
-        idle.push_back(std::make_unique<PostgresConnection>(this->uri));
-        created = 1;
-    }
+    explicit PostgresDatabase(const std::string& uri)
+        : pool(kMaxConnections, [uri] { return std::make_unique<PostgresConnection>(uri); }) {}
 
     void Transaction(bool writes, const std::function<void(SqlSession&)>& body) override {
-        std::unique_ptr<PostgresConnection> connection = Acquire();
+        std::unique_ptr<PostgresConnection> connection = pool.Acquire();
         try {
             if (writes) {
                 pqxx::work transaction(connection->connection);
@@ -101,13 +99,13 @@ public:
             }
         } catch (const pqxx::broken_connection&) {
             // A lost connection is not returned; the next transaction opens a fresh one.
-            Forget();
+            pool.Forget();
             throw;
         } catch (...) {
-            Release(std::move(connection));
+            pool.Release(std::move(connection));
             throw;
         }
-        Release(std::move(connection));
+        pool.Release(std::move(connection));
     }
 
     std::string AutoIdColumn() const override { return "SERIAL PRIMARY KEY"; }
@@ -117,49 +115,7 @@ public:
     }
 
 private:
-    std::unique_ptr<PostgresConnection> Acquire() {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            if (!idle.empty()) {
-                auto connection = std::move(idle.back());
-                idle.pop_back();
-                return connection;
-            }
-            if (created < kMaxConnections) {
-                ++created;
-                lock.unlock();
-                try {
-                    return std::make_unique<PostgresConnection>(uri);
-                } catch (...) {
-                    Forget();
-                    throw;
-                }
-            }
-            returned.wait(lock);
-        }
-    }
-
-    void Release(std::unique_ptr<PostgresConnection> connection) {
-        {
-            std::lock_guard lock(mutex);
-            idle.push_back(std::move(connection));
-        }
-        returned.notify_one();
-    }
-
-    void Forget() {
-        {
-            std::lock_guard lock(mutex);
-            --created;
-        }
-        returned.notify_one();
-    }
-
-    const std::string uri;
-    std::mutex mutex;
-    std::condition_variable returned;
-    std::vector<std::unique_ptr<PostgresConnection>> idle;
-    std::size_t created = 0;
+    ConnectionPool<PostgresConnection> pool;
 };
 
 }  // namespace

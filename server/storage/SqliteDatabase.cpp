@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
+
+#include "storage/ConnectionPool.h"
 
 namespace server {
 namespace {
@@ -123,14 +123,12 @@ private:
 
 class SqliteDatabase : public SqlDatabase {
 public:
-    explicit SqliteDatabase(std::string path)
-        : path(std::move(path)), limit(this->path == ":memory:" ? 1 : kMaxConnections) {
-        idle.push_back(std::make_unique<SqliteConnection>(this->path));
-        created = 1;
-    }
+    explicit SqliteDatabase(const std::string& path)
+        : pool(path == ":memory:" ? 1 : kMaxConnections,
+               [path] { return std::make_unique<SqliteConnection>(path); }) {}
 
     void Transaction(bool writes, const std::function<void(SqlSession&)>& body) override {
-        std::unique_ptr<SqliteConnection> connection = Acquire();
+        std::unique_ptr<SqliteConnection> connection = pool.Acquire();
         try {
             // A writer takes the write lock up front, so two writers never deadlock upgrading.
             connection->Run(writes ? "BEGIN IMMEDIATE" : "BEGIN");
@@ -142,53 +140,17 @@ public:
                 throw;
             }
         } catch (...) {
-            Release(std::move(connection));
+            pool.Release(std::move(connection));
             throw;
         }
-        Release(std::move(connection));
+        pool.Release(std::move(connection));
     }
 
     std::string AutoIdColumn() const override { return "INTEGER PRIMARY KEY AUTOINCREMENT"; }
     std::string SchemaLockStatement() const override { return {}; }
 
 private:
-    std::unique_ptr<SqliteConnection> Acquire() {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            if (!idle.empty()) {
-                auto connection = std::move(idle.back());
-                idle.pop_back();
-                return connection;
-            }
-            if (created < limit) {
-                ++created;
-                lock.unlock();
-                try {
-                    return std::make_unique<SqliteConnection>(path);
-                } catch (...) {
-                    std::lock_guard again(mutex);
-                    --created;
-                    throw;
-                }
-            }
-            returned.wait(lock);
-        }
-    }
-
-    void Release(std::unique_ptr<SqliteConnection> connection) {
-        {
-            std::lock_guard lock(mutex);
-            idle.push_back(std::move(connection));
-        }
-        returned.notify_one();
-    }
-
-    const std::string path;
-    const std::size_t limit;
-    std::mutex mutex;
-    std::condition_variable returned;
-    std::vector<std::unique_ptr<SqliteConnection>> idle;
-    std::size_t created = 0;
+    ConnectionPool<SqliteConnection> pool;
 };
 
 }  // namespace
