@@ -64,6 +64,19 @@ protected:
         sqlite3_close(db);
     }
 
+    // A stored file that another process holds exclusively, as a run that is saving does; the
+    // caller lets go of the returned connection.
+    sqlite3* HeldByAnotherProcess() const {
+        Sql("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+            "INSERT INTO prefs VALUES ('kept', 1)");
+        sqlite3* holder = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        return holder;
+    }
+
     // A damaged file is reported in one line, kept aside, and a working empty store replaces it.
     void ExpectMovedAsideAndFresh(SqlitePreferencesStore& store) {
         EXPECT_EQ(engine::Log::Lines().size(), 1u);
@@ -205,13 +218,7 @@ TEST_F(SqlitePreferencesStoreTest, AFolderInThePlaceOfTheFileIsMovedAside) {
 }
 
 TEST_F(SqlitePreferencesStoreTest, AFileLockedByAnotherProcessIsLeftAlone) {
-    Sql("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-        "INSERT INTO prefs VALUES ('kept', 1)");
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
+    sqlite3* holder = HeldByAnotherProcess();
     {
         // A short wait: the holder never lets go while this store opens.
         SqlitePreferencesStore store(file, 100);
@@ -227,13 +234,7 @@ TEST_F(SqlitePreferencesStoreTest, AFileLockedByAnotherProcessIsLeftAlone) {
 }
 
 TEST_F(SqlitePreferencesStoreTest, AFileBusyWhileItOpensIsWaitedFor) {
-    Sql("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-        "INSERT INTO prefs VALUES ('kept', 1)");
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
+    sqlite3* holder = HeldByAnotherProcess();
     // Another process holding the file for half a second, as a run that is saving does.
     std::thread release([holder] {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
