@@ -10,8 +10,7 @@ namespace engine {
 Object::Object(std::string n) : name(std::move(n)) {}
 
 Object::~Object() {
-    *alive_ = false;
-    destroyed_ = true;
+    if (!destroyed_) LifeTable::Release(lifeSlot_);
 }
 
 void Object::SetPosition(const Vec3& p) {

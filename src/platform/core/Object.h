@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/LifeToken.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 
@@ -75,7 +77,10 @@ public:
     bool IsDestroyed() const { return destroyed_; }
     bool IsPendingDestroy() const { return pendingDestroy_; }
     unsigned long long id() const { return id_; }
-    const std::shared_ptr<bool>& lifeToken() const { return alive_; }
+    // A token that reads dead once this object is destroyed (at once when it already is).
+    LifeToken lifeToken() const {
+        return {lifeSlot_, destroyed_ ? LifeTable::kDead : LifeTable::Generation(lifeSlot_)};
+    }
     bool dontDestroyOnLoad = false;
 
 private:
@@ -96,8 +101,9 @@ private:
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Collider* collider_ = nullptr;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    // The same as !*alive_, kept here so that the per-frame checks read the object only.
+    // Released when the object is destroyed, or at the latest when its memory goes.
+    std::uint32_t lifeSlot_ = LifeTable::Acquire();
+    // Whether the life in lifeSlot_ has ended; the per-frame checks read the object only.
     bool destroyed_ = false;
     unsigned long long id_ = 0;
     World* world_ = nullptr;
@@ -112,9 +118,9 @@ Ref<T>::Ref(T* ptr) {
     if (!ptr) return;
     ptr_ = ptr;
     if constexpr (std::is_base_of_v<Object, T>)
-        alive_ = ptr->lifeToken();
+        life_ = ptr->lifeToken();
     else
-        alive_ = ptr->gameObject().lifeToken();
+        life_ = ptr->gameObject().lifeToken();
 }
 
 template <class T, class... Args>

@@ -1,19 +1,22 @@
 #pragma once
-#include <memory>
+#include <cstddef>
+
+#include "platform/core/LifeToken.h"
 
 namespace engine {
 
 // A handle to an object or component that reads as empty once its object has been destroyed,
-// so a field holding a destroyed element compares equal to "none".
+// so a field holding a destroyed element compares equal to "none". It is a pointer and the
+// object's life token: copies are plain copies, and reading it checks the token's generation.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* ptr);  // defined in Object.h, where the object's life token is known
-    Ref(T* ptr, std::shared_ptr<const bool> alive) : ptr_(ptr), alive_(std::move(alive)) {}
+    Ref(T* ptr, LifeToken life) : ptr_(ptr), life_(life) {}
 
-    T* get() const { return (ptr_ && alive_ && *alive_) ? ptr_ : nullptr; }
+    T* get() const { return (ptr_ && LifeTable::Alive(life_)) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -23,7 +26,7 @@ public:
 
 private:
     T* ptr_ = nullptr;
-    std::shared_ptr<const bool> alive_;
+    LifeToken life_;
 };
 
 }  // namespace engine

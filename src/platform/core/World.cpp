@@ -393,7 +393,7 @@ void World::DestroyNow(Object* o) {
     }
     for (Object* child : o->children_) child->parent_ = nullptr;
     o->children_.clear();
-    *o->alive_ = false;
+    LifeTable::Release(o->lifeSlot_);
     o->destroyed_ = true;
     ++deadObjects_;
 }
