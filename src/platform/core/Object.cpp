@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Object::Object(std::string n) : name(std::move(n)) {}
+Object::Object(Name n) : name(n) {}
 
 Object::~Object() {
     if (!destroyed_) LifeTable::Release(lifeSlot_);

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/LifeToken.h"
+#include "platform/core/Name.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 
@@ -32,13 +33,13 @@ constexpr int Mask(int layer) {
 // A scene object: name, tag, layer, active flag, parent and children, transform and components.
 class Object {
 public:
-    explicit Object(std::string name);
+    explicit Object(Name name);
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    std::string name;
-    std::string tag;
+    Name name;
+    Name tag;
     int layer = Layers::Default;
 
     const Vec3& position() const { return position_; }

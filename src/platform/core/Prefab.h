@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Name.h"
+
 namespace engine {
 
 class Object;
@@ -12,7 +14,7 @@ class Object;
 // ("Prefabs/Stone") and copied into the scene by Instantiate.
 struct Prefab {
     std::string path;
-    std::string name;  // the last part of the path; copies are named after it
+    Name name;  // the last part of the path; copies are named after it
     std::function<void(Object&)> build;
 };
 

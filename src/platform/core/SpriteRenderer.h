@@ -1,8 +1,9 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Image.h"
+#include "platform/core/Name.h"
 
 namespace engine {
 
@@ -10,9 +11,9 @@ namespace engine {
 // the animator's current state chooses the animation.
 class SpriteRenderer : public Component {
 public:
-    explicit SpriteRenderer(std::string s = {}, int order = 0)
-        : sprite(std::move(s)), sortingOrder(order) {}
-    std::string sprite;
+    explicit SpriteRenderer(std::string_view s = {}, int order = 0)
+        : sprite(s), sortingOrder(order) {}
+    Name sprite;
     Color color;
     bool flipX = false;
     // Higher orders are drawn later (above): the board, then elements, then the player and effects.

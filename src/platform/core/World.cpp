@@ -47,6 +47,10 @@ bool World::HasCurrent() {
 }
 
 Object* World::CreateObject(const std::string& name, Vec3 position) {
+    return CreateObject(Name(name), position);
+}
+
+Object* World::CreateObject(Name name, Vec3 position) {
     auto o = std::make_unique<Object>(name);
     o->world_ = this;
     o->id_ = nextObjectId_++;

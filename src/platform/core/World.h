@@ -41,6 +41,7 @@ public:
 
     // --- objects ---
     Object* CreateObject(const std::string& name, Vec3 position = {});
+    Object* CreateObject(Name name, Vec3 position = {});
     // Copies a template at a position, named after the template; null template gives null.
     Object* Instantiate(const Prefab* prefab, Vec3 position = {}, Object* parent = nullptr);
     // Removal takes effect after the current step or frame, or after a delay in scaled time.
