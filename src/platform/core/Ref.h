@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <type_traits>
 
 #include "platform/core/LifeToken.h"
 
@@ -28,5 +29,10 @@ private:
     T* ptr_ = nullptr;
     LifeToken life_;
 };
+
+class Object;
+// A handle owns nothing, so it may be copied freely, also into a routine's wait condition.
+static_assert(std::is_trivially_copyable_v<Ref<Object>> &&
+              sizeof(Ref<Object>) == sizeof(void*) + sizeof(LifeToken));
 
 }  // namespace engine
