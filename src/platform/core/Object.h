@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SlotPool.h"
 #include "platform/core/Vec.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ constexpr int Mask(int layer) {
 }  // namespace Layers
 
 // A scene object: name, tag, layer, active flag, parent and children, transform and components.
-class Object {
+class Object final : public SlotAllocated {
 public:
     explicit Object(std::string name);
     ~Object();
