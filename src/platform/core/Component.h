@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "platform/core/Routine.h"
+#include "platform/core/SlotPool.h"
 #include "platform/core/Vec.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ struct Aabb;
 // Behaviour attached to an object. Hooks run in this order of life: Awake (at creation), Start
 // (once, before the first update after it is first active), FixedUpdate, Update, LateUpdate,
 // the trigger hooks after each physics step, OnDestroy.
-class Component {
+class Component : public SlotAllocated {
 public:
     virtual ~Component() = default;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/core/ListRoom.h"
+
 namespace engine {
 namespace {
 bool EarlierCreated(const Component* a, const Component* b) {
@@ -43,6 +45,7 @@ void HookList::JoinWoken() {
                std::back_inserter(next_), EarlierCreated);
     items_.swap(next_);
     later_.clear();
+    GiveBackRoom(later_);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ListRoom.h"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ void HookList::Pass(F&& run) {
     }
     current_ = nullptr;
     running_ = false;
+    GiveBackRoom(aheadHeap_);
     for (size_t i = n; i < items_.size(); ++i)
         if (items_[i]) next_.push_back(items_[i]);
     items_.swap(next_);

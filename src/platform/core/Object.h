@@ -9,6 +9,7 @@
 #include "platform/core/LifeToken.h"
 #include "platform/core/Name.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SlotPool.h"
 #include "platform/core/Vec.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ constexpr int Mask(int layer) {
 }  // namespace Layers
 
 // A scene object: name, tag, layer, active flag, parent and children, transform and components.
-class Object {
+class Object final : public SlotAllocated {
 public:
     explicit Object(Name name);
     ~Object();

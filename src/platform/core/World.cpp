@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/core/Input.h"
+#include "platform/core/ListRoom.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 
@@ -82,6 +83,7 @@ void World::AwakePending() {
         c->Awake();
     }
     pendingAwake_.clear();
+    GiveBackRoom(pendingAwake_);
 }
 
 void World::OnComponentAdded(Component* c, const std::type_index& type,
@@ -216,6 +218,7 @@ void World::RunStarts() {
     }
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
                         pendingStart_.end());
+    GiveBackRoom(pendingStart_);
 }
 
 void World::RunFixedStep() {
@@ -327,6 +330,8 @@ void World::ResumeRoutines() {
         s->running = false;
         if (s->handle.done()) EndRoutine(*s);
     }
+    due.clear();
+    GiveBackRoom(due);
 }
 
 void World::ReapRoutines() {
