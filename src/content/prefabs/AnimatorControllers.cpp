@@ -1,7 +1,25 @@
 #include "content/prefabs/AnimatorControllers.h"
 
+#include <functional>
+#include <map>
+#include <mutex>
+
 namespace content {
 using engine::AnimatorController;
+
+namespace {
+// One controller per name, built on first use: every element of a kind shares it.
+std::shared_ptr<const AnimatorController> Shared(
+    const std::string& name,
+    const std::function<std::shared_ptr<const AnimatorController>()>& build) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> built;
+    const std::lock_guard lock(mutex);
+    auto it = built.find(name);
+    if (it == built.end()) it = built.emplace(name, build()).first;
+    return it->second;
+}
+}  // namespace
 
 std::shared_ptr<const AnimatorController> PlayerController() {
     static auto controller = [] {
@@ -26,14 +44,17 @@ std::shared_ptr<const AnimatorController> PlayerController() {
 }
 
 std::shared_ptr<const AnimatorController> MonsterController(const std::string& kind) {
-    auto c = std::make_shared<AnimatorController>();
-    c->defaultState = "left";
-    for (const char* d : {"left", "right", "up", "down"}) c->states.push_back({d, kind + "/" + d});
-    c->transitions = {{"", "right", "goingRight", true, true},
-                      {"", "left", "goingLeft", true, true},
-                      {"", "up", "goingUp", true, true},
-                      {"", "down", "goingDown", true, true}};
-    return c;
+    return Shared("monster " + kind, [&kind] {
+        auto c = std::make_shared<AnimatorController>();
+        c->defaultState = "left";
+        for (const char* d : {"left", "right", "up", "down"})
+            c->states.push_back({d, kind + "/" + d});
+        c->transitions = {{"", "right", "goingRight", true, true},
+                          {"", "left", "goingLeft", true, true},
+                          {"", "up", "goingUp", true, true},
+                          {"", "down", "goingDown", true, true}};
+        return c;
+    });
 }
 
 std::shared_ptr<const AnimatorController> GateController() {
@@ -57,10 +78,12 @@ std::shared_ptr<const AnimatorController> FenceController() {
 }
 
 std::shared_ptr<const AnimatorController> LoopController(const std::string& sprite) {
-    auto c = std::make_shared<AnimatorController>();
-    c->defaultState = sprite;
-    c->states = {{sprite, sprite}};
-    return c;
+    return Shared("loop " + sprite, [&sprite] {
+        auto c = std::make_shared<AnimatorController>();
+        c->defaultState = sprite;
+        c->states = {{sprite, sprite}};
+        return c;
+    });
 }
 
 }  // namespace content

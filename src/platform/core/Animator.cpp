@@ -1,8 +1,28 @@
 #include "platform/core/Animator.h"
 
+#include <utility>
+
 #include "platform/core/World.h"
 
 namespace engine {
+namespace {
+
+const std::string kNoName;
+
+int IndexOf(const std::vector<std::string>& names, std::string_view name) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return int(i);
+    return -1;
+}
+
+int Intern(std::vector<std::string>& names, const std::string& name) {
+    const int i = IndexOf(names, name);
+    if (i >= 0) return i;
+    names.push_back(name);
+    return int(names.size()) - 1;
+}
+
+}  // namespace
 
 const AnimatorController::State* AnimatorController::Find(const std::string& name) const {
     for (auto& s : states)
@@ -10,51 +30,122 @@ const AnimatorController::State* AnimatorController::Find(const std::string& nam
     return nullptr;
 }
 
+int AnimatorController::Table::StateIndex(std::string_view name) const {
+    return IndexOf(stateNames, name);
+}
+
+int AnimatorController::Table::ParameterIndex(std::string_view name) const {
+    return IndexOf(parameters, name);
+}
+
+const AnimatorController::Table& AnimatorController::Resolved() const {
+    std::call_once(resolveOnce_, [this] {
+        Table& t = table_;
+        t.defaultState = Intern(t.stateNames, defaultState);
+        for (auto& s : states) Intern(t.stateNames, s.name);
+        for (auto& tr : transitions) {
+            const int from = tr.from.empty() ? Table::kAnyState : Intern(t.stateNames, tr.from);
+            const int to = Intern(t.stateNames, tr.to);
+            const int parameter = Intern(t.parameters, tr.parameter);
+            t.steps.push_back({from, to, parameter, tr.isTrigger, tr.value});
+        }
+        for (auto& name : t.stateNames) {
+            const State* s = Find(name);
+            t.stateSprites.push_back(s ? s->sprite : std::string());
+        }
+    });
+    return table_;
+}
+
+// Names outside the controller's table: a state given to Play and parameters it never names.
+struct Animator::Extra {
+    std::string state;
+    std::vector<std::pair<std::string, Slot>> slots;
+};
+
 Animator::Animator(std::shared_ptr<const AnimatorController> c) : controller(std::move(c)) {
-    if (controller) state_ = controller->defaultState;
+    if (!controller) return;
+    table_ = &controller->Resolved();
+    state_ = table_->defaultState;
+    if (!table_->parameters.empty()) slots_ = std::make_unique<Slot[]>(table_->parameters.size());
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
-    auto it = bools_.find(name);
-    if (it != bools_.end() && it->second == value) return;
-    bools_[name] = value;
+Animator::~Animator() = default;
+
+Animator::Extra& Animator::extra() {
+    if (!extra_) extra_ = std::make_unique<Extra>();
+    return *extra_;
+}
+
+Animator::Slot* Animator::Find(std::string_view name) const {
+    if (table_) {
+        const int i = table_->ParameterIndex(name);
+        if (i >= 0) return &slots_[i];
+    }
+    if (extra_)
+        for (auto& [key, slot] : extra_->slots)
+            if (key == name) return &slot;
+    return nullptr;
+}
+
+Animator::Slot& Animator::Get(std::string_view name) {
+    if (Slot* s = Find(name)) return *s;
+    return extra().slots.emplace_back(std::string(name), Slot()).second;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    Slot& s = Get(name);
+    if (s.boolSet && s.boolValue == value) return;
+    s.boolSet = true;
+    s.boolValue = value;
     Evaluate();
 }
 
-bool Animator::GetBool(const std::string& name) const {
-    auto it = bools_.find(name);
-    return it != bools_.end() && it->second;
+bool Animator::GetBool(std::string_view name) const {
+    const Slot* s = Find(name);
+    return s && s->boolValue;
 }
 
-void Animator::SetTrigger(const std::string& name) {
-    triggers_[name] = true;
-    ++triggerCounts_[name];
+void Animator::SetTrigger(std::string_view name) {
+    Slot& s = Get(name);
+    s.triggerPending = true;
+    ++s.triggerCount;
     Evaluate();
 }
 
-void Animator::ResetTrigger(const std::string& name) {
-    triggers_.erase(name);
+void Animator::ResetTrigger(std::string_view name) {
+    if (Slot* s = Find(name)) s->triggerPending = false;
 }
 
-bool Animator::IsTriggerPending(const std::string& name) const {
-    auto it = triggers_.find(name);
-    return it != triggers_.end() && it->second;
+bool Animator::IsTriggerPending(std::string_view name) const {
+    const Slot* s = Find(name);
+    return s && s->triggerPending;
 }
 
-int Animator::TriggerCount(const std::string& name) const {
-    auto it = triggerCounts_.find(name);
-    return it == triggerCounts_.end() ? 0 : it->second;
+int Animator::TriggerCount(std::string_view name) const {
+    const Slot* s = Find(name);
+    return s ? s->triggerCount : 0;
 }
 
-void Animator::Play(const std::string& state) {
-    state_ = state;
+void Animator::Play(std::string_view state) {
+    const int i = table_ ? table_->StateIndex(state) : -1;
+    if (i >= 0) {
+        state_ = i;
+    } else {
+        extra().state = state;
+        state_ = kOtherState;
+    }
     stateTime_ = 0;
 }
 
-std::string Animator::CurrentSprite() const {
-    if (!controller) return {};
-    const auto* s = controller->Find(state_);
-    return s ? s->sprite : std::string();
+const std::string& Animator::CurrentState() const {
+    if (state_ != kOtherState) return table_->stateNames[state_];
+    return extra_ ? extra_->state : kNoName;
+}
+
+const std::string& Animator::CurrentSprite() const {
+    // A state outside the table is none of the controller's states, so it shows no sprite.
+    return state_ != kOtherState ? table_->stateSprites[state_] : kNoName;
 }
 
 void Animator::Update() {
@@ -62,28 +153,28 @@ void Animator::Update() {
 }
 
 void Animator::Evaluate() {
-    if (!controller) return;
+    if (!table_) return;
     // Follow transitions until none applies (bounded, in case the data loops).
     for (int guard = 0; guard < 8; ++guard) {
-        const AnimatorController::Transition* taken = nullptr;
-        for (auto& t : controller->transitions) {
-            if (!t.from.empty() && t.from != state_) continue;
+        const AnimatorController::Table::Step* taken = nullptr;
+        for (auto& t : table_->steps) {
+            if (t.from != AnimatorController::Table::kAnyState && t.from != state_) continue;
+            Slot& s = slots_[t.parameter];
             if (t.to == state_) {
                 // A trigger that asks for the state already shown is used up, so it cannot
                 // fire later and undo a newer change of state.
-                if (t.isTrigger) triggers_.erase(t.parameter);
+                if (t.isTrigger) s.triggerPending = false;
                 continue;
             }
-            const bool ok =
-                t.isTrigger ? IsTriggerPending(t.parameter) : GetBool(t.parameter) == t.value;
-            if (ok) {
+            if (t.isTrigger ? s.triggerPending : s.boolValue == t.value) {
                 taken = &t;
                 break;
             }
         }
         if (!taken) return;
-        if (taken->isTrigger) triggers_.erase(taken->parameter);
-        Play(taken->to);
+        if (taken->isTrigger) slots_[taken->parameter].triggerPending = false;
+        state_ = taken->to;
+        stateTime_ = 0;
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-#include <map>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -9,7 +11,8 @@
 namespace engine {
 
 // The states of an animated element and the parameter conditions that move between them.
-// A state names the sprite animation it shows.
+// A state names the sprite animation it shows. Filled in once and then shared, unchanged, by
+// every animator that uses it.
 struct AnimatorController {
     struct State {
         std::string name;
@@ -26,38 +29,86 @@ struct AnimatorController {
     std::vector<State> states;
     std::vector<Transition> transitions;
     const State* Find(const std::string& name) const;
+
+    // The controller with its names resolved to indices, so that an animator keeps only small
+    // numbers and compares no strings while it follows transitions.
+    struct Table {
+        static constexpr int kAnyState = -1;
+        struct Step {
+            int from;  // a state index or kAnyState
+            int to;
+            int parameter;
+            bool isTrigger;
+            bool value;
+        };
+        // Every state the default, the states or the transitions name, each once.
+        std::vector<std::string> stateNames;
+        // Per state index: the sprite of the first listed state of that name, or empty.
+        std::vector<std::string> stateSprites;
+        // Every parameter the transitions name, each once.
+        std::vector<std::string> parameters;
+        std::vector<Step> steps;
+        int defaultState = 0;
+        // The index of the name, or -1.
+        int StateIndex(std::string_view name) const;
+        int ParameterIndex(std::string_view name) const;
+    };
+    // Built on first use; the fields above must not change after that.
+    const Table& Resolved() const;
+
+private:
+    mutable std::once_flag resolveOnce_;
+    mutable Table table_;
 };
 
-// Named bool and trigger parameters, named states and a playback speed.
+// Named bool and trigger parameters, named states and a playback speed. The parameters and
+// states the controller names live in small arrays sized by it; any other name still works,
+// kept aside in a list that exists only once such a name is used.
 class Animator : public Component {
 public:
     explicit Animator(std::shared_ptr<const AnimatorController> c = nullptr);
+    ~Animator() override;
 
-    void SetBool(const std::string& name, bool value);
-    bool GetBool(const std::string& name) const;
-    void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name);
-    bool IsTriggerPending(const std::string& name) const;
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool IsTriggerPending(std::string_view name) const;
     // How often the trigger was fired since creation (tests and replays read it).
-    int TriggerCount(const std::string& name) const;
-    void Play(const std::string& state);
-    const std::string& CurrentState() const { return state_; }
+    int TriggerCount(std::string_view name) const;
+    void Play(std::string_view state);
+    const std::string& CurrentState() const;
     // Seconds spent in the current state, at playback speed.
     float StateTime() const { return stateTime_; }
     // The sprite animation of the current state (empty without a controller).
-    std::string CurrentSprite() const;
+    const std::string& CurrentSprite() const;
 
     float speed = 1;
-    std::shared_ptr<const AnimatorController> controller;
+    const std::shared_ptr<const AnimatorController> controller;
 
     void Update() override;
 
 private:
+    // What an animator knows of one parameter name, used as a bool, a trigger or both.
+    struct Slot {
+        int triggerCount = 0;
+        bool boolSet = false;  // SetBool was called at least once
+        bool boolValue = false;
+        bool triggerPending = false;
+    };
+    struct Extra;
+    // The current state is not one of the controller's: its name is in the extra list.
+    static constexpr int kOtherState = -2;
+
     void Evaluate();
-    std::map<std::string, bool> bools_;
-    std::map<std::string, bool> triggers_;
-    std::map<std::string, int> triggerCounts_;
-    std::string state_;
+    Slot* Find(std::string_view name) const;
+    Slot& Get(std::string_view name);
+    Extra& extra();
+
+    const AnimatorController::Table* table_ = nullptr;
+    std::unique_ptr<Slot[]> slots_;  // one per parameter of the controller's table
+    std::unique_ptr<Extra> extra_;
+    int state_ = kOtherState;
     float stateTime_ = 0;
 };
 

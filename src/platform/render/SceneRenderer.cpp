@@ -77,9 +77,9 @@ void SceneRenderer::Draw(const World& world, const Camera& camera, const Item& i
     // Without an animator, animations play on the scene clock, so a pause freezes them too.
     TextureId texture = 0;
     const Animator* animator = o.GetComponent<Animator>();
-    const std::string state = animator ? animator->CurrentSprite() : std::string();
-    if (!state.empty())
-        texture = textures_.At(state, animator->StateTime());
+    const std::string* state = animator ? &animator->CurrentSprite() : nullptr;
+    if (state && !state->empty())
+        texture = textures_.At(*state, animator->StateTime());
     else
         texture = textures_.At(s.sprite, float(world.time()));
     if (!texture) return;
