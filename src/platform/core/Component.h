@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -69,16 +70,19 @@ protected:
 private:
     friend class Object;
     friend class World;
+    // Widest first, so that the base takes 40 bytes and a derived class's members start there.
     Object* object_ = nullptr;
+    unsigned long long order_ = 0;
+    unsigned routineCount_ = 0;  // routines of this component still running or waiting
+    int sleepTicket_ = -1;
     bool enabled_ = true;
     bool started_ = false;
     bool awoken_ = false;
     bool asleep_ = false;
-    unsigned routineCount_ = 0;  // routines of this component still running or waiting
-    int sleepTicket_ = -1;
-    unsigned long long order_ = 0;
-    unsigned hooks_ = 0;
+    std::uint8_t hooks_ = 0;  // the Hook bits
 };
+// Every element of a board carries several components, so their base stays this small.
+static_assert(sizeof(Component) <= 40);
 
 // Which per-frame and stay hooks T overrides (a hook T merely inherits from Component is not
 // called).

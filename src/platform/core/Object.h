@@ -130,7 +130,7 @@ T* Object::AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     raw->object_ = this;
-    raw->hooks_ = HooksOf<T>();
+    raw->hooks_ = static_cast<std::uint8_t>(HooksOf<T>());
     components_.push_back(std::move(c));
     if constexpr (std::is_base_of_v<Collider, T>) collider_ = raw;
     // A component class may name an interface it is also found by (FindObjectOfType).
