@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentList.h"
 #include "platform/core/LifeToken.h"
 #include "platform/core/Name.h"
 #include "platform/core/Ref.h"
@@ -72,7 +73,7 @@ public:
     T* GetComponentInChildren() const;  // this object first, then children depth-first
     template <class T>
     T* GetComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
     Collider* collider() const { return collider_; }
 
@@ -91,24 +92,25 @@ private:
                            const std::type_index& alsoFoundAs);
     void RefreshActive();
 
+    // Beside layer and dontDestroyOnLoad, so that the flags share one word with them.
+    bool active_ = true;
+    bool activeInHierarchy_ = true;
+    bool pendingDestroy_ = false;
     Vec3 position_;
     Vec3 previousPosition_;
     float rotation_ = 0;
     Vec3 scale_{1, 1, 1};
-    bool active_ = true;
-    bool activeInHierarchy_ = true;
-    bool pendingDestroy_ = false;
     long long movedInStep_ = -1;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     Collider* collider_ = nullptr;
+    unsigned long long id_ = 0;
+    World* world_ = nullptr;
     // Released when the object is destroyed, or at the latest when its memory goes.
     std::uint32_t lifeSlot_ = LifeTable::Acquire();
     // Whether the life in lifeSlot_ has ended; the per-frame checks read the object only.
     bool destroyed_ = false;
-    unsigned long long id_ = 0;
-    World* world_ = nullptr;
 };
 
 inline bool Component::IsActiveAndEnabled() const {
@@ -131,7 +133,7 @@ T* Object::AddComponent(Args&&... args) {
     T* raw = c.get();
     raw->object_ = this;
     raw->hooks_ = static_cast<std::uint8_t>(HooksOf<T>());
-    components_.push_back(std::move(c));
+    components_.Add(std::move(c));
     if constexpr (std::is_base_of_v<Collider, T>) collider_ = raw;
     // A component class may name an interface it is also found by (FindObjectOfType).
     if constexpr (requires { typename T::FoundAs; })

@@ -34,7 +34,7 @@ World::~World() {
         if (slot->handle) slot->handle.destroy();
     routines_.clear();
     for (auto& o : objects_)
-        for (auto& c : o->components_) c->OnDestroy();
+        for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->OnDestroy();
     physics_.Clear();
     objects_.clear();
     gCurrent = previous_;
@@ -387,8 +387,9 @@ void World::ApplyDestroys() {
 void World::DestroyNow(Object* o) {
     if (o->IsDestroyed()) return;
     for (size_t i = o->children_.size(); i-- > 0;) DestroyNow(o->children_[i]);
-    for (auto& c : o->components_) {
-        StopRoutines(c.get());
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        StopRoutines(c);
         c->OnDestroy();
         if (c->asleep_) {
             physics_.Unwatch(c->sleepTicket_);
