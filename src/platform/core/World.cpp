@@ -92,8 +92,11 @@ void World::OnComponentAdded(Component* c, const std::type_index& type,
     if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.Add(c);
     if (c->hooks_ & Component::kUpdate) updates_.Add(c);
     if (c->hooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
-    byType_[type].push_back(c);
-    if (alsoFoundAs != type) byType_[alsoFoundAs].push_back(c);
+    if (auto it = byType_.find(type); it != byType_.end()) it->second.push_back(c);
+    if (alsoFoundAs != type) {
+        foundAs_.try_emplace(type, alsoFoundAs);
+        if (auto it = byType_.find(alsoFoundAs); it != byType_.end()) it->second.push_back(c);
+    }
     pendingStart_.push_back(c);
     if (instantiating_ > 0) {
         pendingAwake_.push_back(c);
@@ -101,6 +104,24 @@ void World::OnComponentAdded(Component* c, const std::type_index& type,
         c->awoken_ = true;
         c->Awake();
     }
+}
+
+const std::vector<Component*>& World::ComponentsOfType(const std::type_index& type) const {
+    if (auto it = byType_.find(type); it != byType_.end()) return it->second;
+    std::vector<Component*> found;
+    for (const auto& o : objects_) {
+        if (o->IsDestroyed()) continue;
+        for (const auto& c : o->components()) {
+            const std::type_index exact(typeid(*c));
+            const auto alias = foundAs_.find(exact);
+            if (exact == type || (alias != foundAs_.end() && alias->second == type))
+                found.push_back(c.get());
+        }
+    }
+    // A component added to an older object comes later than the objects after it.
+    std::sort(found.begin(), found.end(),
+              [](const Component* a, const Component* b) { return a->order() < b->order(); });
+    return byType_.emplace(type, std::move(found)).first->second;
 }
 
 void World::Sleep(Component* c, const Aabb& box) {

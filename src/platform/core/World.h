@@ -158,7 +158,13 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     int instantiating_ = 0;
-    std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    // Components by exact class, and by the interface a class names as FoundAs, in creation
+    // order. A type's list is made at its first lookup, from the objects there are, and kept up
+    // from then on: a board's many components of classes nobody looks up are in no list.
+    const std::vector<Component*>& ComponentsOfType(const std::type_index& type) const;
+    mutable std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    // The interface a class that names one is also found as.
+    std::unordered_map<std::type_index, std::type_index> foundAs_;
     std::vector<Object*> pendingDestroy_;
     struct Delayed {
         Ref<Object> object;
@@ -194,9 +200,7 @@ private:
 
 template <class T>
 T* World::FindObjectOfType() const {
-    auto it = byType_.find(std::type_index(typeid(T)));
-    if (it == byType_.end()) return nullptr;
-    for (Component* c : it->second)
+    for (Component* c : ComponentsOfType(typeid(T)))
         if (!c->gameObject().IsDestroyed() && c->gameObject().ActiveInHierarchy())
             return static_cast<T*>(c);
     return nullptr;
@@ -205,9 +209,7 @@ T* World::FindObjectOfType() const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> out;
-    auto it = byType_.find(std::type_index(typeid(T)));
-    if (it == byType_.end()) return out;
-    for (Component* c : it->second)
+    for (Component* c : ComponentsOfType(typeid(T)))
         if (!c->gameObject().IsDestroyed() && c->gameObject().ActiveInHierarchy())
             out.push_back(static_cast<T*>(c));
     return out;
@@ -216,9 +218,7 @@ std::vector<T*> World::FindObjectsOfType() const {
 template <class T>
 int World::CountObjectsOfType() const {
     int n = 0;
-    auto it = byType_.find(std::type_index(typeid(T)));
-    if (it == byType_.end()) return 0;
-    for (Component* c : it->second)
+    for (Component* c : ComponentsOfType(typeid(T)))
         if (!c->gameObject().IsDestroyed() && c->gameObject().ActiveInHierarchy()) ++n;
     return n;
 }

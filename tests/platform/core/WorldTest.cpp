@@ -210,6 +210,38 @@ TEST_F(WorldTest, FindObjectOfTypeSkipsInactiveAndDestroyed) {
     EXPECT_EQ(world.FindObjectOfType<Tracer>(), nullptr);
 }
 
+struct Plain : engine::Component {};
+struct Findable : engine::Component {};
+struct FoundAsFindable : Findable {
+    using FoundAs = Findable;
+};
+
+// A type's list is made at its first lookup: asked before or after the components exist, the
+// answers are the same, in creation order, also for a component added later to an older object.
+TEST_F(WorldTest, LookupsAnswerAlikeWhetherFirstAskedBeforeOrAfter) {
+    for (const bool askedFirst : {true, false}) {
+        SCOPED_TRACE(askedFirst ? "asked before" : "asked after");
+        World w;
+        if (askedFirst) {
+            EXPECT_EQ(w.CountObjectsOfType<Plain>(), 0);
+            EXPECT_EQ(w.FindObjectOfType<Findable>(), nullptr);
+        }
+        Object* older = w.CreateObject("older");
+        Object* newer = w.CreateObject("newer");
+        auto* first = newer->AddComponent<Plain>();
+        auto* second = older->AddComponent<Plain>();
+        auto* interfaceOnly = newer->AddComponent<FoundAsFindable>();
+        auto* exact = older->AddComponent<Findable>();
+        EXPECT_EQ(w.FindObjectsOfType<Plain>(), (std::vector<Plain*>{first, second}));
+        EXPECT_EQ(w.FindObjectsOfType<Findable>(), (std::vector<Findable*>{interfaceOnly, exact}));
+        EXPECT_EQ(w.FindObjectOfType<FoundAsFindable>(), interfaceOnly);
+        w.Destroy(newer);
+        w.Step();
+        EXPECT_EQ(w.FindObjectsOfType<Plain>(), (std::vector<Plain*>{second}));
+        EXPECT_EQ(w.FindObjectOfType<Findable>(), exact);
+    }
+}
+
 TEST_F(WorldTest, SlowFrameRunsAtMostTheCapOfSteps) {
     world.Frame(1.0);  // 40 steps due
     EXPECT_EQ(world.fixedStepCount(), engine::kMaxStepsPerFrame);
