@@ -51,29 +51,36 @@ void Object::RefreshActive() {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (world_) world_->OnObjectActiveChanged(this);
-    for (Object* c : children_) c->RefreshActive();
+    for (Object* c : children()) c->RefreshActive();
+}
+
+const std::vector<Object*>& Object::children() const {
+    static const std::vector<Object*> none;
+    return children_ ? *children_ : none;
+}
+
+std::vector<Object*>& Object::ChildList() {
+    if (!children_) children_ = std::make_unique<std::vector<Object*>>();
+    return *children_;
 }
 
 void Object::SetParent(Object* newParent) {
-    if (parent_) {
-        auto& sib = parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-    }
+    if (parent_) std::erase(parent_->ChildList(), this);
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) parent_->ChildList().push_back(this);
     RefreshActive();
 }
 
 void Object::SetAsLastSibling() {
     if (!parent_) return;
-    auto& sib = parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    auto& sib = parent_->ChildList();
+    std::erase(sib, this);
     sib.push_back(this);
 }
 
 int Object::SiblingIndex() const {
     if (!parent_) return 0;
-    const auto& sib = parent_->children_;
+    const auto& sib = parent_->children();
     return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 

@@ -59,7 +59,7 @@ public:
     void SetActive(bool active);
 
     Object* parent() const { return parent_; }
-    const std::vector<Object*>& children() const { return children_; }
+    const std::vector<Object*>& children() const;
     // Makes this object the last child of the new parent (null: a root object).
     void SetParent(Object* newParent);
     void SetAsLastSibling();
@@ -91,6 +91,7 @@ private:
     void RegisterComponent(Component* c, const std::type_index& type,
                            const std::type_index& alsoFoundAs);
     void RefreshActive();
+    std::vector<Object*>& ChildList();
 
     // Beside layer and dontDestroyOnLoad, so that the flags share one word with them.
     bool active_ = true;
@@ -102,7 +103,8 @@ private:
     Vec3 scale_{1, 1, 1};
     long long movedInStep_ = -1;
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
+    // Made with the first child: most objects (every board element) have none.
+    std::unique_ptr<std::vector<Object*>> children_;
     ComponentList components_;
     Collider* collider_ = nullptr;
     unsigned long long id_ = 0;
@@ -153,7 +155,7 @@ T* Object::GetComponent() const {
 template <class T>
 T* Object::GetComponentInChildren() const {
     if (auto* t = GetComponent<T>()) return t;
-    for (auto* child : children_)
+    for (auto* child : children())
         if (auto* t = child->GetComponentInChildren<T>()) return t;
     return nullptr;
 }

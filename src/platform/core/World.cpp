@@ -407,7 +407,8 @@ void World::ApplyDestroys() {
 
 void World::DestroyNow(Object* o) {
     if (o->IsDestroyed()) return;
-    for (size_t i = o->children_.size(); i-- > 0;) DestroyNow(o->children_[i]);
+    // A child leaves its parent's list as it goes.
+    for (size_t i = o->children().size(); i-- > 0;) DestroyNow(o->children()[i]);
     for (size_t i = 0; i < o->components_.size(); ++i) {
         Component* c = o->components_[i].get();
         StopRoutines(c);
@@ -418,12 +419,11 @@ void World::DestroyNow(Object* o) {
         }
     }
     if (o->parent_) {
-        auto& sib = o->parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+        std::erase(o->parent_->ChildList(), o);
         o->parent_ = nullptr;
     }
-    for (Object* child : o->children_) child->parent_ = nullptr;
-    o->children_.clear();
+    for (Object* child : o->children()) child->parent_ = nullptr;
+    o->children_.reset();
     LifeTable::Release(o->lifeSlot_);
     o->destroyed_ = true;
     ++deadObjects_;
