@@ -48,4 +48,14 @@ void HookList::JoinWoken() {
     GiveBackRoom(later_);
 }
 
+void HookList::GiveBackRoomOfSleepers() {
+    // Once most of the components have fallen asleep, the list and the one it is rebuilt in
+    // give back the room of those that ran before.
+    if (items_.size() >= items_.capacity() / 4) return;
+    GiveBackRoom(items_);
+    std::vector<Component*> rebuilt;
+    rebuilt.reserve(items_.capacity());
+    next_.swap(rebuilt);
+}
+
 }  // namespace engine

@@ -25,6 +25,7 @@ public:
 
 private:
     void JoinWoken();
+    void GiveBackRoomOfSleepers();
     std::vector<Component*> items_;
     std::vector<Component*> next_;       // the list after the running pass
     std::vector<Component*> later_;      // woken for the next pass
@@ -64,6 +65,7 @@ void HookList::Pass(F&& run) {
     for (size_t i = n; i < items_.size(); ++i)
         if (items_[i]) next_.push_back(items_[i]);
     items_.swap(next_);
+    GiveBackRoomOfSleepers();
 }
 
 template <class P>
