@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/core/SlotPool.h"
+
 namespace engine {
 
 class Component;
@@ -23,6 +25,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Frames come from the slot pool, like the components that own the routines.
+        static void* operator new(std::size_t size) { return SlotPool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            SlotPool::Free(frame, size);
+        }
     };
     explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
     Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
@@ -44,17 +51,17 @@ private:
 enum class WaitKind { None, Seconds, NextFrame, Until };
 
 // What a suspended routine waits for; the engine's scheduler owns it.
-struct RoutineSlot {
+struct RoutineSlot final : SlotAllocated {
     std::coroutine_handle<Routine::promise_type> handle;
     Component* owner = nullptr;
-    WaitKind wait = WaitKind::None;
     double resumeAt = 0;          // scaled time, for Seconds
     long long waitFrame = 0;      // frame in which the wait began, for NextFrame
     std::function<bool()> until;  // for Until
     unsigned long long waitSeq = 0;
+    size_t index = 0;  // place in the scheduler's list
+    WaitKind wait = WaitKind::None;
     bool alive = true;
     bool running = false;
-    size_t index = 0;  // place in the scheduler's list
 };
 
 // Waits the given seconds of scaled time (a time scale of 0 freezes it).
