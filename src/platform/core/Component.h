@@ -16,9 +16,22 @@ struct Aabb;
 // Behaviour attached to an object. Hooks run in this order of life: Awake (at creation), Start
 // (once, before the first update after it is first active), FixedUpdate, Update, LateUpdate,
 // the trigger hooks after each physics step, OnDestroy.
-class Component : public SlotAllocated {
+class Component {
 public:
     virtual ~Component() = default;
+
+    // Components come from the slot pool (see SlotAllocated, which is not a base here: one more
+    // base class lengthens the chain every failing dynamic_cast walks).
+    static void* operator new(std::size_t size) { return SlotAllocated::operator new(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        SlotAllocated::operator delete(block, size);
+    }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return SlotAllocated::operator new(size, align);
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+        SlotAllocated::operator delete(block, size, align);
+    }
 
     virtual void Awake() {}
     virtual void Start() {}
