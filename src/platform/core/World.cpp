@@ -94,7 +94,9 @@ void World::OnComponentAdded(Component* c, const std::type_index& type,
     if (c->hooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
     if (auto it = byType_.find(type); it != byType_.end()) it->second.push_back(c);
     if (alsoFoundAs != type) {
-        foundAs_.try_emplace(type, alsoFoundAs);
+        const std::pair<std::type_index, std::type_index> alias{type, alsoFoundAs};
+        if (std::find(foundAs_.begin(), foundAs_.end(), alias) == foundAs_.end())
+            foundAs_.push_back(alias);
         if (auto it = byType_.find(alsoFoundAs); it != byType_.end()) it->second.push_back(c);
     }
     pendingStart_.push_back(c);
@@ -108,15 +110,17 @@ void World::OnComponentAdded(Component* c, const std::type_index& type,
 
 const std::vector<Component*>& World::ComponentsOfType(const std::type_index& type) const {
     if (auto it = byType_.find(type); it != byType_.end()) return it->second;
+    // The classes found as this type: itself and those that name it as their FoundAs.
+    std::vector<std::type_index> classes{type};
+    for (const auto& [cls, alias] : foundAs_)
+        if (alias == type) classes.push_back(cls);
     std::vector<Component*> found;
     for (const auto& o : objects_) {
         if (o->IsDestroyed()) continue;
-        for (const auto& c : o->components()) {
-            const std::type_index exact(typeid(*c));
-            const auto alias = foundAs_.find(exact);
-            if (exact == type || (alias != foundAs_.end() && alias->second == type))
+        for (const auto& c : o->components())
+            if (std::find(classes.begin(), classes.end(), std::type_index(typeid(*c))) !=
+                classes.end())
                 found.push_back(c.get());
-        }
     }
     // A component added to an older object comes later than the objects after it.
     std::sort(found.begin(), found.end(),

@@ -4,6 +4,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/HookList.h"
@@ -163,8 +164,8 @@ private:
     // from then on: a board's many components of classes nobody looks up are in no list.
     const std::vector<Component*>& ComponentsOfType(const std::type_index& type) const;
     mutable std::unordered_map<std::type_index, std::vector<Component*>> byType_;
-    // The interface a class that names one is also found as.
-    std::unordered_map<std::type_index, std::type_index> foundAs_;
+    // Each class that names an interface it is also found as, with the interface (a few).
+    std::vector<std::pair<std::type_index, std::type_index>> foundAs_;
     std::vector<Object*> pendingDestroy_;
     struct Delayed {
         Ref<Object> object;
