@@ -1,6 +1,7 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -140,8 +141,20 @@ void PhysicsWorld::Add(Collider* c) {
     px.collider = c;
     c->proxy = p;
     InsertCells(p);
-    px.dirty = true;
-    dirty_.push_back(p);
+    MarkMoved(p);
+}
+
+void PhysicsWorld::MarkMoved(int p) {
+    const size_t word = size_t(p) >> 6;
+    if (word >= moved_.size()) moved_.resize(std::max(word + 1, moved_.size() + moved_.size() / 4));
+    moved_[word] |= uint64_t(1) << (p & 63);
+    if (movedFirst_ == movedEnd_) {
+        movedFirst_ = word;
+        movedEnd_ = word + 1;
+    } else {
+        movedFirst_ = std::min(movedFirst_, word);
+        movedEnd_ = std::max(movedEnd_, word + 1);
+    }
 }
 
 void PhysicsWorld::Remove(Collider* c) {
@@ -151,7 +164,7 @@ void PhysicsWorld::Remove(Collider* c) {
     Proxy& px = proxies_[size_t(p)];
     EraseCells(p, ListedCells(px));
     px.collider = nullptr;
-    px.dirty = false;
+    moved_[size_t(p) >> 6] &= ~(uint64_t(1) << (p & 63));
     c->proxy = -1;
     freeProxies_.push_back(p);
 }
@@ -168,10 +181,7 @@ void PhysicsWorld::Moved(Collider* c) {
     } else {
         Touch(was);
     }
-    if (!px.dirty) {
-        px.dirty = true;
-        dirty_.push_back(p);
-    }
+    MarkMoved(p);
 }
 
 void PhysicsWorld::Clear() {
@@ -192,8 +202,8 @@ void PhysicsWorld::Clear() {
     newStays_ = {};
     mergedStays_ = {};
     endedStays_ = 0;
-    dirty_ = {};
-    work_ = {};
+    moved_ = {};
+    movedFirst_ = movedEnd_ = 0;
     entered_ = {};
     exited_ = {};
 }
@@ -202,7 +212,7 @@ size_t PhysicsWorld::HeapBytes() const {
     auto bytes = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
     return bytes(proxies_) + bytes(freeProxies_) + bytes(cells_) + bytes(links_) +
            bytes(watchers_) + bytes(freeWatchers_) + bytes(waking_) + bytes(pairs_) +
-           bytes(stays_) + bytes(newStays_) + bytes(mergedStays_) + bytes(dirty_) + bytes(work_) +
+           bytes(stays_) + bytes(newStays_) + bytes(mergedStays_) + bytes(moved_) +
            bytes(entered_) + bytes(exited_);
 }
 
@@ -545,18 +555,15 @@ void PhysicsWorld::RunOverlapPass() {
     // The lists keep their room from pass to pass.
     entered_.clear();
     exited_.clear();
-    work_.clear();
-    work_.swap(dirty_);
-    std::sort(work_.begin(), work_.end());
     lastPassExamined_ = 0;
-    for (int p : work_) {
-        Proxy& px = proxies_[size_t(p)];
-        px.dirty = false;
-        if (!px.collider) continue;
-        ++lastPassExamined_;
-        FindExits(p);
-        FindEntries(p);
-    }
+    for (size_t word = std::exchange(movedFirst_, 0), end = std::exchange(movedEnd_, 0); word < end;
+         ++word)
+        for (uint64_t bits = std::exchange(moved_[word], 0); bits != 0; bits &= bits - 1) {
+            const int p = int(word * 64) + std::countr_zero(bits);
+            ++lastPassExamined_;
+            FindExits(p);
+            FindEntries(p);
+        }
 
     auto byKey = [](const auto& a, const auto& b) { return a.key < b.key; };
     std::sort(entered_.begin(), entered_.end(), byKey);

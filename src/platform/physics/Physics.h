@@ -103,7 +103,6 @@ private:
         int pairs = -1;  // the first of its overlapping pairs
         int8_t across = 0, up = 0;
         bool circle = false;
-        bool dirty = false;
         Aabb Bounds() const {
             return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
         }
@@ -260,9 +259,12 @@ private:
     std::vector<PairRef> stays_, newStays_, mergedStays_;
     size_t endedStays_ = 0;
 
-    std::vector<int> dirty_;
+    // A bit for each slot whose collider moved or was added since the last pass, and the
+    // range of words that hold any, so the pass takes them in slot order without sorting.
+    std::vector<uint64_t> moved_;
+    size_t movedFirst_ = 0, movedEnd_ = 0;
+    void MarkMoved(int p);
     size_t lastPassExamined_ = 0;
-    std::vector<int> work_;
     std::vector<PairRef> entered_;
     std::vector<Exit> exited_;
 };
