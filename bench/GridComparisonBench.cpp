@@ -57,8 +57,9 @@ void SideBySide(benchmark::State& state, const Plan& plan) {
     const size_t heapBefore = HeapInUse();
     content::LoadBoardNow(*board, 1);
     world.Step();
-    const double bytesPerElement =
-        double(HeapInUse() - heapBefore) / double(std::max<size_t>(world.ObjectCount(), 1));
+    const double elements = double(std::max<size_t>(world.ObjectCount(), 1));
+    const double bytesPerElement = double(HeapInUse() - heapBefore) / elements;
+    const double physicsBytesPerElement = double(world.physics().HeapBytes()) / elements;
     auto reference = std::make_unique<GridReference>(plan.text);
     for (long i = 0; i < plan.warmUp; ++i) {
         world.Step();
@@ -93,6 +94,8 @@ void SideBySide(benchmark::State& state, const Plan& plan) {
     state.counters["moving"] = moving / n;
     state.counters["elements"] = double(world.ObjectCount());
     state.counters["bytes/element"] = bytesPerElement;
+    // The collision layer's share of it.
+    state.counters["physics_bytes/element"] = physicsBytesPerElement;
 }
 
 // Long enough for stones to fall several cells and lava to spread twice.

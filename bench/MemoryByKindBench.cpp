@@ -38,6 +38,7 @@ void BM_BytesPerElement(benchmark::State& state, char kind) {
         return;
     }
     double bytes = 0;
+    double physicsBytes = 0;
     double objects = 1;
     for (auto _ : state) {
         engine::World world;
@@ -45,9 +46,12 @@ void BM_BytesPerElement(benchmark::State& state, char kind) {
         content::LoadBoardNow(*board, 1);
         world.Step();
         bytes = double(mallinfo2().uordblks - before);
+        physicsBytes = double(world.physics().HeapBytes());
         objects = double(std::max<size_t>(world.ObjectCount(), 1));
     }
     state.counters["bytes/element"] = bytes / objects;
+    // The collision layer's share of it.
+    state.counters["physics_bytes/element"] = physicsBytes / objects;
     state.counters["elements"] = objects;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/core/Vec.h"
 
 namespace engine {
@@ -18,7 +22,8 @@ public:
     Shape shape;
     Vec2 offset;
 
-    // World-space centre and half extents (scale applied, its sign ignored).
+    // World-space centre and half extents (scale applied, its sign ignored). Inline, as the
+    // collision layer asks for them at every move.
     Vec2 Centre() const;
     Vec2 HalfExtents() const;
     float WorldRadius() const;
@@ -44,5 +49,34 @@ public:
     explicit CircleCollider(float r = 0.5f) : Collider(Shape::Circle), radius(r) {}
     float radius;
 };
+
+inline Vec2 Collider::Centre() const {
+    const Object& o = gameObject();
+    return {o.position().x + offset.x * std::fabs(o.scale().x),
+            o.position().y + offset.y * std::fabs(o.scale().y)};
+}
+
+inline Vec2 Collider::HalfExtents() const {
+    const Object& o = gameObject();
+    if (shape == Shape::Box) {
+        const auto& s = static_cast<const BoxCollider*>(this)->size;
+        return {s.x * std::fabs(o.scale().x) * 0.5f, s.y * std::fabs(o.scale().y) * 0.5f};
+    }
+    const float r = WorldRadius();
+    return {r, r};
+}
+
+inline float Collider::WorldRadius() const {
+    if (shape != Shape::Circle) return 0;
+    const Object& o = gameObject();
+    return static_cast<const CircleCollider*>(this)->radius *
+           std::max(std::fabs(o.scale().x), std::fabs(o.scale().y));
+}
+
+inline Aabb Collider::Bounds() const {
+    const Vec2 c = Centre();
+    const Vec2 h = HalfExtents();
+    return {c.x - h.x, c.y - h.y, c.x + h.x, c.y + h.y};
+}
 
 }  // namespace engine

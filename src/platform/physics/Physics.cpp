@@ -1,6 +1,7 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -49,6 +50,24 @@ float RayCircle(Vec2 o, Vec2 d, Vec2 c, float r, float length) {
     return t <= length + kTouchMargin ? std::max(t, 0.f) : -1;
 }
 
+// The box a ray along a unit direction looks in.
+[[gnu::always_inline]] inline Aabb BoundsAlong(Vec2 origin, Vec2 unit, float length) {
+    const Vec2 end = origin + unit * length;
+    // Widened by the margin, so that a graze along a cell's border finds the shape beyond it.
+    return {std::min(origin.x, end.x) - kTouchMargin, std::min(origin.y, end.y) - kTouchMargin,
+            std::max(origin.x, end.x) + kTouchMargin, std::max(origin.y, end.y) + kTouchMargin};
+}
+
+// Appends value and returns its index. A pool grows by a quarter, not twice over, so a large
+// board carries little unused room.
+template <class T>
+int Append(std::vector<T>& pool, const T& value) {
+    if (pool.size() == pool.capacity())
+        pool.reserve(pool.size() + std::max<size_t>(pool.size() / 4, 64));
+    pool.push_back(value);
+    return int(pool.size() - 1);
+}
+
 }  // namespace
 
 bool PhysicsWorld::CircleOverlapsBox(Vec2 c, float r, const Aabb& b) {
@@ -64,24 +83,33 @@ void PhysicsWorld::Reshape(Proxy& px) {
     const Collider& c = *px.collider;
     px.circle = c.shape == Collider::Shape::Circle;
     px.centre = c.Centre();
-    px.radius = c.WorldRadius();
-    const Vec2 h = px.circle ? Vec2{px.radius, px.radius} : c.HalfExtents();
-    px.bounds = {px.centre.x - h.x, px.centre.y - h.y, px.centre.x + h.x, px.centre.y + h.y};
+    if (px.circle) {
+        const float r = c.WorldRadius();
+        px.half = {r, r};
+    } else {
+        px.half = c.HalfExtents();
+    }
+}
+
+PhysicsWorld::CellRange PhysicsWorld::CellsOf(const Proxy& px) {
+    const Aabb b = px.Bounds();
+    return {CellOf(b.minX + kTouchMargin), CellOf(b.minY + kTouchMargin),
+            CellOf(b.maxX - kTouchMargin), CellOf(b.maxY - kTouchMargin)};
 }
 
 bool PhysicsWorld::ProxiesOverlap(const Proxy& a, const Proxy& b) {
     if (!a.circle && !b.circle) {
-        const Aabb &x = a.bounds, &y = b.bounds;
+        const Aabb x = a.Bounds(), y = b.Bounds();
         return std::min(x.maxX, y.maxX) - std::max(x.minX, y.minX) > kTouchMargin &&
                std::min(x.maxY, y.maxY) - std::max(x.minY, y.minY) > kTouchMargin;
     }
     if (a.circle && b.circle) {
-        const float r = a.radius + b.radius - kTouchMargin;
+        const float r = a.half.x + b.half.x - kTouchMargin;
         return (a.centre - b.centre).SqrMagnitude() < r * r;
     }
     const Proxy& circle = a.circle ? a : b;
     const Proxy& box = a.circle ? b : a;
-    return CircleOverlapsBox(circle.centre, circle.radius, box.bounds);
+    return CircleOverlapsBox(circle.centre, circle.half.x, box.Bounds());
 }
 
 bool PhysicsWorld::Overlaps(const Collider& a, const Collider& b) {
@@ -105,25 +133,38 @@ void PhysicsWorld::Add(Collider* c) {
     if (!freeProxies_.empty()) {
         p = freeProxies_.back();
         freeProxies_.pop_back();
+        proxies_[size_t(p)] = Proxy{};
     } else {
-        p = int(proxies_.size());
-        proxies_.emplace_back();
+        p = Append(proxies_, Proxy{});
     }
-    proxies_[p] = Proxy{};
-    proxies_[p].collider = c;
+    Proxy& px = proxies_[size_t(p)];
+    px.collider = c;
     c->proxy = p;
     InsertCells(p);
-    proxies_[p].dirty = true;
-    dirty_.push_back(p);
+    MarkMoved(p);
+}
+
+void PhysicsWorld::MarkMoved(int p) {
+    const size_t word = size_t(p) >> 6;
+    if (word >= moved_.size()) moved_.resize(std::max(word + 1, moved_.size() + moved_.size() / 4));
+    moved_[word] |= uint64_t(1) << (p & 63);
+    if (movedFirst_ == movedEnd_) {
+        movedFirst_ = word;
+        movedEnd_ = word + 1;
+    } else {
+        movedFirst_ = std::min(movedFirst_, word);
+        movedEnd_ = std::max(movedEnd_, word + 1);
+    }
 }
 
 void PhysicsWorld::Remove(Collider* c) {
     const int p = c->proxy;
-    if (p < 0 || p >= int(proxies_.size()) || proxies_[p].collider != c) return;
+    if (p < 0 || size_t(p) >= proxies_.size() || proxies_[size_t(p)].collider != c) return;
     DropPairs(p);
-    EraseCells(p);
-    proxies_[p].collider = nullptr;
-    proxies_[p].dirty = false;
+    Proxy& px = proxies_[size_t(p)];
+    EraseCells(p, ListedCells(px));
+    px.collider = nullptr;
+    moved_[size_t(p) >> 6] &= ~(uint64_t(1) << (p & 63));
     c->proxy = -1;
     freeProxies_.push_back(p);
 }
@@ -131,114 +172,170 @@ void PhysicsWorld::Remove(Collider* c) {
 void PhysicsWorld::Moved(Collider* c) {
     const int p = c->proxy;
     if (p < 0) return;
-    Proxy& px = proxies_[p];
+    Proxy& px = proxies_[size_t(p)];
+    const CellRange was = ListedCells(px);
     Reshape(px);
-    const Aabb& b = px.bounds;
-    if (CellOf(b.minX + kTouchMargin) != px.cellMinX ||
-        CellOf(b.minY + kTouchMargin) != px.cellMinY ||
-        CellOf(b.maxX - kTouchMargin) != px.cellMaxX ||
-        CellOf(b.maxY - kTouchMargin) != px.cellMaxY) {
-        EraseCells(p);
+    if (CellsOf(px) != was) {
+        EraseCells(p, was);
         InsertCells(p);
     } else {
-        Touch(px);
+        Touch(was);
     }
-    if (!px.dirty) {
-        px.dirty = true;
-        dirty_.push_back(p);
-    }
+    MarkMoved(p);
 }
 
 void PhysicsWorld::Clear() {
-    for (auto& px : proxies_)
-        if (px.collider) px.collider->proxy = -1;
-    proxies_.clear();
-    freeProxies_.clear();
-    cells_.clear();
-    links_.clear();
-    freeLink_ = -1;
-    watchers_.clear();
-    freeWatchers_.clear();
+    for (size_t p = 0; p < proxies_.size(); ++p)
+        if (Collider* c = proxies_[p].collider) c->proxy = -1;
+    proxies_ = {};
+    freeProxies_ = {};
+    cells_ = {};
     cellX0_ = cellY0_ = cellsWide_ = cellsHigh_ = 0;
-    dirty_.clear();
-    pairs_.clear();
-    stayPairs_.clear();
+    links_ = {};
+    freeLink_ = -1;
+    watchers_ = {};
+    freeWatchers_ = {};
+    pairs_ = {};
+    freePair_ = -1;
+    pairCount_ = 0;
+    stays_ = {};
+    newStays_ = {};
+    mergedStays_ = {};
+    endedStays_ = 0;
+    moved_ = {};
+    movedFirst_ = movedEnd_ = 0;
+    entered_ = {};
+    exited_ = {};
 }
 
-void PhysicsWorld::Cover(int minX, int minY, int maxX, int maxY) {
-    if (cellsWide_ > 0 && minX >= cellX0_ && minY >= cellY0_ && maxX < cellX0_ + cellsWide_ &&
-        maxY < cellY0_ + cellsHigh_)
+size_t PhysicsWorld::HeapBytes() const {
+    auto bytes = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+    return bytes(proxies_) + bytes(freeProxies_) + bytes(cells_) + bytes(links_) +
+           bytes(watchers_) + bytes(freeWatchers_) + bytes(waking_) + bytes(pairs_) +
+           bytes(stays_) + bytes(newStays_) + bytes(mergedStays_) + bytes(moved_) +
+           bytes(entered_) + bytes(exited_);
+}
+
+void PhysicsWorld::Cover(const CellRange& r) {
+    if (cellsWide_ > 0 && r.x0 >= cellX0_ && r.y0 >= cellY0_ && r.x1 < cellX0_ + cellsWide_ &&
+        r.y1 < cellY0_ + cellsHigh_)
         return;
-    int x0 = minX, y0 = minY, x1 = maxX, y1 = maxY;
+    int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
     if (cellsWide_ > 0) {
         // Half the current size again on each side that grows, so a board laid out cell by
         // cell regrows a few times, not once per row.
         const int padX = std::max(8, cellsWide_ / 2), padY = std::max(8, cellsHigh_ / 2);
-        x0 = minX < cellX0_ ? minX - padX : cellX0_;
-        y0 = minY < cellY0_ ? minY - padY : cellY0_;
-        x1 = maxX >= cellX0_ + cellsWide_ ? maxX + padX : cellX0_ + cellsWide_ - 1;
-        y1 = maxY >= cellY0_ + cellsHigh_ ? maxY + padY : cellY0_ + cellsHigh_ - 1;
+        x0 = r.x0 < cellX0_ ? r.x0 - padX : cellX0_;
+        y0 = r.y0 < cellY0_ ? r.y0 - padY : cellY0_;
+        x1 = r.x1 >= cellX0_ + cellsWide_ ? r.x1 + padX : cellX0_ + cellsWide_ - 1;
+        y1 = r.y1 >= cellY0_ + cellsHigh_ ? r.y1 + padY : cellY0_ + cellsHigh_ - 1;
     }
     const size_t wide = size_t(x1 - x0) + 1;
     std::vector<Cell> grown(wide * (size_t(y1 - y0) + 1));
     for (int y = 0; y < cellsHigh_; ++y)
-        for (int x = 0; x < cellsWide_; ++x)
-            grown[size_t(y + cellY0_ - y0) * wide + size_t(x + cellX0_ - x0)] =
-                cells_[size_t(y) * size_t(cellsWide_) + size_t(x)];
+        std::copy_n(cells_.begin() + long(y) * cellsWide_, cellsWide_,
+                    grown.begin() + long(size_t(y + cellY0_ - y0) * wide) + (cellX0_ - x0));
     cells_ = std::move(grown);
-    // A watched box may reach past the old extent, where no cell could note the watch.
-    for (size_t t = 0; t < watchers_.size(); ++t)
-        if (Component* c = watchers_[t].component; c && wake) wake(c);
     cellX0_ = x0;
     cellY0_ = y0;
     cellsWide_ = x1 - x0 + 1;
     cellsHigh_ = y1 - y0 + 1;
+    // A watched box may reach past the old extent, where no cell could note the watch.
+    for (size_t t = 0; t < watchers_.size(); ++t)
+        if (Component* c = watchers_[t].component; c && wake) wake(c);
 }
 
 void PhysicsWorld::InsertCells(int p) {
-    Proxy& px = proxies_[p];
+    Proxy& px = proxies_[size_t(p)];
     Reshape(px);
-    const Aabb b = px.bounds;
-    px.cellMinX = CellOf(b.minX + kTouchMargin);
-    px.cellMinY = CellOf(b.minY + kTouchMargin);
-    px.cellMaxX = CellOf(b.maxX - kTouchMargin);
-    px.cellMaxY = CellOf(b.maxY - kTouchMargin);
-    Cover(px.cellMinX, px.cellMinY, px.cellMaxX, px.cellMaxY);
-    for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
-        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) {
+    const CellRange r = CellsOf(px);
+    px.cellX = r.x0;
+    px.cellY = r.y0;
+    px.across = int8_t(std::min(r.x1 - r.x0, kWideSpan));
+    px.up = int8_t(std::min(r.y1 - r.y0, kWideSpan));
+    Cover(r);
+    for (int cy = r.y0; cy <= r.y1; ++cy)
+        for (int cx = r.x0; cx <= r.x1; ++cx) {
             Cell& cell = cells_[Index(cx, cy)];
-            cell.colliders = NewLink(p, 0, cell.colliders);
+            const int v = p | (cx > r.x0 ? kListedLeft : 0) | (cy > r.y0 ? kListedBelow : 0);
+            cell.colliders = NewLink(v, cell.colliders);
         }
-    Touch(px);
+    Touch(r);
 }
 
-void PhysicsWorld::EraseCells(int p) {
-    Proxy& px = proxies_[p];
-    for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
-        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) {
+void PhysicsWorld::EraseCells(int p, const CellRange& r) {
+    for (int cy = r.y0; cy <= r.y1; ++cy)
+        for (int cx = r.x0; cx <= r.x1; ++cx) {
             int* at = &cells_[Index(cx, cy)].colliders;
-            while (links_[size_t(*at)].value != p) at = &links_[size_t(*at)].next;
+            while ((links_[size_t(*at)].value & kProxyBits) != p) at = &links_[size_t(*at)].next;
             const int gone = *at;
             *at = links_[size_t(gone)].next;
             FreeLink(gone);
         }
-    Touch(px);
-    px.cellMaxX = px.cellMinX - 1;
+    Touch(r);
+}
+
+int PhysicsWorld::NewPair(const PairKey& key, int first, int second, bool stays) {
+    int e;
+    if (freePair_ >= 0) {
+        e = freePair_;
+        freePair_ = pairs_[size_t(e)].next[0];
+    } else {
+        e = Append(pairs_, Pair{});
+    }
+    Pair& pair = pairs_[size_t(e)];
+    pair.key = key;
+    pair.proxy[0] = first;
+    pair.proxy[1] = second;
+    pair.next[0] = proxies_[size_t(first)].pairs;
+    pair.next[1] = proxies_[size_t(second)].pairs;
+    pair.stays = stays;
+    proxies_[size_t(first)].pairs = e;
+    proxies_[size_t(second)].pairs = e;
+    ++pairCount_;
+    return e;
+}
+
+void PhysicsWorld::FreePair(int e) {
+    Pair& pair = pairs_[size_t(e)];
+    if (pair.stays) ++endedStays_;
+    pair.proxy[0] = pair.proxy[1] = -1;
+    pair.stays = false;
+    ++pair.generation;
+    pair.next[0] = freePair_;
+    freePair_ = e;
+    --pairCount_;
+}
+
+void PhysicsWorld::Unlink(int e, int side) {
+    const int p = pairs_[size_t(e)].proxy[side];
+    int* at = &proxies_[size_t(p)].pairs;
+    while (*at != e) {
+        Pair& pair = pairs_[size_t(*at)];
+        at = &pair.next[SideOf(pair, p)];
+    }
+    *at = pairs_[size_t(e)].next[side];
+}
+
+bool PhysicsWorld::HasPartner(int p, int q) const {
+    for (int e = proxies_[size_t(p)].pairs; e >= 0;) {
+        const Pair& pair = pairs_[size_t(e)];
+        const int side = SideOf(pair, p);
+        if (pair.proxy[1 - side] == q) return true;
+        e = pair.next[side];
+    }
+    return false;
 }
 
 void PhysicsWorld::DropPairs(int p) {
-    Proxy& px = proxies_[p];
-    for (int q : px.partners) {
-        auto& qp = proxies_[q].partners;
-        qp.erase(std::remove(qp.begin(), qp.end(), p), qp.end());
-        const auto a = px.collider->order(), b = proxies_[q].collider->order();
-        ErasePair({std::min(a, b), std::max(a, b)});
+    for (int e = proxies_[size_t(p)].pairs; e >= 0;) {
+        const int side = SideOf(pairs_[size_t(e)], p);
+        const int next = pairs_[size_t(e)].next[side];
+        Unlink(e, 1 - side);
+        FreePair(e);
+        e = next;
     }
-    px.partners.clear();
-}
-
-void PhysicsWorld::ErasePair(const PairKey& key) {
-    if (pairs_.erase(key)) stayPairs_.erase(key);
+    proxies_[size_t(p)].pairs = -1;
 }
 
 bool PhysicsWorld::ListensForStay(const Collider& a, const Collider& b) {
@@ -253,16 +350,16 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float length, int 
     const float len = direction.Magnitude();
     if (len == 0) return best;
     const Vec2 d = direction * (1 / len);
-    const Aabb box = RayBounds(origin, direction, length);
+    const Aabb box = BoundsAlong(origin, d, length);
     unsigned long long bestOrder = ~0ull;
     ForEachInBox(box, [&](int p) {
-        Collider* c = proxies_[p].collider;
+        const Proxy& px = proxies_[size_t(p)];
+        const float t = px.circle ? RayCircle(origin, d, px.centre, px.half.x, length)
+                                  : RayBox(origin, d, px.Bounds(), length);
+        if (t < 0) return;
+        Collider* c = px.collider;
         if (!Usable(c, layerMask) || &c->gameObject() == ignore || &c->gameObject() == ignoreAlso)
             return;
-        const Proxy& px = proxies_[size_t(p)];
-        const float t = px.circle ? RayCircle(origin, d, px.centre, px.radius, length)
-                                  : RayBox(origin, d, px.bounds, length);
-        if (t < 0) return;
         if (!best.collider || t < best.distance || (t == best.distance && c->order() < bestOrder)) {
             best.collider = c;
             best.distance = t;
@@ -277,9 +374,9 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius,
                                                       int layerMask) const {
     std::vector<Collider*> found;
     ForEachInBox(CircleBox(centre, radius), [&](int p) {
-        Collider* c = proxies_[p].collider;
-        if (Usable(c, layerMask) && CircleHits(proxies_[size_t(p)], centre, radius))
-            found.push_back(c);
+        const Proxy& px = proxies_[size_t(p)];
+        if (CircleHits(px, centre, radius) && Usable(px.collider, layerMask))
+            found.push_back(px.collider);
     });
     std::sort(found.begin(), found.end(),
               [](Collider* a, Collider* b) { return a->order() < b->order(); });
@@ -291,30 +388,22 @@ Collider* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask) 
 }
 
 bool PhysicsWorld::CircleHits(const Proxy& px, Vec2 centre, float radius) {
-    if (!px.circle) return CircleOverlapsBox(centre, radius, px.bounds);
-    const float r = radius + px.radius - kTouchMargin;
+    if (!px.circle) return CircleOverlapsBox(centre, radius, px.Bounds());
+    const float r = radius + px.half.x - kTouchMargin;
     return (px.centre - centre).SqrMagnitude() < r * r;
 }
 
 Aabb PhysicsWorld::RayBounds(Vec2 origin, Vec2 direction, float length) {
     const float len = direction.Magnitude();
     if (len == 0) return {origin.x, origin.y, origin.x, origin.y};
-    const Vec2 end = origin + direction * (1 / len) * length;
-    // Widened by the margin, so that a graze along a cell's border finds the shape beyond it.
-    return {std::min(origin.x, end.x) - kTouchMargin, std::min(origin.y, end.y) - kTouchMargin,
-            std::max(origin.x, end.x) + kTouchMargin, std::max(origin.y, end.y) + kTouchMargin};
+    return BoundsAlong(origin, direction * (1 / len), length);
 }
 
-int PhysicsWorld::NewLink(int value, uint32_t generation, int next) {
-    int l;
-    if (freeLink_ >= 0) {
-        l = freeLink_;
-        freeLink_ = links_[size_t(l)].next;
-    } else {
-        l = int(links_.size());
-        links_.emplace_back();
-    }
-    links_[size_t(l)] = {value, generation, next};
+int PhysicsWorld::NewLink(int value, int next) {
+    if (freeLink_ < 0) return Append(links_, Link{value, next});
+    const int l = freeLink_;
+    freeLink_ = links_[size_t(l)].next;
+    links_[size_t(l)] = {value, next};
     return l;
 }
 
@@ -323,25 +412,31 @@ void PhysicsWorld::FreeLink(int l) {
     freeLink_ = l;
 }
 
-void PhysicsWorld::Touch(const Proxy& px) {
-    for (int cy = px.cellMinY; cy <= px.cellMaxY; ++cy)
-        for (int cx = px.cellMinX; cx <= px.cellMaxX; ++cx) {
-            Cell& cell = cells_[Index(cx, cy)];
+void PhysicsWorld::Touch(const CellRange& r) {
+    for (int cy = r.y0; cy <= r.y1; ++cy) {
+        const size_t row = Index(r.x0, cy);
+        for (int cx = r.x0; cx <= r.x1; ++cx) {
+            Cell& cell = cells_[row + size_t(cx - r.x0)];
             ++cell.stamp;
-            if (cell.watches >= 0) WakeWatchers(cell);
+            if (cell.watches >= 0) WakeWatchers(row + size_t(cx - r.x0));
         }
+    }
 }
 
-void PhysicsWorld::WakeWatchers(Cell& cell) {
-    int l = cell.watches;
-    cell.watches = -1;
-    while (l >= 0) {
+void PhysicsWorld::WakeWatchers(size_t cell) {
+    // The cell's notes go first; a watcher whose watch ends during an earlier wake call is
+    // passed over.
+    const size_t first = waking_.size();
+    for (int l = std::exchange(cells_[cell].watches, -1); l >= 0;) {
         const Link note = links_[size_t(l)];
         FreeLink(l);
-        const Watcher& w = watchers_[size_t(note.value)];
-        if (w.generation == note.generation && w.component && wake) wake(w.component);
+        waking_.push_back(note.value);
         l = note.next;
     }
+    const size_t last = waking_.size();
+    for (size_t i = first; i < last; ++i)
+        if (const int t = waking_[i]; t >= 0 && wake) wake(watchers_[size_t(t)].component);
+    waking_.resize(first);
 }
 
 int PhysicsWorld::Watch(const Aabb& box, Component* component) {
@@ -350,28 +445,15 @@ int PhysicsWorld::Watch(const Aabb& box, Component* component) {
         t = freeWatchers_.back();
         freeWatchers_.pop_back();
     } else {
-        t = int(watchers_.size());
-        watchers_.emplace_back();
+        t = Append(watchers_, Watcher{});
     }
     Watcher& w = watchers_[size_t(t)];
     w.component = component;
-    const CellRange r = Clip(box);
-    for (int cy = r.y0; cy <= r.y1; ++cy)
-        for (int cx = r.x0; cx <= r.x1; ++cx) {
-            // Notes of ended watches go as the cell is passed, so they never pile up.
-            int* at = &cells_[Index(cx, cy)].watches;
-            while (*at >= 0) {
-                const Link& note = links_[size_t(*at)];
-                if (watchers_[size_t(note.value)].generation == note.generation) {
-                    at = &links_[size_t(*at)].next;
-                    continue;
-                }
-                const int gone = *at;
-                *at = note.next;
-                FreeLink(gone);
-            }
+    w.cells = Clip(box);
+    for (int cy = w.cells.y0; cy <= w.cells.y1; ++cy)
+        for (int cx = w.cells.x0; cx <= w.cells.x1; ++cx) {
             Cell& cell = cells_[Index(cx, cy)];
-            cell.watches = NewLink(t, w.generation, cell.watches);
+            cell.watches = NewLink(t, cell.watches);
         }
     return t;
 }
@@ -380,84 +462,112 @@ void PhysicsWorld::Unwatch(int ticket) {
     if (ticket < 0 || size_t(ticket) >= watchers_.size()) return;
     Watcher& w = watchers_[size_t(ticket)];
     if (!w.component) return;
+    // Its notes go now, so that they never pile up; a cell that woke it has dropped its note
+    // already.
+    for (int cy = w.cells.y0; cy <= w.cells.y1; ++cy)
+        for (int cx = w.cells.x0; cx <= w.cells.x1; ++cx)
+            for (int* at = &cells_[Index(cx, cy)].watches; *at >= 0; at = &links_[size_t(*at)].next)
+                if (links_[size_t(*at)].value == ticket) {
+                    const int gone = *at;
+                    *at = links_[size_t(gone)].next;
+                    FreeLink(gone);
+                    break;
+                }
     w.component = nullptr;
-    ++w.generation;
+    std::replace(waking_.begin(), waking_.end(), ticket, -1);
     freeWatchers_.push_back(ticket);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) const {
     std::vector<Collider*> found;
     ForEachInBox({point.x, point.y, point.x, point.y}, [&](int p) {
-        Collider* c = proxies_[p].collider;
-        if (!Usable(c, layerMask)) return;
         const Proxy& px = proxies_[size_t(p)];
         bool hit;
         if (!px.circle) {
-            const Aabb& b = px.bounds;
+            const Aabb b = px.Bounds();
             hit = point.x >= b.minX && point.x <= b.maxX && point.y >= b.minY && point.y <= b.maxY;
         } else {
-            hit = (px.centre - point).SqrMagnitude() <= px.radius * px.radius;
+            hit = (px.centre - point).SqrMagnitude() <= px.half.x * px.half.x;
         }
-        if (hit) found.push_back(c);
+        if (hit && Usable(px.collider, layerMask)) found.push_back(px.collider);
     });
     std::sort(found.begin(), found.end(),
               [](Collider* a, Collider* b) { return a->order() < b->order(); });
     return found;
 }
 
-void PhysicsWorld::RunOverlapPass() {
-    using Key = PairKey;
-    // The lists keep their room from pass to pass.
-    auto& entered = entered_;
-    auto& exited = exited_;
-    auto& work = work_;
-    entered.clear();
-    exited.clear();
-    work.clear();
-    work.swap(dirty_);
-    std::sort(work.begin(), work.end());
-    lastPassExamined_ = 0;
-    for (int p : work) {
-        Proxy& px = proxies_[p];
-        px.dirty = false;
-        Collider* c = px.collider;
-        if (!c) continue;
-        ++lastPassExamined_;
-        // Partners that no longer overlap.
-        for (size_t i = 0; i < px.partners.size();) {
-            const int q = px.partners[i];
-            Collider* o = proxies_[q].collider;
-            if (ProxiesOverlap(px, proxies_[q])) {
-                ++i;
-                continue;
-            }
-            const Key key{std::min(c->order(), o->order()), std::max(c->order(), o->order())};
-            ErasePair(key);
-            px.partners.erase(px.partners.begin() + long(i));
-            auto& qp = proxies_[q].partners;
-            qp.erase(std::remove(qp.begin(), qp.end(), p), qp.end());
-            exited.push_back({key, {c, o}});
+void PhysicsWorld::FindExits(int p) {
+    Proxy& px = proxies_[size_t(p)];
+    for (int* at = &px.pairs; *at >= 0;) {
+        const int e = *at;
+        Pair& pair = pairs_[size_t(e)];
+        const int side = SideOf(pair, p);
+        const Proxy& other = proxies_[size_t(pair.proxy[1 - side])];
+        if (ProxiesOverlap(px, other)) {
+            at = &pair.next[side];
+            continue;
         }
-        // New partners.
-        ForEachInBox(px.bounds, [&](int q) {
-            if (q == p) return;
-            Collider* o = proxies_[q].collider;
-            if (!o || &o->gameObject() == &c->gameObject()) return;
-            if (std::find(px.partners.begin(), px.partners.end(), q) != px.partners.end()) return;
-            if (!ProxiesOverlap(px, proxies_[q])) return;
-            const Key key{std::min(c->order(), o->order()), std::max(c->order(), o->order())};
-            const auto pr = c->order() < o->order() ? std::pair{p, q} : std::pair{q, p};
-            pairs_[key] = pr;
-            if (ListensForStay(*c, *o) || ListensForStay(*o, *c)) stayPairs_[key] = pr;
-            px.partners.push_back(q);
-            proxies_[q].partners.push_back(p);
-            entered.push_back({key, pr});
-        });
+        exited_.push_back({pair.key, px.collider, other.collider});
+        *at = pair.next[side];
+        Unlink(e, 1 - side);
+        FreePair(e);
     }
+}
 
-    std::sort(entered.begin(), entered.end());
-    std::sort(exited.begin(), exited.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+void PhysicsWorld::FindEntries(int p) {
+    const Proxy& px = proxies_[size_t(p)];
+    Collider* c = px.collider;
+    // A shape that ends on a cell's lower border cannot overlap what lies beyond it, since
+    // overlapping takes more than the margin in both directions.
+    const Aabb b = px.Bounds();
+    const CellRange reach =
+        Clip(CellRange{CellOf(b.minX), CellOf(b.minY), CellBefore(b.maxX), CellBefore(b.maxY)});
+    ForEachInCells(reach, [&](int q) {
+        if (q == p || !ProxiesOverlap(px, proxies_[size_t(q)])) return;
+        Collider* o = proxies_[size_t(q)].collider;
+        if (&o->gameObject() == &c->gameObject() || HasPartner(p, q)) return;
+        const PairKey key{std::min(c->order(), o->order()), std::max(c->order(), o->order())};
+        const bool stays = ListensForStay(*c, *o) || ListensForStay(*o, *c);
+        const int e =
+            c->order() < o->order() ? NewPair(key, p, q, stays) : NewPair(key, q, p, stays);
+        const PairRef ref{key, e, pairs_[size_t(e)].generation};
+        entered_.push_back(ref);
+        if (stays) newStays_.push_back(ref);
+    });
+}
+
+void PhysicsWorld::MergeStays() {
+    if (newStays_.empty() && endedStays_ == 0) return;
+    auto byKey = [](const PairRef& a, const PairRef& b) { return a.key < b.key; };
+    auto ended = [this](const PairRef& r) { return !Holds(r); };
+    std::erase_if(stays_, ended);
+    std::erase_if(newStays_, ended);
+    std::sort(newStays_.begin(), newStays_.end(), byKey);
+    mergedStays_.clear();
+    std::merge(stays_.begin(), stays_.end(), newStays_.begin(), newStays_.end(),
+               std::back_inserter(mergedStays_), byKey);
+    stays_.swap(mergedStays_);
+    newStays_.clear();
+    endedStays_ = 0;
+}
+
+void PhysicsWorld::RunOverlapPass() {
+    // The lists keep their room from pass to pass.
+    entered_.clear();
+    exited_.clear();
+    lastPassExamined_ = 0;
+    for (size_t word = std::exchange(movedFirst_, 0), end = std::exchange(movedEnd_, 0); word < end;
+         ++word)
+        for (uint64_t bits = std::exchange(moved_[word], 0); bits != 0; bits &= bits - 1) {
+            const int p = int(word * 64) + std::countr_zero(bits);
+            ++lastPassExamined_;
+            FindExits(p);
+            FindEntries(p);
+        }
+
+    auto byKey = [](const auto& a, const auto& b) { return a.key < b.key; };
+    std::sort(entered_.begin(), entered_.end(), byKey);
+    std::sort(exited_.begin(), exited_.end(), byKey);
     auto both = [](Collider* a, Collider* b, auto hook) {
         for (Collider* self : {a, b}) {
             Collider* other = self == a ? b : a;
@@ -469,22 +579,27 @@ void PhysicsWorld::RunOverlapPass() {
             }
         }
     };
-    for (auto& [key, pr] : entered) {
-        if (!pairs_.count(key)) continue;
-        both(proxies_[pr.first].collider, proxies_[pr.second].collider,
-             [](Component* comp, Collider& other) { comp->OnTriggerEnter(other); });
+    auto colliders = [this](const PairRef& r) {
+        const Pair& pair = pairs_[size_t(r.pair)];
+        return std::pair{proxies_[size_t(pair.proxy[0])].collider,
+                         proxies_[size_t(pair.proxy[1])].collider};
+    };
+    for (const PairRef& r : entered_) {
+        if (!Holds(r)) continue;
+        const auto [a, b] = colliders(r);
+        both(a, b, [](Component* comp, Collider& other) { comp->OnTriggerEnter(other); });
     }
-    staying_.assign(stayPairs_.begin(), stayPairs_.end());
-    for (auto& [key, pr] : staying_) {
-        if (!stayPairs_.count(key)) continue;
-        both(proxies_[pr.first].collider, proxies_[pr.second].collider,
-             [](Component* comp, Collider& other) { comp->OnTriggerStay(other); });
+    MergeStays();
+    // Stay calls only end pairs, so the list is walked as it stands.
+    for (size_t i = 0; i < stays_.size(); ++i) {
+        const PairRef r = stays_[i];
+        if (!Holds(r)) continue;
+        const auto [a, b] = colliders(r);
+        both(a, b, [](Component* comp, Collider& other) { comp->OnTriggerStay(other); });
     }
-    for (auto& [key, pr] : exited) {
-        Collider* a = pr.first;
-        Collider* b = pr.second;
-        if (a->proxy < 0 || b->proxy < 0) continue;
-        both(a, b, [](Component* comp, Collider& other) { comp->OnTriggerExit(other); });
+    for (const Exit& x : exited_) {
+        if (x.a->proxy < 0 || x.b->proxy < 0) continue;
+        both(x.a, x.b, [](Component* comp, Collider& other) { comp->OnTriggerExit(other); });
     }
 }
 

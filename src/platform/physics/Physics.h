@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -43,9 +43,10 @@ public:
     Collider* OverlapCircleFirst(Vec2 centre, float radius, int layerMask, F&& accept) const {
         Collider* first = nullptr;
         ForEachInBox(CircleBox(centre, radius), [&](int p) {
-            Collider* c = proxies_[size_t(p)].collider;
-            if ((!first || c->order() < first->order()) && Usable(c, layerMask) &&
-                CircleHits(proxies_[size_t(p)], centre, radius) && accept(*c))
+            const Proxy& px = proxies_[size_t(p)];
+            if (!CircleHits(px, centre, radius)) return;
+            Collider* c = px.collider;
+            if ((!first || c->order() < first->order()) && Usable(c, layerMask) && accept(*c))
                 first = c;
         });
         return first;
@@ -58,8 +59,10 @@ public:
     uint64_t BoxStamp(const Aabb& box) const {
         uint64_t sum = 0;
         const CellRange r = Clip(box);
-        for (int cy = r.y0; cy <= r.y1; ++cy)
-            for (int cx = r.x0; cx <= r.x1; ++cx) sum += cells_[Index(cx, cy)].stamp;
+        for (int cy = r.y0; cy <= r.y1; ++cy) {
+            const size_t row = Index(r.x0, cy);
+            for (int cx = r.x0; cx <= r.x1; ++cx) sum += cells_[row + size_t(cx - r.x0)].stamp;
+        }
         return sum;
     }
     uint64_t CircleStamp(Vec2 centre, float radius) const {
@@ -80,28 +83,35 @@ public:
     // Works out the overlap changes since the last pass and calls the trigger hooks.
     void RunOverlapPass();
 
-    size_t PairCount() const { return pairs_.size(); }
+    size_t PairCount() const { return pairCount_; }
     // How many colliders the last overlap pass looked at again: those that moved or were added.
     size_t LastPassExamined() const { return lastPassExamined_; }
     static bool Overlaps(const Collider& a, const Collider& b);
+    // The heap the index, its pairs and its watches hold.
+    size_t HeapBytes() const;
 
 private:
+    // A collider's shape in the world as of its last move (its size, radius and offset are set
+    // when it is made). Its box and its cells follow from the centre and the half extents.
     struct Proxy {
         Collider* collider = nullptr;
-        // The collider's shape in the world as of its last move (its size, radius and offset
-        // are set when it is made).
-        Aabb bounds{};
         Vec2 centre;
-        float radius = 0;
+        Vec2 half;  // a circle's radius is half.x
+        // The cells it is listed in: the first, and how many more across and up (kWideSpan
+        // when they do not fit, then worked out from the shape).
+        int cellX = 0, cellY = 0;
+        int pairs = -1;  // the first of its overlapping pairs
+        int8_t across = 0, up = 0;
         bool circle = false;
-        int cellMinX = 0, cellMinY = 0, cellMaxX = -1, cellMaxY = -1;
-        bool dirty = false;
-        std::vector<int> partners;
+        Aabb Bounds() const {
+            return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
+        }
     };
     static void Reshape(Proxy& px);
     static bool ProxiesOverlap(const Proxy& a, const Proxy& b);
     struct CellRange {
         int x0, y0, x1, y1;
+        bool operator==(const CellRange&) const = default;
     };
     // The cell whose centre is nearest: cells are centred on whole coordinates.
     static int CellOf(float v) {
@@ -109,11 +119,29 @@ private:
         const int i = int(u);
         return float(i) > u ? i - 1 : i;
     }
+    // The cells a proxy's shape reaches into by more than the margin.
+    static CellRange CellsOf(const Proxy& px);
+    static constexpr int kWideSpan = 127;
+    // The cells a proxy is listed in, as of its last move.
+    static CellRange ListedCells(const Proxy& px) {
+        if (px.across == kWideSpan || px.up == kWideSpan) return CellsOf(px);
+        return {px.cellX, px.cellY, px.cellX + px.across, px.cellY + px.up};
+    }
+    // The cell that holds the values just below v: CellOf but for a border, where it is the
+    // cell on the lower side.
+    static int CellBefore(float v) {
+        const float u = v + 0.5f;
+        const int i = int(u);
+        return float(i) < u ? i : i - 1;
+    }
     // The cells of the extent that a box touches (colliders lie only within the extent).
     CellRange Clip(const Aabb& box) const {
-        return {std::max(CellOf(box.minX), cellX0_), std::max(CellOf(box.minY), cellY0_),
-                std::min(CellOf(box.maxX), cellX0_ + cellsWide_ - 1),
-                std::min(CellOf(box.maxY), cellY0_ + cellsHigh_ - 1)};
+        return Clip(
+            CellRange{CellOf(box.minX), CellOf(box.minY), CellOf(box.maxX), CellOf(box.maxY)});
+    }
+    CellRange Clip(const CellRange& r) const {
+        return {std::max(r.x0, cellX0_), std::max(r.y0, cellY0_),
+                std::min(r.x1, cellX0_ + cellsWide_ - 1), std::min(r.y1, cellY0_ + cellsHigh_ - 1)};
     }
     size_t Index(int cx, int cy) const {
         return size_t(cy - cellY0_) * size_t(cellsWide_) + size_t(cx - cellX0_);
@@ -127,49 +155,85 @@ private:
         int watches = -1;
         uint32_t stamp = 0;
     };
-    // One entry of a cell's list: a proxy, or a watch ticket with its generation (stale once
-    // the watcher's generation moved on).
+    // One entry of a cell's list: a watch ticket, or a proxy with two flags that say whether
+    // the proxy is also listed in the cell to the left and in the cell below, so a query that
+    // meets it in several cells takes it in the first only.
     struct Link {
         int value = 0;
-        uint32_t generation = 0;
         int next = -1;
     };
-    int NewLink(int value, uint32_t generation, int next);
+    static constexpr int kListedLeft = 1 << 30;
+    static constexpr int kListedBelow = 1 << 29;
+    static constexpr int kProxyBits = kListedBelow - 1;
+    int NewLink(int value, int next);
     void FreeLink(int link);
-    // Counts a change in every cell of the proxy and wakes who watches them.
-    void Touch(const Proxy& px);
-    void WakeWatchers(Cell& cell);
+    // Counts a change in every cell of the range and wakes who watches them.
+    void Touch(const CellRange& r);
+    void WakeWatchers(size_t cell);
     struct Watcher {
         Component* component = nullptr;
-        uint32_t generation = 0;
+        CellRange cells{0, 0, -1, -1};
     };
     // Grows the extent to hold the cell range, with room to spare so growth stays rare.
-    void Cover(int minX, int minY, int maxX, int maxY);
+    void Cover(const CellRange& r);
     void InsertCells(int p);
-    void EraseCells(int p);
-    void DropPairs(int p);
+    void EraseCells(int p, const CellRange& r);
+
+    // Overlapping pairs are keyed by the creation order of the two colliders, so calls are
+    // repeatable. A pair is in the lists of both its proxies.
     using PairKey = std::pair<uint64_t, uint64_t>;
-    void ErasePair(const PairKey& key);
+    struct Pair {
+        PairKey key{};
+        int proxy[2] = {-1, -1};  // the earlier created collider first
+        int next[2] = {-1, -1};   // the next pair in the list of proxy[i]
+        uint32_t generation = 0;  // moves on when the pair ends
+        bool stays = false;       // it gets stay calls
+    };
+    // A pair as a pass saw it; it still holds while the pair's generation is the same.
+    struct PairRef {
+        PairKey key;
+        int pair;
+        uint32_t generation;
+    };
+    struct Exit {
+        PairKey key;
+        Collider* a;
+        Collider* b;
+    };
+    int NewPair(const PairKey& key, int first, int second, bool stays);
+    void FreePair(int pair);
+    bool Holds(const PairRef& r) const { return pairs_[size_t(r.pair)].generation == r.generation; }
+    static int SideOf(const Pair& pair, int p) { return pair.proxy[0] == p ? 0 : 1; }
+    // Takes the pair out of the list of the proxy on the given side.
+    void Unlink(int pair, int side);
+    bool HasPartner(int p, int q) const;
+    void DropPairs(int p);
+    void FindExits(int p);
+    void FindEntries(int p);
+    // The stay list without ended pairs and with the new ones, in key order.
+    void MergeStays();
     // Some component of a's object listens for stays with b.
     static bool ListensForStay(const Collider& a, const Collider& b);
+
     template <class F>
     void ForEachInBox(const Aabb& box, F&& f) const {
-        if (visited_.size() < proxies_.size()) visited_.resize(proxies_.size(), 0);
-        if (++visitStamp_ == 0) {
-            std::fill(visited_.begin(), visited_.end(), 0);
-            visitStamp_ = 1;
-        }
-        const CellRange r = Clip(box);
-        for (int cy = r.y0; cy <= r.y1; ++cy)
-            for (int cx = r.x0; cx <= r.x1; ++cx)
-                for (int l = cells_[Index(cx, cy)].colliders; l >= 0; l = links_[size_t(l)].next) {
-                    const int p = links_[size_t(l)].value;
-                    if (visited_[size_t(p)] == visitStamp_) continue;
-                    visited_[size_t(p)] = visitStamp_;
-                    f(p);
-                }
+        ForEachInCells(Clip(box), f);
     }
-    bool Usable(const Collider* c, int layerMask) const {
+    template <class F>
+    void ForEachInCells(const CellRange& r, F&& f) const {
+        for (int cy = r.y0; cy <= r.y1; ++cy) {
+            const size_t row = Index(r.x0, cy);
+            for (int cx = r.x0; cx <= r.x1; ++cx)
+                for (int l = cells_[row + size_t(cx - r.x0)].colliders; l >= 0;
+                     l = links_[size_t(l)].next) {
+                    const int v = links_[size_t(l)].value;
+                    if (((v & kListedLeft) && cx != r.x0) || ((v & kListedBelow) && cy != r.y0))
+                        continue;
+                    f(v & kProxyBits);
+                }
+        }
+    }
+    static bool Usable(const Collider* c, int layerMask) {
         // Every collider in the index takes part, so only its layer is left to check.
         return layerMask & Layers::Mask(c->gameObject().layer);
     }
@@ -178,23 +242,31 @@ private:
     std::vector<int> freeProxies_;
     // Cells of the extent, row by row from (cellX0_, cellY0_).
     std::vector<Cell> cells_;
+    int cellX0_ = 0, cellY0_ = 0, cellsWide_ = 0, cellsHigh_ = 0;
     std::vector<Link> links_;
     int freeLink_ = -1;
 
     std::vector<Watcher> watchers_;
     std::vector<int> freeWatchers_;
-    int cellX0_ = 0, cellY0_ = 0, cellsWide_ = 0, cellsHigh_ = 0;
-    std::vector<int> dirty_;
-    // Overlapping pairs keyed by the creation order of the two objects, so calls are repeatable.
-    std::map<PairKey, std::pair<int, int>> pairs_;
-    // The overlapping pairs that get stay calls: some component on either side listens.
-    std::map<PairKey, std::pair<int, int>> stayPairs_;
+    // The watchers of the cells being woken; a watch that ends meanwhile is crossed out.
+    std::vector<int> waking_;
+
+    std::vector<Pair> pairs_;
+    int freePair_ = -1;
+    size_t pairCount_ = 0;
+    // The pairs that get stay calls (some component on either side listens) in key order, and
+    // those that began in this pass.
+    std::vector<PairRef> stays_, newStays_, mergedStays_;
+    size_t endedStays_ = 0;
+
+    // A bit for each slot whose collider moved or was added since the last pass, and the
+    // range of words that hold any, so the pass takes them in slot order without sorting.
+    std::vector<uint64_t> moved_;
+    size_t movedFirst_ = 0, movedEnd_ = 0;
+    void MarkMoved(int p);
     size_t lastPassExamined_ = 0;
-    std::vector<int> work_;
-    std::vector<std::pair<PairKey, std::pair<int, int>>> entered_, staying_;
-    std::vector<std::pair<PairKey, std::pair<Collider*, Collider*>>> exited_;
-    mutable uint32_t visitStamp_ = 0;
-    mutable std::vector<uint32_t> visited_;
+    std::vector<PairRef> entered_;
+    std::vector<Exit> exited_;
 };
 
 }  // namespace engine
