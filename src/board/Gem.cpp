@@ -22,7 +22,6 @@ bool SinksInto(const engine::Object& below) {
 }  // namespace
 
 void Gem::Awake() {
-    myCollider = gameObject().collider();
     gameplayManager = engine::FindObjectOfType<BoardPlay>();
     player = engine::FindObjectOfType<Player>();
 }
@@ -40,7 +39,8 @@ void Gem::Initialize() {
 }
 
 FallingRays Gem::Rays() const {
-    return FallingRays(gameObject(), myCollider ? myCollider->WorldRadius() : 0, mask);
+    const engine::Collider* collider = gameObject().collider();
+    return FallingRays(gameObject(), collider ? collider->WorldRadius() : 0, mask);
 }
 
 void Gem::FixedUpdate() {

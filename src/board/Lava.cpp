@@ -63,7 +63,6 @@ bool IsGateCell(engine::Vec2 cell) {
 void Lava::Awake() {
     diamondTemplate = engine::Resources::Load("Prefabs/Diamond");
     lavaTemplate = engine::Resources::Load("Prefabs/Lava");
-    myCollider = gameObject().collider();
     gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
@@ -146,7 +145,7 @@ void Lava::OnTriggerEnter(engine::Collider& other) {
     engine::Collider* atCentre =
         engine::World::Current().physics().OverlapCircle(position().xy(), kCellProbeRadius);
     if (atCentre && atCentre->gameObject().tag != tags::kGem) {
-        if (myCollider) myCollider->SetEnabled(false);
+        if (engine::Collider* collider = gameObject().collider()) collider->SetEnabled(false);
         engine::Instantiate(diamondTemplate, position());
     }
     engine::Destroy(object());

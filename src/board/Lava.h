@@ -20,7 +20,6 @@ public:
     engine::Vec2 checkedPosition;
     engine::Ref<BoardPlay> gameplayManager;
     engine::Ref<Player> player;
-    engine::Ref<engine::Collider> myCollider;
 
     void Awake() override;
     void Start() override;

@@ -30,7 +30,6 @@ bool SinksInto(const engine::Object& below) {
 
 void Stone::Awake() {
     player = engine::FindObjectOfType<Player>();
-    myCollider = gameObject().collider();
     gameplayManger = engine::FindObjectOfType<BoardPlay>();
 }
 
@@ -45,7 +44,8 @@ void Stone::Initialize() {
 }
 
 FallingRays Stone::Rays() const {
-    return FallingRays(gameObject(), myCollider ? myCollider->WorldRadius() : 0, mask);
+    const engine::Collider* collider = gameObject().collider();
+    return FallingRays(gameObject(), collider ? collider->WorldRadius() : 0, mask);
 }
 
 bool Stone::IsEmpyUnderAndNotMoveSide() {
