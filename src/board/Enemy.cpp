@@ -62,7 +62,6 @@ void Enemy::Awake() {
     shootRaysAndDetectCollistions = gameObject().GetComponent<ShootRaysAndDetectCollistions>();
     col = gameObject().GetComponent<engine::BoxCollider>();
     anim = gameObject().GetComponent<engine::Animator>();
-    player = engine::FindObjectOfType<Player>();
     gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
@@ -77,7 +76,6 @@ void Enemy::Start() {
 void Enemy::FixedUpdate() {
     if (gameplayManager && gameplayManager->isEditorMode) return;
     if (anim) anim->speed = 1;
-    if (!player) player = engine::FindObjectOfType<Player>();
     if (pathToFollow)
         FollowPath();
     else

@@ -22,7 +22,6 @@ public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::Animator> anim;
     engine::Ref<BoardPlay> gameplayManager;
-    engine::Ref<Player> player;
     engine::Vec3 targetPosition;  // the cell the element steps towards
     float speed = 0;
     std::vector<int> movementOptions;

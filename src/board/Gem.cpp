@@ -23,7 +23,6 @@ bool SinksInto(const engine::Object& below) {
 
 void Gem::Awake() {
     gameplayManager = engine::FindObjectOfType<BoardPlay>();
-    player = engine::FindObjectOfType<Player>();
 }
 
 void Gem::Start() {
@@ -39,13 +38,12 @@ void Gem::Initialize() {
 }
 
 FallingRays Gem::Rays() const {
-    const engine::Collider* collider = gameObject().collider();
+    const engine::Collider* collider = myCollider();
     return FallingRays(gameObject(), collider ? collider->WorldRadius() : 0, mask);
 }
 
 void Gem::FixedUpdate() {
     if (isStatic || (gameplayManager && gameplayManager->isEditorMode)) return;
-    if (!player) player = engine::FindObjectOfType<Player>();
     if (position() == targetPosition) DecideUnlessAtRest();
     SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
     gameObject().SetRotation(gameObject().rotation() + speedRotation);
@@ -80,8 +78,8 @@ void Gem::Decide() {
     const FallingRays::State motion{isStanding,    canRollLeft,    canRollRight,
                                     speedRotation, targetPosition, speed};
     // The diamond stays where it is whether or not the player survives.
-    lookedAside_ = Rays().Arrive(motion, player ? &player->gameObject() : nullptr, SinksInto,
-                                 kFallSpeed, [this] { player->LethalHit(); });
+    lookedAside_ =
+        Rays().Arrive(motion, SinksInto, kFallSpeed, [](Player& player) { player.LethalHit(); });
     FallingRays::Roll(motion, false);
     canRollLeft = canRollRight = false;
 }

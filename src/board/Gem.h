@@ -11,7 +11,6 @@ class BoardPlay;
 class Gem : public engine::Component {
 public:
     engine::Ref<BoardPlay> gameplayManager;
-    engine::Ref<Player> player;
     engine::Vec3 targetPosition;  // the cell the element steps towards
     int mask = engine::Layers::kAll;
     float speedRotation = 0;
@@ -20,6 +19,9 @@ public:
     bool canRollLeft = false, canRollRight = false;
     // The diamond never moves.
     bool isStatic = false;
+
+    // The diamond's own collider, kept by its object for the object's whole life.
+    engine::Collider* myCollider() const { return gameObject().collider(); }
 
     void Awake() override;
     void Start() override;

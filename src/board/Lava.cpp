@@ -122,10 +122,9 @@ void Lava::OnDestroy() {
 
 void Lava::Update() {
     CheckOverlapping();
-    if (!player) player = engine::FindObjectOfType<Player>();
     // Until something enters, leaves or moves at the centre, the next check would find the
     // same; the spreading routine and the trigger hooks go on meanwhile.
-    if (player && !gameObject().IsPendingDestroy())
+    if (Player::Current() && !gameObject().IsPendingDestroy())
         SleepUntilChangeIn(engine::PhysicsWorld::CircleBox(position().xy(), kCellProbeRadius));
 }
 
@@ -145,7 +144,7 @@ void Lava::OnTriggerEnter(engine::Collider& other) {
     engine::Collider* atCentre =
         engine::World::Current().physics().OverlapCircle(position().xy(), kCellProbeRadius);
     if (atCentre && atCentre->gameObject().tag != tags::kGem) {
-        if (engine::Collider* collider = gameObject().collider()) collider->SetEnabled(false);
+        if (engine::Collider* collider = myCollider()) collider->SetEnabled(false);
         engine::Instantiate(diamondTemplate, position());
     }
     engine::Destroy(object());

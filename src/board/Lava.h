@@ -19,7 +19,9 @@ public:
     // The neighbour cell being examined by the spreading pass.
     engine::Vec2 checkedPosition;
     engine::Ref<BoardPlay> gameplayManager;
-    engine::Ref<Player> player;
+
+    // The lava's own collider, kept by its object for the object's whole life.
+    engine::Collider* myCollider() const { return gameObject().collider(); }
 
     void Awake() override;
     void Start() override;

@@ -10,7 +10,6 @@ class BoardPlay;
 // and lava, can be pushed sideways by the player and crushes what it falls on.
 class Stone : public engine::Component {
 public:
-    engine::Ref<Player> player;
     engine::Ref<BoardPlay> gameplayManger;
     engine::Vec3 targetPosition;  // the cell the element steps towards
     // Layer mask of the stone's rays: they see everything it can rest on.
@@ -21,6 +20,9 @@ public:
     bool canMoveRight = false, canMoveLeft = false;
     bool canRollRight = false, canRollLeft = false;
     bool checkedOverlapping = false;
+
+    // The stone's own collider, kept by its object for the object's whole life.
+    engine::Collider* myCollider() const { return gameObject().collider(); }
 
     void Awake() override;
     void Start() override;
