@@ -72,17 +72,37 @@ void Lava::Start() {
 
 engine::Routine Lava::CheckFreeSpaceInEnviromentIE() {
     for (;;) {
-        for (size_t i = 0; i < std::size(kNeighbours); ++i) {
-            checkedPosition = (position() + kNeighbours[i]).xy();
-            if (MaySpreadTo(checkedPosition, takenStamps_[i]))
-                StartCoroutine(CreateDiamondIE(checkedPosition));
-        }
+        SpreadPass();
         co_await engine::WaitForSeconds(kSpreadInterval);
     }
 }
 
+void Lava::SpreadPass() {
+    // A pass changes nothing in the collision layer (its spawns come later), so one stamp of
+    // the cells around, taken first, holds for all four looks.
+    const Vec3 at = position();
+    const float reach = 1 + kCellProbeRadius;
+    const uint64_t around = engine::World::Current().physics().BoxStamp(
+        {at.x - reach, at.y - reach, at.x + reach, at.y + reach});
+    const bool unchanged = around == aroundStamp_;
+    aroundStamp_ = around;
+    for (size_t i = 0; i < std::size(kNeighbours); ++i) {
+        checkedPosition = (at + kNeighbours[i]).xy();
+        if (unchanged && takenStamps_[i] != kNoStamp && IsInBoard(checkedPosition)) continue;
+        if (MaySpreadTo(checkedPosition, takenStamps_[i]))
+            StartCoroutine(CreateDiamondIE(checkedPosition));
+    }
+}
+
+bool Lava::IsInBoard(engine::Vec2 cell) const {
+    return !gameplayManager || gameplayManager->boardExtent.Contains(cell);
+}
+
 bool Lava::MaySpreadTo(engine::Vec2 cell, uint64_t& takenStamp) const {
-    if (gameplayManager && !gameplayManager->boardExtent.Contains(cell)) return false;
+    if (!IsInBoard(cell)) {
+        takenStamp = kNoStamp;
+        return false;
+    }
     auto& physics = engine::World::Current().physics();
     // Found taken by an element at the last look, with nothing entered, left or moved there
     // since: it is taken still.
@@ -93,6 +113,7 @@ bool Lava::MaySpreadTo(engine::Vec2 cell, uint64_t& takenStamp) const {
         takenStamp = stamp;
         return false;
     }
+    takenStamp = kNoStamp;
     if (IsGateCell(cell)) return false;
     // Two spawns into one cell would remove each other and leave it empty, so a cell that is
     // about to be filled is not scheduled again. A lava on its way out takes its waiting spawns
