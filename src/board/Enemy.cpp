@@ -62,7 +62,6 @@ void Enemy::Awake() {
     shootRaysAndDetectCollistions = gameObject().GetComponent<ShootRaysAndDetectCollistions>();
     col = gameObject().GetComponent<engine::BoxCollider>();
     anim = gameObject().GetComponent<engine::Animator>();
-    player = engine::FindObjectOfType<Player>();
     gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
@@ -77,7 +76,6 @@ void Enemy::Start() {
 void Enemy::FixedUpdate() {
     if (gameplayManager && gameplayManager->isEditorMode) return;
     if (anim) anim->speed = 1;
-    if (!player) player = engine::FindObjectOfType<Player>();
     if (pathToFollow)
         FollowPath();
     else
@@ -93,12 +91,14 @@ void Enemy::Wander() {
         }
         canMoveRight = canMoveLeft = canMoveUp = canMoveDown = false;
         movementOptions.clear();
-        const engine::Object* twin = Twin();
+        // Looking around moves no monster, so one list serves the whole choice.
+        const std::vector<Enemy*> monsters = engine::FindObjectsOfType<Enemy>();
+        const engine::Object* twin = Twin(monsters);
         for (const Option& o : kOptions) {
             if (shootRaysAndDetectCollistions &&
                 shootRaysAndDetectCollistions->Calculate(o.step, twin))
                 continue;
-            if (IsClaimed(targetPosition + o.step)) continue;
+            if (IsClaimed(targetPosition + o.step, monsters)) continue;
             switch (o.direction) {
                 case MovingDirection::right:
                     canMoveRight = true;
@@ -135,16 +135,16 @@ void Enemy::Wander() {
     SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
 }
 
-const engine::Object* Enemy::Twin() const {
-    for (const Enemy* other : engine::FindObjectsOfType<Enemy>())
+const engine::Object* Enemy::Twin(const std::vector<Enemy*>& monsters) const {
+    for (const Enemy* other : monsters)
         if (other != this && !other->exploded_ &&
             (other->position() - position()).SqrMagnitude() < kInsideSquaredDistance)
             return other->object();
     return nullptr;
 }
 
-bool Enemy::IsClaimed(Vec3 cell) const {
-    for (const Enemy* other : engine::FindObjectsOfType<Enemy>())
+bool Enemy::IsClaimed(Vec3 cell, const std::vector<Enemy*>& monsters) const {
+    for (const Enemy* other : monsters)
         if (other != this && !other->exploded_ && !other->pathToFollow &&
             other->targetPosition == cell)
             return true;

@@ -22,7 +22,6 @@ public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::Animator> anim;
     engine::Ref<BoardPlay> gameplayManager;
-    engine::Ref<Player> player;
     engine::Vec3 targetPosition;  // the cell the element steps towards
     float speed = 0;
     std::vector<int> movementOptions;
@@ -49,12 +48,12 @@ private:
     void Wander();
     // A wanderer that could go on never turns back: a drawn reversal becomes going on.
     void TurnBackOnlyAtDeadEnd();
-    // Another monster sharing this one's cell (placed there, or arrived together some other
-    // way). The probe looks through it, or the two would block each other for ever.
-    const engine::Object* Twin() const;
+    // Another of the monsters sharing this one's cell (placed there, or arrived together some
+    // other way). The probe looks through it, or the two would block each other for ever.
+    const engine::Object* Twin(const std::vector<Enemy*>& monsters) const;
     // Another wandering monster is already moving into the cell (or standing in it): the cell
     // is not free, or two monsters would step into it together.
-    bool IsClaimed(engine::Vec3 cell) const;
+    bool IsClaimed(engine::Vec3 cell, const std::vector<Enemy*>& monsters) const;
     void FollowPath();
     engine::Routine ExplosionIE(float x, float y);
     bool exploded_ = false;

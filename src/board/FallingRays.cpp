@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/BoardRules.h"
+#include "board/Player.h"
 #include "platform/core/World.h"
 
 using engine::Vec2;
@@ -53,9 +54,8 @@ bool FallingRays::CanRoll(int side) const {
     return !below || below->gameObject().tag == tags::kPlayer;
 }
 
-bool FallingRays::Arrive(State m, const engine::Object* player,
-                         bool (*sinksInto)(const engine::Object& below), float fallSpeed,
-                         const std::function<void()>& hitPlayer) const {
+bool FallingRays::Arrive(State m, bool (*sinksInto)(const engine::Object& below), float fallSpeed,
+                         const std::function<void(Player&)>& hitPlayer) const {
     engine::Collider* below = Down();
     if (!below) {
         m.isStanding = false;
@@ -66,9 +66,10 @@ bool FallingRays::Arrive(State m, const engine::Object* player,
     const std::string& tag = below->gameObject().tag;
     // One that never stood (falling, rolling, just placed) hits the player under it; one resting
     // on the player does not.
-    if (tag == tags::kPlayer && !m.isStanding && player &&
+    Player* player = tag == tags::kPlayer && !m.isStanding ? Player::Current() : nullptr;
+    if (player &&
         IsWithin(engine::Vec3::Distance(self_.position(), player->position()), kLethalReach))
-        hitPlayer();
+        hitPlayer(*player);
     m.isStanding = true;
     if (sinksInto(below->gameObject())) {
         m.targetPosition = m.targetPosition + engine::Vec3::Down();

@@ -7,6 +7,8 @@
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 
+class Player;
+
 // The rays with which a stone or a diamond looks at the cells around it. The down and side rays
 // start just beyond the element's round collider; all of them see whatever the mask lets through.
 class FallingRays {
@@ -54,9 +56,8 @@ public:
     // into what sinksInto names, tests a roll off a roll-off element (right first), or, with
     // nothing below, falls at fallSpeed. Returns whether it looked beside the element (for a
     // roll), not only below it.
-    bool Arrive(State motion, const engine::Object* player,
-                bool (*sinksInto)(const engine::Object& below), float fallSpeed,
-                const std::function<void()>& hitPlayer) const;
+    bool Arrive(State motion, bool (*sinksInto)(const engine::Object& below), float fallSpeed,
+                const std::function<void(Player&)>& hitPlayer) const;
     // Carries out a roll chosen on arrival, unless a push is under way: free on both sides,
     // rolling right wins.
     static void Roll(State motion, bool pushed);

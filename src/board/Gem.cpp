@@ -22,9 +22,7 @@ bool SinksInto(const engine::Object& below) {
 }  // namespace
 
 void Gem::Awake() {
-    myCollider = gameObject().collider();
     gameplayManager = engine::FindObjectOfType<BoardPlay>();
-    player = engine::FindObjectOfType<Player>();
 }
 
 void Gem::Start() {
@@ -40,12 +38,12 @@ void Gem::Initialize() {
 }
 
 FallingRays Gem::Rays() const {
-    return FallingRays(gameObject(), myCollider ? myCollider->WorldRadius() : 0, mask);
+    const engine::Collider* collider = myCollider();
+    return FallingRays(gameObject(), collider ? collider->WorldRadius() : 0, mask);
 }
 
 void Gem::FixedUpdate() {
     if (isStatic || (gameplayManager && gameplayManager->isEditorMode)) return;
-    if (!player) player = engine::FindObjectOfType<Player>();
     if (position() == targetPosition) DecideUnlessAtRest();
     SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
     gameObject().SetRotation(gameObject().rotation() + speedRotation);
@@ -80,8 +78,8 @@ void Gem::Decide() {
     const FallingRays::State motion{isStanding,    canRollLeft,    canRollRight,
                                     speedRotation, targetPosition, speed};
     // The diamond stays where it is whether or not the player survives.
-    lookedAside_ = Rays().Arrive(motion, player ? &player->gameObject() : nullptr, SinksInto,
-                                 kFallSpeed, [this] { player->LethalHit(); });
+    lookedAside_ =
+        Rays().Arrive(motion, SinksInto, kFallSpeed, [](Player& player) { player.LethalHit(); });
     FallingRays::Roll(motion, false);
     canRollLeft = canRollRight = false;
 }

@@ -10,17 +10,18 @@ class BoardPlay;
 // player's centre comes within half a cell.
 class Gem : public engine::Component {
 public:
-    int mask = engine::Layers::kAll;
-    engine::Ref<engine::Collider> myCollider;
     engine::Ref<BoardPlay> gameplayManager;
     engine::Vec3 targetPosition;  // the cell the element steps towards
-    engine::Ref<Player> player;
-    bool isStanding = false;
-    bool canRollLeft = false, canRollRight = false;
+    int mask = engine::Layers::kAll;
     float speedRotation = 0;
     float speed = 0;
+    bool isStanding = false;
+    bool canRollLeft = false, canRollRight = false;
     // The diamond never moves.
     bool isStatic = false;
+
+    // The diamond's own collider, kept by its object for the object's whole life.
+    engine::Collider* myCollider() const { return gameObject().collider(); }
 
     void Awake() override;
     void Start() override;
@@ -44,8 +45,8 @@ private:
     // Leaves the physics steps while the diamond stands still and nothing around it changes.
     void SleepWhileAtRest();
     bool atRest_ = false;
-    // The stamp of the cells the rays look at, taken before the last decision.
-    uint64_t restStamp_ = 0;
     // The last decision looked beside the diamond, not only below it.
     bool lookedAside_ = false;
+    // The stamp of the cells the rays look at, taken before the last decision.
+    uint64_t restStamp_ = 0;
 };

@@ -1,14 +1,12 @@
 #include "board/GemStatic.h"
 
 #include "board/BoardPlay.h"
+#include "board/BoardRules.h"
 #include "board/Gem.h"
-#include "board/Player.h"
 #include "platform/physics/Collider.h"
 
 void GemStatic::Awake() {
-    myCollider = gameObject().collider();
     gameplayManager = engine::FindObjectOfType<BoardPlay>();
-    player = engine::FindObjectOfType<Player>();
 }
 
 bool GemStatic::ListensForStay(const engine::Collider& other) const {

@@ -2,15 +2,12 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
-class Player;
 class BoardPlay;
 
 // A diamond placed in classic levels that never moves; collected like any diamond.
 class GemStatic : public engine::Component {
 public:
-    engine::Ref<engine::Collider> myCollider;
     engine::Ref<BoardPlay> gameplayManager;
-    engine::Ref<Player> player;
 
     void Awake() override;
     void OnTriggerStay(engine::Collider& other) override;

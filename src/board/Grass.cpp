@@ -3,10 +3,6 @@
 #include "board/BoardRules.h"
 #include "platform/physics/Collider.h"
 
-void Grass::Awake() {
-    myCollider = gameObject().collider();
-}
-
 bool Grass::ListensForStay(const engine::Collider& other) const {
     return other.gameObject().tag == tags::kPlayer;
 }

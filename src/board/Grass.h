@@ -5,8 +5,6 @@
 // Soil: it exists only to be dug away by the player walking into it.
 class Grass : public engine::Component {
 public:
-    engine::Ref<engine::Collider> myCollider;
-    void Awake() override;
     void OnTriggerStay(engine::Collider& other) override;
     bool ListensForStay(const engine::Collider& other) const override;
 };

@@ -63,7 +63,6 @@ bool IsGateCell(engine::Vec2 cell) {
 void Lava::Awake() {
     diamondTemplate = engine::Resources::Load("Prefabs/Diamond");
     lavaTemplate = engine::Resources::Load("Prefabs/Lava");
-    myCollider = gameObject().collider();
     gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
@@ -73,17 +72,37 @@ void Lava::Start() {
 
 engine::Routine Lava::CheckFreeSpaceInEnviromentIE() {
     for (;;) {
-        for (size_t i = 0; i < std::size(kNeighbours); ++i) {
-            checkedPosition = (position() + kNeighbours[i]).xy();
-            if (MaySpreadTo(checkedPosition, takenStamps_[i]))
-                StartCoroutine(CreateDiamondIE(checkedPosition));
-        }
+        SpreadPass();
         co_await engine::WaitForSeconds(kSpreadInterval);
     }
 }
 
+void Lava::SpreadPass() {
+    // A pass changes nothing in the collision layer (its spawns come later), so one stamp of
+    // the cells around, taken first, holds for all four looks.
+    const Vec3 at = position();
+    const float reach = 1 + kCellProbeRadius;
+    const uint64_t around = engine::World::Current().physics().BoxStamp(
+        {at.x - reach, at.y - reach, at.x + reach, at.y + reach});
+    const bool unchanged = around == aroundStamp_;
+    aroundStamp_ = around;
+    for (size_t i = 0; i < std::size(kNeighbours); ++i) {
+        checkedPosition = (at + kNeighbours[i]).xy();
+        if (unchanged && takenStamps_[i] != kNoStamp && IsInBoard(checkedPosition)) continue;
+        if (MaySpreadTo(checkedPosition, takenStamps_[i]))
+            StartCoroutine(CreateDiamondIE(checkedPosition));
+    }
+}
+
+bool Lava::IsInBoard(engine::Vec2 cell) const {
+    return !gameplayManager || gameplayManager->boardExtent.Contains(cell);
+}
+
 bool Lava::MaySpreadTo(engine::Vec2 cell, uint64_t& takenStamp) const {
-    if (gameplayManager && !gameplayManager->boardExtent.Contains(cell)) return false;
+    if (!IsInBoard(cell)) {
+        takenStamp = kNoStamp;
+        return false;
+    }
     auto& physics = engine::World::Current().physics();
     // Found taken by an element at the last look, with nothing entered, left or moved there
     // since: it is taken still.
@@ -94,6 +113,7 @@ bool Lava::MaySpreadTo(engine::Vec2 cell, uint64_t& takenStamp) const {
         takenStamp = stamp;
         return false;
     }
+    takenStamp = kNoStamp;
     if (IsGateCell(cell)) return false;
     // Two spawns into one cell would remove each other and leave it empty, so a cell that is
     // about to be filled is not scheduled again. A lava on its way out takes its waiting spawns
@@ -123,10 +143,9 @@ void Lava::OnDestroy() {
 
 void Lava::Update() {
     CheckOverlapping();
-    if (!player) player = engine::FindObjectOfType<Player>();
     // Until something enters, leaves or moves at the centre, the next check would find the
     // same; the spreading routine and the trigger hooks go on meanwhile.
-    if (player && !gameObject().IsPendingDestroy())
+    if (Player::Current() && !gameObject().IsPendingDestroy())
         SleepUntilChangeIn(engine::PhysicsWorld::CircleBox(position().xy(), kCellProbeRadius));
 }
 
@@ -146,7 +165,7 @@ void Lava::OnTriggerEnter(engine::Collider& other) {
     engine::Collider* atCentre =
         engine::World::Current().physics().OverlapCircle(position().xy(), kCellProbeRadius);
     if (atCentre && atCentre->gameObject().tag != tags::kGem) {
-        if (myCollider) myCollider->SetEnabled(false);
+        if (engine::Collider* collider = myCollider()) collider->SetEnabled(false);
         engine::Instantiate(diamondTemplate, position());
     }
     engine::Destroy(object());

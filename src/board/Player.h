@@ -39,6 +39,10 @@ public:
     // Sets the cell the player steps towards (a teleport sets both it and the position).
     void SetTargetPosition(engine::Vec3 position) { targetPosition = position; }
 
+    // The first living player. It stays the first until it dies, so elements look it up when
+    // they need it: a handle kept from their creation would name the same one.
+    static Player* Current() { return engine::FindObjectOfType<Player>(); }
+
     // A monster, stone, diamond or lava hit the player. In a classic level with extra lives left
     // it costs a life and returns true (the player survived); otherwise the player dies.
     bool LethalHit();

@@ -29,8 +29,6 @@ bool SinksInto(const engine::Object& below) {
 }  // namespace
 
 void Stone::Awake() {
-    player = engine::FindObjectOfType<Player>();
-    myCollider = gameObject().collider();
     gameplayManger = engine::FindObjectOfType<BoardPlay>();
 }
 
@@ -45,7 +43,8 @@ void Stone::Initialize() {
 }
 
 FallingRays Stone::Rays() const {
-    return FallingRays(gameObject(), myCollider ? myCollider->WorldRadius() : 0, mask);
+    const engine::Collider* collider = myCollider();
+    return FallingRays(gameObject(), collider ? collider->WorldRadius() : 0, mask);
 }
 
 bool Stone::IsEmpyUnderAndNotMoveSide() {
@@ -70,7 +69,6 @@ void Stone::CheckOverlapping() {
 
 void Stone::FixedUpdate() {
     if (gameplayManger && gameplayManger->isEditorMode) return;
-    if (!player) player = engine::FindObjectOfType<Player>();
     if (position() == targetPosition)
         DecideUnlessAtRest();
     else
@@ -114,10 +112,9 @@ void Stone::Decide() {
     speedRotation = 0;
     const FallingRays::State motion{isStanding,    canRollLeft,    canRollRight,
                                     speedRotation, targetPosition, speed};
-    lookedAside_ = Rays().Arrive(motion, player ? &player->gameObject() : nullptr, SinksInto,
-                                 kFallSpeed, [this] {
-                                     if (player->LethalHit()) engine::Destroy(object());
-                                 });
+    lookedAside_ = Rays().Arrive(motion, SinksInto, kFallSpeed, [this](Player& player) {
+        if (player.LethalHit()) engine::Destroy(object());
+    });
     // A stone on its way down (falling or sinking) carries out no push: added to the move down,
     // the push would send it diagonally into a cell no ray looked at.
     if (targetPosition != position()) canMoveRight = canMoveLeft = false;

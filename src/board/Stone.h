@@ -10,18 +10,19 @@ class BoardPlay;
 // and lava, can be pushed sideways by the player and crushes what it falls on.
 class Stone : public engine::Component {
 public:
-    engine::Ref<Player> player;
-    // Layer mask of the stone's rays: they see everything it can rest on.
-    int mask = engine::Layers::kAll;
-    engine::Ref<engine::Collider> myCollider;
     engine::Ref<BoardPlay> gameplayManger;
     engine::Vec3 targetPosition;  // the cell the element steps towards
+    // Layer mask of the stone's rays: they see everything it can rest on.
+    int mask = engine::Layers::kAll;
+    float speedRotation = 0;  // degrees per physics step
+    float speed = 0;
     bool isStanding = false;
     bool canMoveRight = false, canMoveLeft = false;
     bool canRollRight = false, canRollLeft = false;
-    float speedRotation = 0;  // degrees per physics step
-    float speed = 0;
     bool checkedOverlapping = false;
+
+    // The stone's own collider, kept by its object for the object's whole life.
+    engine::Collider* myCollider() const { return gameObject().collider(); }
 
     void Awake() override;
     void Start() override;
@@ -43,8 +44,8 @@ private:
     // Leaves the physics steps while the stone stands still and nothing around it changes.
     void SleepWhileAtRest();
     bool atRest_ = false;
-    // The stamp of the cells the rays look at, taken before the last decision.
-    uint64_t restStamp_ = 0;
     // The last decision looked beside the stone, not only below it.
     bool lookedAside_ = false;
+    // The stamp of the cells the rays look at, taken before the last decision.
+    uint64_t restStamp_ = 0;
 };

@@ -95,6 +95,18 @@ TEST_F(LavaTest, LavaSpawnedWhereSomethingArrivedMeanwhileRemovesItself) {
     EXPECT_NE(At("Grass", 2, 1), nullptr);
 }
 
+TEST_F(LavaTest, ANeighbourFoundTakenAndFreedLaterIsFilled) {
+    // The first pass finds the soil there; the next one, after it is gone, finds the cell free.
+    Load("map\n####\n#L.#\n####\n");
+    Step(kSpreadSteps / 2);
+    ASSERT_EQ(Count("Lava"), 1);
+    engine::Destroy(At("Grass", 2, 1));
+    Step(kSpreadSteps);
+    EXPECT_EQ(Count("Lava"), 1) << "filled only a pass after it was freed";
+    Step(kSpreadSteps);
+    EXPECT_NE(At("Lava", 2, 1), nullptr);
+}
+
 TEST_F(LavaTest, PendingSpawnsDieWithTheirLava) {
     Load("map\n####\n#L #\n####\n");
     Step(kSpreadSteps / 2);
