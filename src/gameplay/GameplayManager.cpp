@@ -145,6 +145,7 @@ void GameplayManager::CreateStandardHud() {
 
 void GameplayManager::ReportOverlappingCheckers() {
     overlapChecker.clear();
+    OverppingChecker::MarkBoardElements(World::Current());
     for (auto* c : engine::FindObjectsOfType<OverppingChecker>()) overlapChecker.emplace_back(c);
     if (overlapChecker.size() < 3) return;
     for (auto& a : overlapChecker)

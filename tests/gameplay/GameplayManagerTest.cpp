@@ -2,10 +2,12 @@
 
 #include <climits>
 
+#include "board/OverppingChecker.h"
 #include "board/Player.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/SpriteRenderer.h"
 #include "platform/services/PreferencesStore.h"
 #include "settings/PlayerPrefsManager.h"
 #include "support/BoardFixture.h"
@@ -222,6 +224,28 @@ TEST_F(GameplayManagerTest, ClassicLevelLogsItsDiamonds) {
     Load("map\n######\n#P*$*#\n######\n");
     Step(1);
     EXPECT_TRUE(engine::Log::Contains("Diamentów na scenie: 3"));
+}
+
+TEST_F(GameplayManagerTest, DeveloperModeReportsBoardElementsOnTopOfEachOther) {
+    Load("map\n#####\n#P.o#\n#####\n");
+    // A second stone in the soil's cell, and a HUD object named and tagged like an element.
+    engine::Instantiate(engine::Resources::Load("Prefabs/Stone"), {2, 1, 0});
+    engine::Object* icon = engine::World::Current().CreateObject("Stone", {2, 1, 0});
+    icon->tag = "Stone";
+    icon->SetParent(engine::World::Current().Find("Canvas"));
+    icon->AddComponent<engine::SpriteRenderer>("Stone");
+    gm()->isDebugMode = true;
+    Step(1);
+    EXPECT_TRUE(engine::Log::Contains("Obiekty na sobie: Grass i Stone"));
+    EXPECT_TRUE(engine::Log::Contains("Obiekty na sobie: Stone i Grass"));
+    const engine::Color red = engine::Color::FromBytes(255, 0, 0, 255);
+    const auto colour = [](engine::Object* o) {
+        return o->GetComponent<engine::SpriteRenderer>()->color;
+    };
+    EXPECT_EQ(colour(At("Grass", 2, 1)), red);
+    EXPECT_NE(colour(At("Stone", 3, 1)), red) << "a cell of its own";
+    EXPECT_NE(colour(icon), red) << "not a board element";
+    EXPECT_EQ(icon->GetComponent<OverppingChecker>(), nullptr);
 }
 
 TEST_F(GameplayManagerTest, AddScoreRaisesTheStoredHighScore) {

@@ -12,7 +12,6 @@
 #include "board/Grass.h"
 #include "board/Lava.h"
 #include "board/MagicMirror.h"
-#include "board/OverppingChecker.h"
 #include "board/Player.h"
 #include "board/ShootRaysAndDetectCollistions.h"
 #include "board/Stone.h"
@@ -36,13 +35,12 @@ constexpr int kPlayerProbeMask =
 constexpr int kMonsterProbeMask =
     engine::Layers::kAll & ~Mask(engine::Layers::Player) & ~Mask(engine::Layers::Lava);
 
-// What the element table says of a kind: tag, layer, sprite and collider. Kinds a board can
-// hold are also marked for the overlap report; effects are not.
+// What the element table says of a kind: tag, layer, sprite and collider. The overlap report
+// marks the elements of kinds a board can hold itself, when it runs.
 void Basic(Object& o, const ElementKind& kind, int order) {
     o.tag = kind.tag;
     o.layer = kind.layer;
     o.AddComponent<engine::SpriteRenderer>(kind.sprite, order);
-    if (kind.boardChar != 0) o.AddComponent<OverppingChecker>();
     engine::Collider* collider = nullptr;
     if (kind.collider == ColliderKind::Box)
         collider = o.AddComponent<engine::BoxCollider>(kind.colliderSize);

@@ -1,0 +1,16 @@
+#include "board/OverppingChecker.h"
+
+#include <vector>
+
+#include "board/ElementTable.h"
+
+void OverppingChecker::MarkBoardElements(engine::World& world) {
+    // Collected first: adding components while walking the object list could disturb it.
+    std::vector<engine::Object*> elements;
+    for (const auto& o : world.objects()) {
+        if (o->IsDestroyed() || o->parent() || o->GetComponent<OverppingChecker>()) continue;
+        const ElementKind* kind = elements::ByName(o->name.str());
+        if (kind && kind->boardChar != 0 && o->tag == kind->tag) elements.push_back(o.get());
+    }
+    for (engine::Object* o : elements) o->AddComponent<OverppingChecker>();
+}
