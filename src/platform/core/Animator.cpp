@@ -65,9 +65,9 @@ struct Animator::Extra {
 
 Animator::Animator(std::shared_ptr<const AnimatorController> c) : controller(std::move(c)) {
     if (!controller) return;
-    table_ = &controller->Resolved();
-    state_ = table_->defaultState;
-    if (!table_->parameters.empty()) slots_ = std::make_unique<Slot[]>(table_->parameters.size());
+    const AnimatorController::Table& t = controller->Resolved();
+    state_ = t.defaultState;
+    if (!t.parameters.empty()) slots_ = std::make_unique<Slot[]>(t.parameters.size());
 }
 
 Animator::~Animator() = default;
@@ -78,9 +78,9 @@ Animator::Extra& Animator::extra() {
 }
 
 Animator::Slot* Animator::Find(std::string_view name) const {
-    if (table_) {
-        const int i = table_->ParameterIndex(name);
-        if (i >= 0) return &slots_[i];
+    if (const auto* t = table()) {
+        const int i = t->ParameterIndex(name);
+        if (i >= 0) return &slots_[size_t(i)];
     }
     if (extra_)
         for (auto& [key, slot] : extra_->slots)
@@ -128,7 +128,8 @@ int Animator::TriggerCount(std::string_view name) const {
 }
 
 void Animator::Play(std::string_view state) {
-    const int i = table_ ? table_->StateIndex(state) : -1;
+    const auto* t = table();
+    const int i = t ? t->StateIndex(state) : -1;
     if (i >= 0) {
         state_ = i;
     } else {
@@ -139,13 +140,13 @@ void Animator::Play(std::string_view state) {
 }
 
 const std::string& Animator::CurrentState() const {
-    if (state_ != kOtherState) return table_->stateNames[state_];
+    if (state_ != kOtherState) return table()->stateNames[size_t(state_)];
     return extra_ ? extra_->state : kNoName;
 }
 
 const std::string& Animator::CurrentSprite() const {
     // A state outside the table is none of the controller's states, so it shows no sprite.
-    return state_ != kOtherState ? table_->stateSprites[state_] : kNoName;
+    return state_ != kOtherState ? table()->stateSprites[size_t(state_)] : kNoName;
 }
 
 void Animator::Update() {
@@ -153,13 +154,14 @@ void Animator::Update() {
 }
 
 void Animator::Evaluate() {
-    if (!table_) return;
+    const auto* table = this->table();
+    if (!table) return;
     // Follow transitions until none applies (bounded, in case the data loops).
     for (int guard = 0; guard < 8; ++guard) {
         const AnimatorController::Table::Step* taken = nullptr;
-        for (auto& t : table_->steps) {
+        for (auto& t : table->steps) {
             if (t.from != AnimatorController::Table::kAnyState && t.from != state_) continue;
-            Slot& s = slots_[t.parameter];
+            Slot& s = slots_[size_t(t.parameter)];
             if (t.to == state_) {
                 // A trigger that asks for the state already shown is used up, so it cannot
                 // fire later and undo a newer change of state.
@@ -172,7 +174,7 @@ void Animator::Evaluate() {
             }
         }
         if (!taken) return;
-        if (taken->isTrigger) slots_[taken->parameter].triggerPending = false;
+        if (taken->isTrigger) slots_[size_t(taken->parameter)].triggerPending = false;
         state_ = taken->to;
         stateTime_ = 0;
     }

@@ -56,6 +56,8 @@ struct AnimatorController {
     const Table& Resolved() const;
 
 private:
+    // An animator resolves its controller when it is made, and reads the table directly after.
+    friend class Animator;
     mutable std::once_flag resolveOnce_;
     mutable Table table_;
 };
@@ -103,8 +105,11 @@ private:
     Slot* Find(std::string_view name) const;
     Slot& Get(std::string_view name);
     Extra& extra();
+    // The controller's table, or null without a controller.
+    const AnimatorController::Table* table() const {
+        return controller ? &controller->table_ : nullptr;
+    }
 
-    const AnimatorController::Table* table_ = nullptr;
     std::unique_ptr<Slot[]> slots_;  // one per parameter of the controller's table
     std::unique_ptr<Extra> extra_;
     int state_ = kOtherState;
