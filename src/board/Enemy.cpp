@@ -58,9 +58,15 @@ bool IsSolidInside(const std::string& tag) {
 }
 }  // namespace
 
+ShootRaysAndDetectCollistions* Enemy::shootRaysAndDetectCollistions() const {
+    return gameObject().GetComponent<ShootRaysAndDetectCollistions>();
+}
+
+engine::Collider* Enemy::col() const {
+    return gameObject().GetComponent<engine::BoxCollider>();
+}
+
 void Enemy::Awake() {
-    shootRaysAndDetectCollistions = gameObject().GetComponent<ShootRaysAndDetectCollistions>();
-    col = gameObject().GetComponent<engine::BoxCollider>();
     anim = gameObject().GetComponent<engine::Animator>();
     gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
@@ -94,10 +100,9 @@ void Enemy::Wander() {
         // Looking around moves no monster, so one list serves the whole choice.
         const std::vector<Enemy*> monsters = engine::FindObjectsOfType<Enemy>();
         const engine::Object* twin = Twin(monsters);
+        ShootRaysAndDetectCollistions* probe = shootRaysAndDetectCollistions();
         for (const Option& o : kOptions) {
-            if (shootRaysAndDetectCollistions &&
-                shootRaysAndDetectCollistions->Calculate(o.step, twin))
-                continue;
+            if (probe && probe->Calculate(o.step, twin)) continue;
             if (IsClaimed(targetPosition + o.step, monsters)) continue;
             switch (o.direction) {
                 case MovingDirection::right:
@@ -197,7 +202,7 @@ void Enemy::Explode(Vec2 where) {
     if (exploded_) return;
     exploded_ = true;
     if (spriteRenderer) spriteRenderer->SetEnabled(false);
-    if (col) col->SetEnabled(false);
+    if (engine::Collider* box = col()) box->SetEnabled(false);
     for (const BlastCell& cell : Explosion::BlastCells({where.x, where.y, 0}))
         StartCoroutine(ExplosionIE(float(cell.x), float(cell.y)));
     engine::Destroy(object(), kRemoveAfterBlast);

@@ -17,8 +17,9 @@ class Enemy : public engine::Component {
 public:
     enum class MovingDirection { iddle = 0, right = 1, left = 2, up = 3, down = 4 };
 
-    engine::Ref<ShootRaysAndDetectCollistions> shootRaysAndDetectCollistions;
-    engine::Ref<engine::Collider> col;
+    // The monster's own probe and box, which its object keeps for its whole life.
+    ShootRaysAndDetectCollistions* shootRaysAndDetectCollistions() const;
+    engine::Collider* col() const;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::Animator> anim;
     engine::Ref<BoardPlay> gameplayManager;
