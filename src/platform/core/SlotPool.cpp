@@ -79,7 +79,7 @@ void ReleaseSlabs(SizeClass& sc) {
     std::size_t slotsBytes = std::size_t(sc.unusedEnd - slab);
     while (slab) {
         const SlabEnd end = EndOf(slab, slotsBytes);
-        ::operator delete(slab, slotsBytes + sizeof(SlabEnd));
+        ::operator delete(slab);
         gReserved -= slotsBytes + sizeof(SlabEnd);
         slab = end.previous;
         slotsBytes = end.previousSlotsBytes;
@@ -108,7 +108,7 @@ void* Allocate(std::size_t size) {
 void Free(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (kPlain || size > kLargestSlot) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     const std::size_t index = ClassOf(size);
