@@ -93,15 +93,18 @@ void* Allocate(std::size_t size) {
     if (kPlain || size > kLargestSlot) return ::operator new(size);
     const std::size_t index = ClassOf(size);
     SizeClass& sc = gClasses[index];
-    ++sc.inUse;
-    if (FreeSlot* slot = sc.free) {
-        sc.free = slot->next;
-        return slot;
+    void* slot;
+    if (FreeSlot* freed = sc.free) {
+        sc.free = freed->next;
+        slot = freed;
+    } else {
+        const std::size_t slotSize = SlotSizeOf(index);
+        // Counted only once it is handed out, so a slab that cannot be had leaves no count.
+        if (sc.unused == sc.unusedEnd) AddSlab(sc, slotSize);
+        slot = sc.unused;
+        sc.unused += slotSize;
     }
-    const std::size_t slotSize = SlotSizeOf(index);
-    if (sc.unused == sc.unusedEnd) AddSlab(sc, slotSize);
-    void* slot = sc.unused;
-    sc.unused += slotSize;
+    ++sc.inUse;
     return slot;
 }
 
