@@ -83,19 +83,21 @@ protected:
 private:
     friend class Object;
     friend class World;
-    // Widest first, so that the base takes 40 bytes and a derived class's members start there.
+    // A routine count that reached this stays there: StopRoutines then always looks.
+    static constexpr std::uint16_t kManyRoutines = 0xFFFF;
+    // Widest first and the flags in one byte, so that the base takes 32 bytes.
     Object* object_ = nullptr;
     unsigned long long order_ = 0;
-    unsigned routineCount_ = 0;  // routines of this component still running or waiting
     int sleepTicket_ = -1;
-    bool enabled_ = true;
-    bool started_ = false;
-    bool awoken_ = false;
-    bool asleep_ = false;
-    std::uint8_t hooks_ = 0;  // the Hook bits
+    std::uint16_t routineCount_ = 0;  // routines of this component still running or waiting
+    bool enabled_ : 1 = true;
+    bool started_ : 1 = false;
+    bool awoken_ : 1 = false;
+    bool asleep_ : 1 = false;
+    std::uint8_t hooks_ : 4 = 0;  // the Hook bits
 };
 // Every element of a board carries several components, so their base stays this small.
-static_assert(sizeof(Component) <= 40);
+static_assert(sizeof(Component) <= 32);
 
 // Which per-frame and stay hooks T overrides (a hook T merely inherits from Component is not
 // called).

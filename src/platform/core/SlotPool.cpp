@@ -79,7 +79,7 @@ void ReleaseSlabs(SizeClass& sc) {
     std::size_t slotsBytes = std::size_t(sc.unusedEnd - slab);
     while (slab) {
         const SlabEnd end = EndOf(slab, slotsBytes);
-        ::operator delete(slab, slotsBytes + sizeof(SlabEnd));
+        ::operator delete(slab);
         gReserved -= slotsBytes + sizeof(SlabEnd);
         slab = end.previous;
         slotsBytes = end.previousSlotsBytes;
@@ -93,22 +93,25 @@ void* Allocate(std::size_t size) {
     if (kPlain || size > kLargestSlot) return ::operator new(size);
     const std::size_t index = ClassOf(size);
     SizeClass& sc = gClasses[index];
-    ++sc.inUse;
-    if (FreeSlot* slot = sc.free) {
-        sc.free = slot->next;
-        return slot;
+    void* slot;
+    if (FreeSlot* freed = sc.free) {
+        sc.free = freed->next;
+        slot = freed;
+    } else {
+        const std::size_t slotSize = SlotSizeOf(index);
+        // Counted only once it is handed out, so a slab that cannot be had leaves no count.
+        if (sc.unused == sc.unusedEnd) AddSlab(sc, slotSize);
+        slot = sc.unused;
+        sc.unused += slotSize;
     }
-    const std::size_t slotSize = SlotSizeOf(index);
-    if (sc.unused == sc.unusedEnd) AddSlab(sc, slotSize);
-    void* slot = sc.unused;
-    sc.unused += slotSize;
+    ++sc.inUse;
     return slot;
 }
 
 void Free(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (kPlain || size > kLargestSlot) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     const std::size_t index = ClassOf(size);

@@ -5,8 +5,8 @@
 namespace engine {
 
 // Fixed-size slots for the many small blocks a board is made of (objects, components, their
-// lists): one size class per multiple of 8 bytes, carved out of slabs, so a block costs its
-// size rounded up to 8 bytes and no header. A freed slot is reused by the next block of its
+// lists, routines): one size class per multiple of 8 bytes, carved out of slabs, so a block costs
+// its size rounded up to 8 bytes and no header. A freed slot is reused by the next block of its
 // class; a class gives its slabs back once none of its blocks is in use. Blocks are made and
 // freed on the main thread only, like everything the world holds.
 //
@@ -26,8 +26,8 @@ bool Pools();
 }  // namespace SlotPool
 
 // A base that allocates the objects of every class derived from it from the slot pool. Sized
-// delete gets the size of the most derived class through its virtual destructor (or, for a
-// class without one, the class itself).
+// delete must get the size the block was made with: a class without a virtual destructor
+// that derives from this is final.
 struct SlotAllocated {
     static void* operator new(std::size_t size) { return SlotPool::Allocate(size); }
     static void operator delete(void* block, std::size_t size) noexcept {
@@ -37,8 +37,9 @@ struct SlotAllocated {
     static void* operator new(std::size_t size, std::align_val_t align) {
         return ::operator new(size, align);
     }
-    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(block, size, align);
+    static void operator delete(void* block, std::size_t /*size*/,
+                                std::align_val_t align) noexcept {
+        ::operator delete(block, align);
     }
 };
 

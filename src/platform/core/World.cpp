@@ -284,7 +284,7 @@ void World::StartRoutine(Component* owner, Routine routine) {
     h.promise().slot = s;
     routines_.push_back(std::move(slot));
     routineDueAt_.push_back(-std::numeric_limits<double>::infinity());
-    ++owner->routineCount_;
+    if (owner->routineCount_ != Component::kManyRoutines) ++owner->routineCount_;
     s->running = true;
     h.resume();
     s->running = false;
@@ -299,7 +299,7 @@ void World::EndRoutine(RoutineSlot& slot) {
     if (!slot.alive) return;
     // The owner lives while its routines do: destroying it stops them first.
     slot.alive = false;
-    --slot.owner->routineCount_;
+    if (slot.owner->routineCount_ != Component::kManyRoutines) --slot.owner->routineCount_;
     ++endedRoutines_;
 }
 

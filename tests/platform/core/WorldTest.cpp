@@ -152,6 +152,23 @@ TEST_F(WorldTest, RoutinesEndWithTheirComponent) {
     EXPECT_EQ(world.RunningRoutineCount(), 0u);
 }
 
+// A component counts its routines in 16 bits; one with more of them than that at once must
+// still have every one stopped with it.
+TEST_F(WorldTest, RoutinesBeyondTheCountOfAComponentEndWithIt) {
+    std::vector<std::string> log;
+    Object* o = world.CreateObject("w");
+    auto* w = o->AddComponent<Waiter>();
+    w->log = &log;
+    world.Step();
+    const int many = 1 << 16;
+    for (int i = 0; i < many; ++i) w->StartCoroutine(w->Wait("never", 0.1f));
+    EXPECT_EQ(world.RunningRoutineCount(), size_t(many));
+    world.Destroy(o);
+    for (int i = 0; i < 10; ++i) world.Step();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(world.RunningRoutineCount(), 0u);
+}
+
 TEST_F(WorldTest, ScenesMatchWithoutCaseAndKeepSurvivors) {
     World::RegisterScene("test_scene_a",
                          [](const std::string&) { World::Current().CreateObject("from_a"); });
