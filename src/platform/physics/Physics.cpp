@@ -191,6 +191,8 @@ void PhysicsWorld::Clear() {
     freeProxies_ = {};
     cells_ = {};
     cellX0_ = cellY0_ = cellsWide_ = cellsHigh_ = 0;
+    extent_ = {0, 0, -1, -1};
+    extentGrew_ = false;
     links_ = {};
     freeLink_ = -1;
     watchers_ = {};
@@ -216,33 +218,75 @@ size_t PhysicsWorld::HeapBytes() const {
            bytes(entered_) + bytes(exited_);
 }
 
+bool PhysicsWorld::Contains(const CellRange& outer, const CellRange& r) {
+    return r.x0 >= outer.x0 && r.y0 >= outer.y0 && r.x1 <= outer.x1 && r.y1 <= outer.y1;
+}
+
+PhysicsWorld::CellRange PhysicsWorld::Grown(const CellRange& frame, const CellRange& r) {
+    if (frame.x1 < frame.x0) return r;
+    // Half the size again on each side that grows, so a board laid out cell by cell regrows a
+    // few times, not once per row.
+    const int padX = std::max(8, (frame.x1 - frame.x0 + 1) / 2);
+    const int padY = std::max(8, (frame.y1 - frame.y0 + 1) / 2);
+    return {r.x0 < frame.x0 ? r.x0 - padX : frame.x0, r.y0 < frame.y0 ? r.y0 - padY : frame.y0,
+            r.x1 > frame.x1 ? r.x1 + padX : frame.x1, r.y1 > frame.y1 ? r.y1 + padY : frame.y1};
+}
+
 void PhysicsWorld::Cover(const CellRange& r) {
-    if (cellsWide_ > 0 && r.x0 >= cellX0_ && r.y0 >= cellY0_ && r.x1 < cellX0_ + cellsWide_ &&
-        r.y1 < cellY0_ + cellsHigh_)
+    if (extent_.x1 >= extent_.x0 && Contains(extent_, r)) {
+        Store(r);
         return;
-    int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
-    if (cellsWide_ > 0) {
-        // Half the current size again on each side that grows, so a board laid out cell by
-        // cell regrows a few times, not once per row.
-        const int padX = std::max(8, cellsWide_ / 2), padY = std::max(8, cellsHigh_ / 2);
-        x0 = r.x0 < cellX0_ ? r.x0 - padX : cellX0_;
-        y0 = r.y0 < cellY0_ ? r.y0 - padY : cellY0_;
-        x1 = r.x1 >= cellX0_ + cellsWide_ ? r.x1 + padX : cellX0_ + cellsWide_ - 1;
-        y1 = r.y1 >= cellY0_ + cellsHigh_ ? r.y1 + padY : cellY0_ + cellsHigh_ - 1;
     }
-    const size_t wide = size_t(x1 - x0) + 1;
-    std::vector<Cell> grown(wide * (size_t(y1 - y0) + 1));
-    for (int y = 0; y < cellsHigh_; ++y)
-        std::copy_n(cells_.begin() + long(y) * cellsWide_, cellsWide_,
-                    grown.begin() + long(size_t(y + cellY0_ - y0) * wide) + (cellX0_ - x0));
-    cells_ = std::move(grown);
-    cellX0_ = x0;
-    cellY0_ = y0;
-    cellsWide_ = x1 - x0 + 1;
-    cellsHigh_ = y1 - y0 + 1;
+    extent_ = Grown(extent_, r);
+    extentGrew_ = true;
+    Store(r);
     // A watched box may reach past the old extent, where no cell could note the watch.
     for (size_t t = 0; t < watchers_.size(); ++t)
         if (Component* c = watchers_[t].component; c && wake) wake(c);
+}
+
+void PhysicsWorld::Store(const CellRange& r) {
+    const CellRange stored{cellX0_, cellY0_, cellX0_ + cellsWide_ - 1, cellY0_ + cellsHigh_ - 1};
+    if (cellsWide_ > 0 && Contains(stored, r)) return;
+    const CellRange grown = Grown(cellsWide_ > 0 ? stored : CellRange{0, 0, -1, -1}, r);
+    Reframe({std::max(grown.x0, extent_.x0), std::max(grown.y0, extent_.y0),
+             std::min(grown.x1, extent_.x1), std::min(grown.y1, extent_.y1)});
+}
+
+void PhysicsWorld::Reframe(const CellRange& f) {
+    const int wide = f.x1 - f.x0 + 1, high = f.y1 - f.y0 + 1;
+    std::vector<Cell> framed(size_t(wide) * size_t(high));
+    const int x0 = std::max(f.x0, cellX0_), x1 = std::min(f.x1, cellX0_ + cellsWide_ - 1);
+    for (int y = std::max(f.y0, cellY0_); y <= std::min(f.y1, cellY0_ + cellsHigh_ - 1); ++y)
+        if (x0 <= x1)
+            std::copy_n(cells_.begin() + long(Index(x0, y)), x1 - x0 + 1,
+                        framed.begin() + long(size_t(y - f.y0) * size_t(wide)) + (x0 - f.x0));
+    cells_ = std::move(framed);
+    cellX0_ = f.x0;
+    cellY0_ = f.y0;
+    cellsWide_ = wide;
+    cellsHigh_ = high;
+}
+
+void PhysicsWorld::Trim() {
+    CellRange used{cellX0_ + cellsWide_, cellY0_ + cellsHigh_, cellX0_ - 1, cellY0_ - 1};
+    for (int y = 0; y < cellsHigh_; ++y)
+        for (int x = 0; x < cellsWide_; ++x) {
+            const Cell& cell = cells_[size_t(y) * size_t(cellsWide_) + size_t(x)];
+            if (cell.colliders < 0 && cell.watches < 0 && cell.stamp == 0) continue;
+            used = {std::min(used.x0, cellX0_ + x), std::min(used.y0, cellY0_ + y),
+                    std::max(used.x1, cellX0_ + x), std::max(used.y1, cellY0_ + y)};
+        }
+    if (used.x1 < used.x0) {
+        cells_ = {};
+        cellsWide_ = cellsHigh_ = 0;
+    } else if (used.x1 - used.x0 + 1 < cellsWide_ || used.y1 - used.y0 + 1 < cellsHigh_) {
+        Reframe(used);
+    }
+    proxies_.shrink_to_fit();
+    links_.shrink_to_fit();
+    watchers_.shrink_to_fit();
+    pairs_.shrink_to_fit();
 }
 
 void PhysicsWorld::InsertCells(int p) {
@@ -449,7 +493,10 @@ int PhysicsWorld::Watch(const Aabb& box, Component* component) {
     }
     Watcher& w = watchers_[size_t(t)];
     w.component = component;
-    w.cells = Clip(box);
+    const CellRange touched = CellsTouched(box);
+    w.cells = {std::max(touched.x0, extent_.x0), std::max(touched.y0, extent_.y0),
+               std::min(touched.x1, extent_.x1), std::min(touched.y1, extent_.y1)};
+    if (w.cells.x0 <= w.cells.x1 && w.cells.y0 <= w.cells.y1) Store(w.cells);
     for (int cy = w.cells.y0; cy <= w.cells.y1; ++cy)
         for (int cx = w.cells.x0; cx <= w.cells.x1; ++cx) {
             Cell& cell = cells_[Index(cx, cy)];
@@ -464,8 +511,9 @@ void PhysicsWorld::Unwatch(int ticket) {
     if (!w.component) return;
     // Its notes go now, so that they never pile up; a cell that woke it has dropped its note
     // already.
-    for (int cy = w.cells.y0; cy <= w.cells.y1; ++cy)
-        for (int cx = w.cells.x0; cx <= w.cells.x1; ++cx)
+    const CellRange r = Clip(w.cells);
+    for (int cy = r.y0; cy <= r.y1; ++cy)
+        for (int cx = r.x0; cx <= r.x1; ++cx)
             for (int* at = &cells_[Index(cx, cy)].watches; *at >= 0; at = &links_[size_t(*at)].next)
                 if (links_[size_t(*at)].value == ticket) {
                     const int gone = *at;
@@ -552,6 +600,8 @@ void PhysicsWorld::MergeStays() {
 }
 
 void PhysicsWorld::RunOverlapPass() {
+    // A board was laid out or something left the extent: the room kept for growing goes.
+    if (std::exchange(extentGrew_, false)) Trim();
     // The lists keep their room from pass to pass.
     entered_.clear();
     exited_.clear();

@@ -134,11 +134,11 @@ private:
         const int i = int(u);
         return float(i) < u ? i : i - 1;
     }
-    // The cells of the extent that a box touches (colliders lie only within the extent).
-    CellRange Clip(const Aabb& box) const {
-        return Clip(
-            CellRange{CellOf(box.minX), CellOf(box.minY), CellOf(box.maxX), CellOf(box.maxY)});
+    static CellRange CellsTouched(const Aabb& box) {
+        return {CellOf(box.minX), CellOf(box.minY), CellOf(box.maxX), CellOf(box.maxY)};
     }
+    // The stored cells that a box touches: the others hold nothing and have counted no change.
+    CellRange Clip(const Aabb& box) const { return Clip(CellsTouched(box)); }
     CellRange Clip(const CellRange& r) const {
         return {std::max(r.x0, cellX0_), std::max(r.y0, cellY0_),
                 std::min(r.x1, cellX0_ + cellsWide_ - 1), std::min(r.y1, cellY0_ + cellsHigh_ - 1)};
@@ -174,8 +174,17 @@ private:
         Component* component = nullptr;
         CellRange cells{0, 0, -1, -1};
     };
-    // Grows the extent to hold the cell range, with room to spare so growth stays rare.
+    // Grows the extent to hold the cell range, with room to spare so growth stays rare, and
+    // stores the range's cells.
     void Cover(const CellRange& r);
+    static bool Contains(const CellRange& outer, const CellRange& r);
+    // The frame grown to hold r, with room to spare so growth stays rare.
+    static CellRange Grown(const CellRange& frame, const CellRange& r);
+    // Grows the stored part of the extent to hold the range (within the extent).
+    void Store(const CellRange& r);
+    void Reframe(const CellRange& frame);
+    // Stores only the cells that hold something, and the pools without room to spare.
+    void Trim();
     void InsertCells(int p);
     void EraseCells(int p, const CellRange& r);
 
@@ -240,7 +249,11 @@ private:
 
     std::vector<Proxy> proxies_;
     std::vector<int> freeProxies_;
-    // Cells of the extent, row by row from (cellX0_, cellY0_).
+    // The extent: the cells colliders reached, with room to spare. It decides when watchers
+    // are woken for growth and where watches are noted; of its cells, only a part that holds
+    // everything is stored, row by row from (cellX0_, cellY0_).
+    CellRange extent_{0, 0, -1, -1};
+    bool extentGrew_ = false;
     std::vector<Cell> cells_;
     int cellX0_ = 0, cellY0_ = 0, cellsWide_ = 0, cellsHigh_ = 0;
     std::vector<Link> links_;

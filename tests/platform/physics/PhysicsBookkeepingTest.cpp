@@ -48,6 +48,8 @@ protected:
         world.Step();
         return log;
     }
+    // Before the world, which may wake watchers as it goes.
+    std::vector<engine::Component*> woken;
     World world;
     std::vector<std::string> log;
 };
@@ -236,6 +238,32 @@ TEST_F(PhysicsBookkeepingTest, EndedWatchesGiveTheirRoomBack) {
     EXPECT_EQ(p.HeapBytes(), settled);
     blocks[55]->SetPosition({5.2f, 5, 0});
     EXPECT_TRUE(woken.empty());
+}
+
+TEST_F(PhysicsBookkeepingTest, TheRoomLeftForGrowingGoesWithoutChangingWhatWakes) {
+    // Eleven columns: the extent grows to column 18, with room to the right.
+    std::vector<Object*> blocks;
+    for (int x = 0; x <= 10; ++x)
+        for (int y = 0; y < 10; ++y) blocks.push_back(Box("cell", float(x), float(y)));
+    auto& p = world.physics();
+    const size_t laidOut = p.HeapBytes();
+    Step();
+    EXPECT_LT(p.HeapBytes(), laidOut) << "the first pass after laying out trims the room";
+    p.wake = [this](engine::Component* c) { woken.push_back(c); };
+    auto* inside = world.CreateObject("inside")->AddComponent<Recorder>();
+    auto* beyond = world.CreateObject("beyond")->AddComponent<Recorder>();
+    p.Watch({3, 3, 5, 5}, inside);
+    p.Watch({12.6f, 3.6f, 13.4f, 4.4f}, beyond);
+    Object* mover = blocks[10 * 10 + 4];
+    mover->SetPosition({13, 4, 0});
+    EXPECT_EQ(woken, (std::vector<engine::Component*>{beyond}))
+        << "entering a cell of the extent that was not kept wakes its watchers only";
+    auto* found = p.OverlapCircle({13, 4}, 0.1f);
+    EXPECT_TRUE(found && found->gameObject().name == "cell");
+    woken.clear();
+    mover->SetPosition({400, 4, 0});
+    EXPECT_EQ(woken, (std::vector<engine::Component*>{inside, beyond}))
+        << "leaving the extent grows it, which wakes every watcher";
 }
 
 }  // namespace
