@@ -136,6 +136,7 @@ void PhysicsWorld::Add(Collider* c) {
         proxies_[size_t(p)] = Proxy{};
     } else {
         p = Append(proxies_, Proxy{});
+        if (proxies_.size() > moved_.size() * 64) moved_.resize(proxies_.capacity() / 64 + 1);
     }
     Proxy& px = proxies_[size_t(p)];
     px.collider = c;
@@ -146,15 +147,9 @@ void PhysicsWorld::Add(Collider* c) {
 
 void PhysicsWorld::MarkMoved(int p) {
     const size_t word = size_t(p) >> 6;
-    if (word >= moved_.size()) moved_.resize(std::max(word + 1, moved_.size() + moved_.size() / 4));
     moved_[word] |= uint64_t(1) << (p & 63);
-    if (movedFirst_ == movedEnd_) {
-        movedFirst_ = word;
-        movedEnd_ = word + 1;
-    } else {
-        movedFirst_ = std::min(movedFirst_, word);
-        movedEnd_ = std::max(movedEnd_, word + 1);
-    }
+    movedFirst_ = std::min(movedFirst_, word);
+    movedEnd_ = std::max(movedEnd_, word + 1);
 }
 
 void PhysicsWorld::Remove(Collider* c) {
@@ -205,7 +200,8 @@ void PhysicsWorld::Clear() {
     mergedStays_ = {};
     endedStays_ = 0;
     moved_ = {};
-    movedFirst_ = movedEnd_ = 0;
+    movedFirst_ = kNoneMoved;
+    movedEnd_ = 0;
     entered_ = {};
     exited_ = {};
 }
@@ -606,8 +602,8 @@ void PhysicsWorld::RunOverlapPass() {
     entered_.clear();
     exited_.clear();
     lastPassExamined_ = 0;
-    for (size_t word = std::exchange(movedFirst_, 0), end = std::exchange(movedEnd_, 0); word < end;
-         ++word)
+    for (size_t word = std::exchange(movedFirst_, kNoneMoved), end = std::exchange(movedEnd_, 0);
+         word < end; ++word)
         for (uint64_t bits = std::exchange(moved_[word], 0); bits != 0; bits &= bits - 1) {
             const int p = int(word * 64) + std::countr_zero(bits);
             ++lastPassExamined_;

@@ -275,7 +275,8 @@ private:
     // A bit for each slot whose collider moved or was added since the last pass, and the
     // range of words that hold any, so the pass takes them in slot order without sorting.
     std::vector<uint64_t> moved_;
-    size_t movedFirst_ = 0, movedEnd_ = 0;
+    static constexpr size_t kNoneMoved = ~size_t(0);
+    size_t movedFirst_ = kNoneMoved, movedEnd_ = 0;
     void MarkMoved(int p);
     size_t lastPassExamined_ = 0;
     std::vector<PairRef> entered_;
