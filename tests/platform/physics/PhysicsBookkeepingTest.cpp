@@ -86,13 +86,20 @@ TEST_F(PhysicsBookkeepingTest, AColliderInManyCellsIsFoundOnceByEveryQuery) {
 }
 
 TEST_F(PhysicsBookkeepingTest, AMovedColliderLeavesTheCellsItLeft) {
-    Object* wide = Box("wide", 0, 0, {2.6f, 0.9f});
-    auto& p = world.physics();
-    wide->SetPosition({10, 5, 0});
-    for (float x = -1; x <= 1; x += 1) EXPECT_EQ(p.OverlapCircle({x, 0}, 0.1f), nullptr) << x;
-    EXPECT_EQ(Names(p.OverlapCircleAll({10, 5}, 2)), (std::vector<std::string>{"wide"}));
-    wide->collider()->SetEnabled(false);
-    EXPECT_TRUE(p.OverlapCircleAll({10, 5}, 2).empty());
+    // Three cells wide, and wider than a slot notes its cells in (then they are worked out).
+    for (float width : {2.6f, 300.6f}) {
+        Object* wide = Box("wide", 0, 0, {width, 0.9f});
+        auto& p = world.physics();
+        wide->SetPosition({10, 500, 0});
+        for (float x = -1; x <= 1; x += 1)
+            EXPECT_EQ(p.OverlapCircle({x, 0}, 0.1f), nullptr) << width << " at " << x;
+        EXPECT_EQ(Names(p.OverlapCircleAll({10, 500}, 2)), (std::vector<std::string>{"wide"}));
+        wide->SetPosition({10.4f, 500, 0});
+        EXPECT_EQ(Names(p.OverlapCircleAll({10, 500}, 2)), (std::vector<std::string>{"wide"}));
+        wide->collider()->SetEnabled(false);
+        EXPECT_TRUE(p.OverlapCircleAll({10, 500}, 2).empty()) << width;
+        EXPECT_TRUE(p.OverlapCircleAll({10 + width / 2, 500}, 0.2f).empty()) << width;
+    }
 }
 
 TEST_F(PhysicsBookkeepingTest, ShapesThatMeetAcrossACellBorderByMoreThanTheMarginOverlap) {
