@@ -157,7 +157,7 @@ void PhysicsWorld::Remove(Collider* c) {
     if (p < 0 || size_t(p) >= proxies_.size() || proxies_[size_t(p)].collider != c) return;
     DropPairs(p);
     Proxy& px = proxies_[size_t(p)];
-    EraseCells(p, ListedCells(px));
+    EraseCells(p, CellsOf(px));
     px.collider = nullptr;
     moved_[size_t(p) >> 6] &= ~(uint64_t(1) << (p & 63));
     c->proxy = -1;
@@ -168,7 +168,7 @@ void PhysicsWorld::Moved(Collider* c) {
     const int p = c->proxy;
     if (p < 0) return;
     Proxy& px = proxies_[size_t(p)];
-    const CellRange was = ListedCells(px);
+    const CellRange was = CellsOf(px);
     Reshape(px);
     if (CellsOf(px) != was) {
         EraseCells(p, was);
@@ -289,10 +289,6 @@ void PhysicsWorld::InsertCells(int p) {
     Proxy& px = proxies_[size_t(p)];
     Reshape(px);
     const CellRange r = CellsOf(px);
-    px.cellX = r.x0;
-    px.cellY = r.y0;
-    px.across = int8_t(std::min(r.x1 - r.x0, kWideSpan));
-    px.up = int8_t(std::min(r.y1 - r.y0, kWideSpan));
     Cover(r);
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {

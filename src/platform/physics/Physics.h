@@ -92,16 +92,13 @@ public:
 
 private:
     // A collider's shape in the world as of its last move (its size, radius and offset are set
-    // when it is made). Its box and its cells follow from the centre and the half extents.
+    // when it is made). Its box and the cells it is listed in follow from the centre and the
+    // half extents.
     struct Proxy {
         Collider* collider = nullptr;
         Vec2 centre;
-        Vec2 half;  // a circle's radius is half.x
-        // The cells it is listed in: the first, and how many more across and up (kWideSpan
-        // when they do not fit, then worked out from the shape).
-        int cellX = 0, cellY = 0;
+        Vec2 half;       // a circle's radius is half.x
         int pairs = -1;  // the first of its overlapping pairs
-        int8_t across = 0, up = 0;
         bool circle = false;
         Aabb Bounds() const {
             return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
@@ -119,14 +116,8 @@ private:
         const int i = int(u);
         return float(i) > u ? i - 1 : i;
     }
-    // The cells a proxy's shape reaches into by more than the margin.
+    // The cells a proxy's shape reaches into by more than the margin: those it is listed in.
     static CellRange CellsOf(const Proxy& px);
-    static constexpr int kWideSpan = 127;
-    // The cells a proxy is listed in, as of its last move.
-    static CellRange ListedCells(const Proxy& px) {
-        if (px.across == kWideSpan || px.up == kWideSpan) return CellsOf(px);
-        return {px.cellX, px.cellY, px.cellX + px.across, px.cellY + px.up};
-    }
     // The cell that holds the values just below v: CellOf but for a border, where it is the
     // cell on the lower side.
     static int CellBefore(float v) {
