@@ -86,7 +86,7 @@ TEST_F(PhysicsBookkeepingTest, AColliderInManyCellsIsFoundOnceByEveryQuery) {
 }
 
 TEST_F(PhysicsBookkeepingTest, AMovedColliderLeavesTheCellsItLeft) {
-    // Three cells wide, and wider than a slot notes its cells in (then they are worked out).
+    // A few cells wide, and some hundreds.
     for (float width : {2.6f, 300.6f}) {
         Object* wide = Box("wide", 0, 0, {width, 0.9f});
         auto& p = world.physics();
