@@ -269,7 +269,7 @@ void PhysicsWorld::Trim() {
     for (int y = 0; y < cellsHigh_; ++y)
         for (int x = 0; x < cellsWide_; ++x) {
             const Cell& cell = cells_[size_t(y) * size_t(cellsWide_) + size_t(x)];
-            if (cell.colliders < 0 && cell.watches < 0 && cell.stamp == 0) continue;
+            if (cell.links < 0 && (cell.stamp & kCountBits) == 0) continue;
             used = {std::min(used.x0, cellX0_ + x), std::min(used.y0, cellY0_ + y),
                     std::max(used.x1, cellX0_ + x), std::max(used.y1, cellY0_ + y)};
         }
@@ -294,7 +294,7 @@ void PhysicsWorld::InsertCells(int p) {
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             Cell& cell = cells_[Index(cx, cy)];
             const int v = p | (cx > r.x0 ? kListedLeft : 0) | (cy > r.y0 ? kListedBelow : 0);
-            cell.colliders = NewLink(v, cell.colliders);
+            cell.links = NewLink(v, cell.links);
         }
     Touch(r);
 }
@@ -302,8 +302,10 @@ void PhysicsWorld::InsertCells(int p) {
 void PhysicsWorld::EraseCells(int p, const CellRange& r) {
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {
-            int* at = &cells_[Index(cx, cy)].colliders;
-            while ((links_[size_t(*at)].value & kProxyBits) != p) at = &links_[size_t(*at)].next;
+            int* at = &cells_[Index(cx, cy)].links;
+            for (int v = links_[size_t(*at)].value; v < 0 || (v & kProxyBits) != p;
+                 v = links_[size_t(*at)].value)
+                at = &links_[size_t(*at)].next;
             const int gone = *at;
             *at = links_[size_t(gone)].next;
             FreeLink(gone);
@@ -453,8 +455,8 @@ void PhysicsWorld::Touch(const CellRange& r) {
         const size_t row = Index(r.x0, cy);
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             Cell& cell = cells_[row + size_t(cx - r.x0)];
-            ++cell.stamp;
-            if (cell.watches >= 0) WakeWatchers(row + size_t(cx - r.x0));
+            cell.stamp = (cell.stamp & kNoted) | ((cell.stamp + 1) & kCountBits);
+            if (cell.stamp & kNoted) WakeWatchers(row + size_t(cx - r.x0));
         }
     }
 }
@@ -463,11 +465,17 @@ void PhysicsWorld::WakeWatchers(size_t cell) {
     // The cell's notes go first; a watcher whose watch ends during an earlier wake call is
     // passed over.
     const size_t first = waking_.size();
-    for (int l = std::exchange(cells_[cell].watches, -1); l >= 0;) {
-        const Link note = links_[size_t(l)];
+    cells_[cell].stamp &= kCountBits;
+    for (int* at = &cells_[cell].links; *at >= 0;) {
+        const int l = *at;
+        const Link link = links_[size_t(l)];
+        if (link.value >= 0) {
+            at = &links_[size_t(l)].next;
+            continue;
+        }
+        *at = link.next;
         FreeLink(l);
-        waking_.push_back(note.value);
-        l = note.next;
+        waking_.push_back(~link.value);
     }
     const size_t last = waking_.size();
     for (size_t i = first; i < last; ++i)
@@ -492,7 +500,8 @@ int PhysicsWorld::Watch(const Aabb& box, Component* component) {
     for (int cy = w.cells.y0; cy <= w.cells.y1; ++cy)
         for (int cx = w.cells.x0; cx <= w.cells.x1; ++cx) {
             Cell& cell = cells_[Index(cx, cy)];
-            cell.watches = NewLink(t, cell.watches);
+            cell.links = NewLink(~t, cell.links);
+            cell.stamp |= kNoted;
         }
     return t;
 }
@@ -506,8 +515,8 @@ void PhysicsWorld::Unwatch(int ticket) {
     const CellRange r = Clip(w.cells);
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx)
-            for (int* at = &cells_[Index(cx, cy)].watches; *at >= 0; at = &links_[size_t(*at)].next)
-                if (links_[size_t(*at)].value == ticket) {
+            for (int* at = &cells_[Index(cx, cy)].links; *at >= 0; at = &links_[size_t(*at)].next)
+                if (links_[size_t(*at)].value == ~ticket) {
                     const int gone = *at;
                     *at = links_[size_t(gone)].next;
                     FreeLink(gone);

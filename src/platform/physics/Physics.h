@@ -61,7 +61,8 @@ public:
         const CellRange r = Clip(box);
         for (int cy = r.y0; cy <= r.y1; ++cy) {
             const size_t row = Index(r.x0, cy);
-            for (int cx = r.x0; cx <= r.x1; ++cx) sum += cells_[row + size_t(cx - r.x0)].stamp;
+            for (int cx = r.x0; cx <= r.x1; ++cx)
+                sum += cells_[row + size_t(cx - r.x0)].stamp & kCountBits;
         }
         return sum;
     }
@@ -139,16 +140,19 @@ private:
     }
     static bool CircleOverlapsBox(Vec2 c, float r, const Aabb& b);
     static bool CircleHits(const Proxy& px, Vec2 centre, float radius);
-    // A cell: the colliders in it and the watches on it as lists of links, and the count of
-    // changes in it (it only grows, so a sum of counts over a box changes with any one).
+    // A cell: the colliders in it and the watches on it in one list of links, and the count of
+    // changes in it (it only grows, so a sum of counts over a box changes with any one), whose
+    // top bit says the list may hold watch notes.
     struct Cell {
-        int colliders = -1;
-        int watches = -1;
+        int links = -1;
         uint32_t stamp = 0;
     };
-    // One entry of a cell's list: a watch ticket, or a proxy with two flags that say whether
-    // the proxy is also listed in the cell to the left and in the cell below, so a query that
-    // meets it in several cells takes it in the first only.
+    static constexpr uint32_t kNoted = 1u << 31;
+    static constexpr uint32_t kCountBits = kNoted - 1;
+    // One entry of a cell's list: a watch note (the complement of its ticket, so negative), or
+    // a proxy with two flags that say whether the proxy is also listed in the cell to the left
+    // and in the cell below, so a query that meets it in several cells takes it in the first
+    // only.
     struct Link {
         int value = 0;
         int next = -1;
@@ -224,10 +228,11 @@ private:
         for (int cy = r.y0; cy <= r.y1; ++cy) {
             const size_t row = Index(r.x0, cy);
             for (int cx = r.x0; cx <= r.x1; ++cx)
-                for (int l = cells_[row + size_t(cx - r.x0)].colliders; l >= 0;
+                for (int l = cells_[row + size_t(cx - r.x0)].links; l >= 0;
                      l = links_[size_t(l)].next) {
                     const int v = links_[size_t(l)].value;
-                    if (((v & kListedLeft) && cx != r.x0) || ((v & kListedBelow) && cy != r.y0))
+                    if (v < 0 || ((v & kListedLeft) && cx != r.x0) ||
+                        ((v & kListedBelow) && cy != r.y0))
                         continue;
                     f(v & kProxyBits);
                 }

@@ -273,4 +273,22 @@ TEST_F(PhysicsBookkeepingTest, TheRoomLeftForGrowingGoesWithoutChangingWhatWakes
         << "leaving the extent grows it, which wakes every watcher";
 }
 
+TEST_F(PhysicsBookkeepingTest, WatchingCellsChangesNothingQueriesSeeInThem) {
+    Box("a", 0, 0);
+    Box("b", 1, 0);
+    auto& p = world.physics();
+    const engine::Aabb box{-0.4f, -0.4f, 1.4f, 0.4f};
+    const uint64_t stamp = p.BoxStamp(box);
+    auto* watcher = world.CreateObject("w")->AddComponent<Recorder>();
+    std::vector<int> tickets;
+    for (int i = 0; i < 5; ++i) tickets.push_back(p.Watch(box, watcher));
+    EXPECT_EQ(p.BoxStamp(box), stamp) << "a watch is not a change";
+    EXPECT_EQ(Names(p.OverlapCircleAll({0.5f, 0}, 1)), (std::vector<std::string>{"a", "b"}));
+    auto hit = p.Raycast({-1, 0}, {1, 0}, 5, engine::Layers::kAll);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject().name, "a");
+    for (int t : tickets) p.Unwatch(t);
+    EXPECT_EQ(p.BoxStamp(box), stamp);
+}
+
 }  // namespace
