@@ -452,11 +452,14 @@ void PhysicsWorld::FreeLink(int l) {
 
 void PhysicsWorld::Touch(const CellRange& r) {
     for (int cy = r.y0; cy <= r.y1; ++cy) {
-        const size_t row = Index(r.x0, cy);
+        size_t row = Index(r.x0, cy);
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             Cell& cell = cells_[row + size_t(cx - r.x0)];
             cell.stamp = (cell.stamp & kNoted) | ((cell.stamp + 1) & kCountBits);
-            if (cell.stamp & kNoted) WakeWatchers(row + size_t(cx - r.x0));
+            if (!(cell.stamp & kNoted)) continue;
+            WakeWatchers(row + size_t(cx - r.x0));
+            // A wake call may have stored more cells, which moves them.
+            row = Index(r.x0, cy);
         }
     }
 }

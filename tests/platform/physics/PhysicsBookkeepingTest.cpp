@@ -291,4 +291,30 @@ TEST_F(PhysicsBookkeepingTest, WatchingCellsChangesNothingQueriesSeeInThem) {
     EXPECT_EQ(p.BoxStamp(box), stamp);
 }
 
+TEST_F(PhysicsBookkeepingTest, AWakeCallThatWatchesFarAwayLeavesTheRestOfTheChangeWhole) {
+    // Eleven columns: the extent reaches column 18, the cells kept after the first pass 10.
+    for (int x = 0; x <= 10; ++x)
+        for (int y = 0; y < 10; ++y) Box("cell", float(x), float(y));
+    Object* bar = Box("bar", 2.5f, 2, {1.8f, 0.9f});
+    Step();
+    auto& p = world.physics();
+    auto* left = world.CreateObject("left")->AddComponent<Recorder>();
+    auto* right = world.CreateObject("right")->AddComponent<Recorder>();
+    auto* far = world.CreateObject("far")->AddComponent<Recorder>();
+    p.Watch({1.6f, 1.6f, 2.4f, 2.4f}, left);
+    p.Watch({2.6f, 1.6f, 3.4f, 2.4f}, right);
+    p.wake = [&](engine::Component* c) {
+        woken.push_back(c);
+        if (c == left) p.Watch({14.6f, 4.6f, 15.4f, 5.4f}, far);
+    };
+    const uint64_t rightStamp = p.BoxStamp({2.6f, 1.6f, 3.4f, 2.4f});
+    bar->SetPosition({2.6f, 2, 0});
+    EXPECT_EQ(woken, (std::vector<engine::Component*>{left, right}))
+        << "the cells the change reached after the far watch are still its own";
+    EXPECT_NE(p.BoxStamp({2.6f, 1.6f, 3.4f, 2.4f}), rightStamp);
+    woken.clear();
+    Box("visitor", 15, 5);
+    EXPECT_EQ(woken, (std::vector<engine::Component*>{far}));
+}
+
 }  // namespace
