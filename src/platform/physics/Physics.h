@@ -159,7 +159,7 @@ private:
     };
     static constexpr int kListedLeft = 1 << 30;
     static constexpr int kListedBelow = 1 << 29;
-    static constexpr int kProxyBits = kListedBelow - 1;
+    static constexpr int kProxyBits = kListedBelow - 1;  // room for 2^29 colliders
     int NewLink(int value, int next);
     void FreeLink(int link);
     // Counts a change in every cell of the range and wakes who watches them.
@@ -167,7 +167,7 @@ private:
     void WakeWatchers(size_t cell);
     struct Watcher {
         Component* component = nullptr;
-        CellRange cells{0, 0, -1, -1};
+        CellRange cells{0, 0, -1, -1};  // the cells of the extent its box touches
     };
     // Grows the extent to hold the cell range, with room to spare so growth stays rare, and
     // stores the range's cells.
