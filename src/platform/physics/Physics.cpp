@@ -136,6 +136,7 @@ void PhysicsWorld::Add(Collider* c) {
         proxies_[size_t(p)] = Proxy{};
     } else {
         p = Append(proxies_, Proxy{});
+        if (proxies_.size() > moved_.size() * 64) moved_.resize(proxies_.capacity() / 64 + 1);
     }
     Proxy& px = proxies_[size_t(p)];
     px.collider = c;
@@ -146,15 +147,9 @@ void PhysicsWorld::Add(Collider* c) {
 
 void PhysicsWorld::MarkMoved(int p) {
     const size_t word = size_t(p) >> 6;
-    if (word >= moved_.size()) moved_.resize(std::max(word + 1, moved_.size() + moved_.size() / 4));
     moved_[word] |= uint64_t(1) << (p & 63);
-    if (movedFirst_ == movedEnd_) {
-        movedFirst_ = word;
-        movedEnd_ = word + 1;
-    } else {
-        movedFirst_ = std::min(movedFirst_, word);
-        movedEnd_ = std::max(movedEnd_, word + 1);
-    }
+    movedFirst_ = std::min(movedFirst_, word);
+    movedEnd_ = std::max(movedEnd_, word + 1);
 }
 
 void PhysicsWorld::Remove(Collider* c) {
@@ -162,7 +157,7 @@ void PhysicsWorld::Remove(Collider* c) {
     if (p < 0 || size_t(p) >= proxies_.size() || proxies_[size_t(p)].collider != c) return;
     DropPairs(p);
     Proxy& px = proxies_[size_t(p)];
-    EraseCells(p, ListedCells(px));
+    EraseCells(p, CellsOf(px));
     px.collider = nullptr;
     moved_[size_t(p) >> 6] &= ~(uint64_t(1) << (p & 63));
     c->proxy = -1;
@@ -173,7 +168,7 @@ void PhysicsWorld::Moved(Collider* c) {
     const int p = c->proxy;
     if (p < 0) return;
     Proxy& px = proxies_[size_t(p)];
-    const CellRange was = ListedCells(px);
+    const CellRange was = CellsOf(px);
     Reshape(px);
     if (CellsOf(px) != was) {
         EraseCells(p, was);
@@ -191,6 +186,8 @@ void PhysicsWorld::Clear() {
     freeProxies_ = {};
     cells_ = {};
     cellX0_ = cellY0_ = cellsWide_ = cellsHigh_ = 0;
+    extent_ = {0, 0, -1, -1};
+    extentGrew_ = false;
     links_ = {};
     freeLink_ = -1;
     watchers_ = {};
@@ -203,7 +200,8 @@ void PhysicsWorld::Clear() {
     mergedStays_ = {};
     endedStays_ = 0;
     moved_ = {};
-    movedFirst_ = movedEnd_ = 0;
+    movedFirst_ = kNoneMoved;
+    movedEnd_ = 0;
     entered_ = {};
     exited_ = {};
 }
@@ -216,49 +214,87 @@ size_t PhysicsWorld::HeapBytes() const {
            bytes(entered_) + bytes(exited_);
 }
 
+bool PhysicsWorld::Contains(const CellRange& outer, const CellRange& r) {
+    return r.x0 >= outer.x0 && r.y0 >= outer.y0 && r.x1 <= outer.x1 && r.y1 <= outer.y1;
+}
+
+PhysicsWorld::CellRange PhysicsWorld::Grown(const CellRange& frame, const CellRange& r) {
+    if (frame.x1 < frame.x0) return r;
+    // Half the size again on each side that grows, so a board laid out cell by cell regrows a
+    // few times, not once per row.
+    const int padX = std::max(8, (frame.x1 - frame.x0 + 1) / 2);
+    const int padY = std::max(8, (frame.y1 - frame.y0 + 1) / 2);
+    return {r.x0 < frame.x0 ? r.x0 - padX : frame.x0, r.y0 < frame.y0 ? r.y0 - padY : frame.y0,
+            r.x1 > frame.x1 ? r.x1 + padX : frame.x1, r.y1 > frame.y1 ? r.y1 + padY : frame.y1};
+}
+
 void PhysicsWorld::Cover(const CellRange& r) {
-    if (cellsWide_ > 0 && r.x0 >= cellX0_ && r.y0 >= cellY0_ && r.x1 < cellX0_ + cellsWide_ &&
-        r.y1 < cellY0_ + cellsHigh_)
+    if (extent_.x1 >= extent_.x0 && Contains(extent_, r)) {
+        Store(r);
         return;
-    int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
-    if (cellsWide_ > 0) {
-        // Half the current size again on each side that grows, so a board laid out cell by
-        // cell regrows a few times, not once per row.
-        const int padX = std::max(8, cellsWide_ / 2), padY = std::max(8, cellsHigh_ / 2);
-        x0 = r.x0 < cellX0_ ? r.x0 - padX : cellX0_;
-        y0 = r.y0 < cellY0_ ? r.y0 - padY : cellY0_;
-        x1 = r.x1 >= cellX0_ + cellsWide_ ? r.x1 + padX : cellX0_ + cellsWide_ - 1;
-        y1 = r.y1 >= cellY0_ + cellsHigh_ ? r.y1 + padY : cellY0_ + cellsHigh_ - 1;
     }
-    const size_t wide = size_t(x1 - x0) + 1;
-    std::vector<Cell> grown(wide * (size_t(y1 - y0) + 1));
-    for (int y = 0; y < cellsHigh_; ++y)
-        std::copy_n(cells_.begin() + long(y) * cellsWide_, cellsWide_,
-                    grown.begin() + long(size_t(y + cellY0_ - y0) * wide) + (cellX0_ - x0));
-    cells_ = std::move(grown);
-    cellX0_ = x0;
-    cellY0_ = y0;
-    cellsWide_ = x1 - x0 + 1;
-    cellsHigh_ = y1 - y0 + 1;
+    extent_ = Grown(extent_, r);
+    extentGrew_ = true;
+    Store(r);
     // A watched box may reach past the old extent, where no cell could note the watch.
     for (size_t t = 0; t < watchers_.size(); ++t)
         if (Component* c = watchers_[t].component; c && wake) wake(c);
+}
+
+void PhysicsWorld::Store(const CellRange& r) {
+    const CellRange stored{cellX0_, cellY0_, cellX0_ + cellsWide_ - 1, cellY0_ + cellsHigh_ - 1};
+    if (cellsWide_ > 0 && Contains(stored, r)) return;
+    const CellRange grown = Grown(cellsWide_ > 0 ? stored : CellRange{0, 0, -1, -1}, r);
+    Reframe({std::max(grown.x0, extent_.x0), std::max(grown.y0, extent_.y0),
+             std::min(grown.x1, extent_.x1), std::min(grown.y1, extent_.y1)});
+}
+
+void PhysicsWorld::Reframe(const CellRange& f) {
+    const int wide = f.x1 - f.x0 + 1, high = f.y1 - f.y0 + 1;
+    std::vector<Cell> framed(size_t(wide) * size_t(high));
+    const int x0 = std::max(f.x0, cellX0_), x1 = std::min(f.x1, cellX0_ + cellsWide_ - 1);
+    for (int y = std::max(f.y0, cellY0_); y <= std::min(f.y1, cellY0_ + cellsHigh_ - 1); ++y)
+        if (x0 <= x1)
+            std::copy_n(cells_.begin() + long(Index(x0, y)), x1 - x0 + 1,
+                        framed.begin() + long(size_t(y - f.y0) * size_t(wide)) + (x0 - f.x0));
+    cells_ = std::move(framed);
+    cellX0_ = f.x0;
+    cellY0_ = f.y0;
+    cellsWide_ = wide;
+    cellsHigh_ = high;
+}
+
+void PhysicsWorld::Trim() {
+    CellRange used{cellX0_ + cellsWide_, cellY0_ + cellsHigh_, cellX0_ - 1, cellY0_ - 1};
+    for (int y = 0; y < cellsHigh_; ++y)
+        for (int x = 0; x < cellsWide_; ++x) {
+            const Cell& cell = cells_[size_t(y) * size_t(cellsWide_) + size_t(x)];
+            if (cell.links < 0 && (cell.stamp & kCountBits) == 0) continue;
+            used = {std::min(used.x0, cellX0_ + x), std::min(used.y0, cellY0_ + y),
+                    std::max(used.x1, cellX0_ + x), std::max(used.y1, cellY0_ + y)};
+        }
+    if (used.x1 < used.x0) {
+        cells_ = {};
+        cellsWide_ = cellsHigh_ = 0;
+    } else if (used.x1 - used.x0 + 1 < cellsWide_ || used.y1 - used.y0 + 1 < cellsHigh_) {
+        Reframe(used);
+    }
+    proxies_.shrink_to_fit();
+    links_.shrink_to_fit();
+    watchers_.shrink_to_fit();
+    pairs_.shrink_to_fit();
 }
 
 void PhysicsWorld::InsertCells(int p) {
     Proxy& px = proxies_[size_t(p)];
     Reshape(px);
     const CellRange r = CellsOf(px);
-    px.cellX = r.x0;
-    px.cellY = r.y0;
-    px.across = int8_t(std::min(r.x1 - r.x0, kWideSpan));
-    px.up = int8_t(std::min(r.y1 - r.y0, kWideSpan));
     Cover(r);
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             Cell& cell = cells_[Index(cx, cy)];
             const int v = p | (cx > r.x0 ? kListedLeft : 0) | (cy > r.y0 ? kListedBelow : 0);
-            cell.colliders = NewLink(v, cell.colliders);
+            cell.links = NewLink(v, cell.links);
         }
     Touch(r);
 }
@@ -266,8 +302,10 @@ void PhysicsWorld::InsertCells(int p) {
 void PhysicsWorld::EraseCells(int p, const CellRange& r) {
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) {
-            int* at = &cells_[Index(cx, cy)].colliders;
-            while ((links_[size_t(*at)].value & kProxyBits) != p) at = &links_[size_t(*at)].next;
+            int* at = &cells_[Index(cx, cy)].links;
+            for (int v = links_[size_t(*at)].value; v < 0 || (v & kProxyBits) != p;
+                 v = links_[size_t(*at)].value)
+                at = &links_[size_t(*at)].next;
             const int gone = *at;
             *at = links_[size_t(gone)].next;
             FreeLink(gone);
@@ -414,11 +452,14 @@ void PhysicsWorld::FreeLink(int l) {
 
 void PhysicsWorld::Touch(const CellRange& r) {
     for (int cy = r.y0; cy <= r.y1; ++cy) {
-        const size_t row = Index(r.x0, cy);
+        size_t row = Index(r.x0, cy);
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             Cell& cell = cells_[row + size_t(cx - r.x0)];
-            ++cell.stamp;
-            if (cell.watches >= 0) WakeWatchers(row + size_t(cx - r.x0));
+            cell.stamp = (cell.stamp & kNoted) | ((cell.stamp + 1) & kCountBits);
+            if (!(cell.stamp & kNoted)) continue;
+            WakeWatchers(row + size_t(cx - r.x0));
+            // A wake call may have stored more cells, which moves them.
+            row = Index(r.x0, cy);
         }
     }
 }
@@ -427,11 +468,17 @@ void PhysicsWorld::WakeWatchers(size_t cell) {
     // The cell's notes go first; a watcher whose watch ends during an earlier wake call is
     // passed over.
     const size_t first = waking_.size();
-    for (int l = std::exchange(cells_[cell].watches, -1); l >= 0;) {
-        const Link note = links_[size_t(l)];
+    cells_[cell].stamp &= kCountBits;
+    for (int* at = &cells_[cell].links; *at >= 0;) {
+        const int l = *at;
+        const Link link = links_[size_t(l)];
+        if (link.value >= 0) {
+            at = &links_[size_t(l)].next;
+            continue;
+        }
+        *at = link.next;
         FreeLink(l);
-        waking_.push_back(note.value);
-        l = note.next;
+        waking_.push_back(~link.value);
     }
     const size_t last = waking_.size();
     for (size_t i = first; i < last; ++i)
@@ -449,11 +496,15 @@ int PhysicsWorld::Watch(const Aabb& box, Component* component) {
     }
     Watcher& w = watchers_[size_t(t)];
     w.component = component;
-    w.cells = Clip(box);
+    const CellRange touched = CellsTouched(box);
+    w.cells = {std::max(touched.x0, extent_.x0), std::max(touched.y0, extent_.y0),
+               std::min(touched.x1, extent_.x1), std::min(touched.y1, extent_.y1)};
+    if (w.cells.x0 <= w.cells.x1 && w.cells.y0 <= w.cells.y1) Store(w.cells);
     for (int cy = w.cells.y0; cy <= w.cells.y1; ++cy)
         for (int cx = w.cells.x0; cx <= w.cells.x1; ++cx) {
             Cell& cell = cells_[Index(cx, cy)];
-            cell.watches = NewLink(t, cell.watches);
+            cell.links = NewLink(~t, cell.links);
+            cell.stamp |= kNoted;
         }
     return t;
 }
@@ -464,10 +515,11 @@ void PhysicsWorld::Unwatch(int ticket) {
     if (!w.component) return;
     // Its notes go now, so that they never pile up; a cell that woke it has dropped its note
     // already.
-    for (int cy = w.cells.y0; cy <= w.cells.y1; ++cy)
-        for (int cx = w.cells.x0; cx <= w.cells.x1; ++cx)
-            for (int* at = &cells_[Index(cx, cy)].watches; *at >= 0; at = &links_[size_t(*at)].next)
-                if (links_[size_t(*at)].value == ticket) {
+    const CellRange r = Clip(w.cells);
+    for (int cy = r.y0; cy <= r.y1; ++cy)
+        for (int cx = r.x0; cx <= r.x1; ++cx)
+            for (int* at = &cells_[Index(cx, cy)].links; *at >= 0; at = &links_[size_t(*at)].next)
+                if (links_[size_t(*at)].value == ~ticket) {
                     const int gone = *at;
                     *at = links_[size_t(gone)].next;
                     FreeLink(gone);
@@ -552,12 +604,14 @@ void PhysicsWorld::MergeStays() {
 }
 
 void PhysicsWorld::RunOverlapPass() {
+    // A board was laid out or something left the extent: the room kept for growing goes.
+    if (std::exchange(extentGrew_, false)) Trim();
     // The lists keep their room from pass to pass.
     entered_.clear();
     exited_.clear();
     lastPassExamined_ = 0;
-    for (size_t word = std::exchange(movedFirst_, 0), end = std::exchange(movedEnd_, 0); word < end;
-         ++word)
+    for (size_t word = std::exchange(movedFirst_, kNoneMoved), end = std::exchange(movedEnd_, 0);
+         word < end; ++word)
         for (uint64_t bits = std::exchange(moved_[word], 0); bits != 0; bits &= bits - 1) {
             const int p = int(word * 64) + std::countr_zero(bits);
             ++lastPassExamined_;

@@ -61,7 +61,8 @@ public:
         const CellRange r = Clip(box);
         for (int cy = r.y0; cy <= r.y1; ++cy) {
             const size_t row = Index(r.x0, cy);
-            for (int cx = r.x0; cx <= r.x1; ++cx) sum += cells_[row + size_t(cx - r.x0)].stamp;
+            for (int cx = r.x0; cx <= r.x1; ++cx)
+                sum += cells_[row + size_t(cx - r.x0)].stamp & kCountBits;
         }
         return sum;
     }
@@ -92,16 +93,13 @@ public:
 
 private:
     // A collider's shape in the world as of its last move (its size, radius and offset are set
-    // when it is made). Its box and its cells follow from the centre and the half extents.
+    // when it is made). Its box and the cells it is listed in follow from the centre and the
+    // half extents.
     struct Proxy {
         Collider* collider = nullptr;
         Vec2 centre;
-        Vec2 half;  // a circle's radius is half.x
-        // The cells it is listed in: the first, and how many more across and up (kWideSpan
-        // when they do not fit, then worked out from the shape).
-        int cellX = 0, cellY = 0;
+        Vec2 half;       // a circle's radius is half.x
         int pairs = -1;  // the first of its overlapping pairs
-        int8_t across = 0, up = 0;
         bool circle = false;
         Aabb Bounds() const {
             return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
@@ -119,14 +117,8 @@ private:
         const int i = int(u);
         return float(i) > u ? i - 1 : i;
     }
-    // The cells a proxy's shape reaches into by more than the margin.
+    // The cells a proxy's shape reaches into by more than the margin: those it is listed in.
     static CellRange CellsOf(const Proxy& px);
-    static constexpr int kWideSpan = 127;
-    // The cells a proxy is listed in, as of its last move.
-    static CellRange ListedCells(const Proxy& px) {
-        if (px.across == kWideSpan || px.up == kWideSpan) return CellsOf(px);
-        return {px.cellX, px.cellY, px.cellX + px.across, px.cellY + px.up};
-    }
     // The cell that holds the values just below v: CellOf but for a border, where it is the
     // cell on the lower side.
     static int CellBefore(float v) {
@@ -134,11 +126,11 @@ private:
         const int i = int(u);
         return float(i) < u ? i : i - 1;
     }
-    // The cells of the extent that a box touches (colliders lie only within the extent).
-    CellRange Clip(const Aabb& box) const {
-        return Clip(
-            CellRange{CellOf(box.minX), CellOf(box.minY), CellOf(box.maxX), CellOf(box.maxY)});
+    static CellRange CellsTouched(const Aabb& box) {
+        return {CellOf(box.minX), CellOf(box.minY), CellOf(box.maxX), CellOf(box.maxY)};
     }
+    // The stored cells that a box touches: the others hold nothing and have counted no change.
+    CellRange Clip(const Aabb& box) const { return Clip(CellsTouched(box)); }
     CellRange Clip(const CellRange& r) const {
         return {std::max(r.x0, cellX0_), std::max(r.y0, cellY0_),
                 std::min(r.x1, cellX0_ + cellsWide_ - 1), std::min(r.y1, cellY0_ + cellsHigh_ - 1)};
@@ -148,23 +140,26 @@ private:
     }
     static bool CircleOverlapsBox(Vec2 c, float r, const Aabb& b);
     static bool CircleHits(const Proxy& px, Vec2 centre, float radius);
-    // A cell: the colliders in it and the watches on it as lists of links, and the count of
-    // changes in it (it only grows, so a sum of counts over a box changes with any one).
+    // A cell: the colliders in it and the watches on it in one list of links, and the count of
+    // changes in it (it only grows, so a sum of counts over a box changes with any one), whose
+    // top bit says the list may hold watch notes.
     struct Cell {
-        int colliders = -1;
-        int watches = -1;
+        int links = -1;
         uint32_t stamp = 0;
     };
-    // One entry of a cell's list: a watch ticket, or a proxy with two flags that say whether
-    // the proxy is also listed in the cell to the left and in the cell below, so a query that
-    // meets it in several cells takes it in the first only.
+    static constexpr uint32_t kNoted = 1u << 31;
+    static constexpr uint32_t kCountBits = kNoted - 1;
+    // One entry of a cell's list: a watch note (the complement of its ticket, so negative), or
+    // a proxy with two flags that say whether the proxy is also listed in the cell to the left
+    // and in the cell below, so a query that meets it in several cells takes it in the first
+    // only.
     struct Link {
         int value = 0;
         int next = -1;
     };
     static constexpr int kListedLeft = 1 << 30;
     static constexpr int kListedBelow = 1 << 29;
-    static constexpr int kProxyBits = kListedBelow - 1;
+    static constexpr int kProxyBits = kListedBelow - 1;  // room for 2^29 colliders
     int NewLink(int value, int next);
     void FreeLink(int link);
     // Counts a change in every cell of the range and wakes who watches them.
@@ -172,10 +167,19 @@ private:
     void WakeWatchers(size_t cell);
     struct Watcher {
         Component* component = nullptr;
-        CellRange cells{0, 0, -1, -1};
+        CellRange cells{0, 0, -1, -1};  // the cells of the extent its box touches
     };
-    // Grows the extent to hold the cell range, with room to spare so growth stays rare.
+    // Grows the extent to hold the cell range, with room to spare so growth stays rare, and
+    // stores the range's cells.
     void Cover(const CellRange& r);
+    static bool Contains(const CellRange& outer, const CellRange& r);
+    // The frame grown to hold r, with room to spare so growth stays rare.
+    static CellRange Grown(const CellRange& frame, const CellRange& r);
+    // Grows the stored part of the extent to hold the range (within the extent).
+    void Store(const CellRange& r);
+    void Reframe(const CellRange& frame);
+    // Stores only the cells that hold something, and the pools without room to spare.
+    void Trim();
     void InsertCells(int p);
     void EraseCells(int p, const CellRange& r);
 
@@ -224,10 +228,11 @@ private:
         for (int cy = r.y0; cy <= r.y1; ++cy) {
             const size_t row = Index(r.x0, cy);
             for (int cx = r.x0; cx <= r.x1; ++cx)
-                for (int l = cells_[row + size_t(cx - r.x0)].colliders; l >= 0;
+                for (int l = cells_[row + size_t(cx - r.x0)].links; l >= 0;
                      l = links_[size_t(l)].next) {
                     const int v = links_[size_t(l)].value;
-                    if (((v & kListedLeft) && cx != r.x0) || ((v & kListedBelow) && cy != r.y0))
+                    if (v < 0 || ((v & kListedLeft) && cx != r.x0) ||
+                        ((v & kListedBelow) && cy != r.y0))
                         continue;
                     f(v & kProxyBits);
                 }
@@ -240,7 +245,11 @@ private:
 
     std::vector<Proxy> proxies_;
     std::vector<int> freeProxies_;
-    // Cells of the extent, row by row from (cellX0_, cellY0_).
+    // The extent: the cells colliders reached, with room to spare. It decides when watchers
+    // are woken for growth and where watches are noted; of its cells, only a part that holds
+    // everything is stored, row by row from (cellX0_, cellY0_).
+    CellRange extent_{0, 0, -1, -1};
+    bool extentGrew_ = false;
     std::vector<Cell> cells_;
     int cellX0_ = 0, cellY0_ = 0, cellsWide_ = 0, cellsHigh_ = 0;
     std::vector<Link> links_;
@@ -262,7 +271,8 @@ private:
     // A bit for each slot whose collider moved or was added since the last pass, and the
     // range of words that hold any, so the pass takes them in slot order without sorting.
     std::vector<uint64_t> moved_;
-    size_t movedFirst_ = 0, movedEnd_ = 0;
+    static constexpr size_t kNoneMoved = ~size_t(0);
+    size_t movedFirst_ = kNoneMoved, movedEnd_ = 0;
     void MarkMoved(int p);
     size_t lastPassExamined_ = 0;
     std::vector<PairRef> entered_;

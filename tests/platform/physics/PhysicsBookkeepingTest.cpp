@@ -48,6 +48,8 @@ protected:
         world.Step();
         return log;
     }
+    // Before the world, which may wake watchers as it goes.
+    std::vector<engine::Component*> woken;
     World world;
     std::vector<std::string> log;
 };
@@ -84,13 +86,20 @@ TEST_F(PhysicsBookkeepingTest, AColliderInManyCellsIsFoundOnceByEveryQuery) {
 }
 
 TEST_F(PhysicsBookkeepingTest, AMovedColliderLeavesTheCellsItLeft) {
-    Object* wide = Box("wide", 0, 0, {2.6f, 0.9f});
-    auto& p = world.physics();
-    wide->SetPosition({10, 5, 0});
-    for (float x = -1; x <= 1; x += 1) EXPECT_EQ(p.OverlapCircle({x, 0}, 0.1f), nullptr) << x;
-    EXPECT_EQ(Names(p.OverlapCircleAll({10, 5}, 2)), (std::vector<std::string>{"wide"}));
-    wide->collider()->SetEnabled(false);
-    EXPECT_TRUE(p.OverlapCircleAll({10, 5}, 2).empty());
+    // A few cells wide, and some hundreds.
+    for (float width : {2.6f, 300.6f}) {
+        Object* wide = Box("wide", 0, 0, {width, 0.9f});
+        auto& p = world.physics();
+        wide->SetPosition({10, 500, 0});
+        for (float x = -1; x <= 1; x += 1)
+            EXPECT_EQ(p.OverlapCircle({x, 0}, 0.1f), nullptr) << width << " at " << x;
+        EXPECT_EQ(Names(p.OverlapCircleAll({10, 500}, 2)), (std::vector<std::string>{"wide"}));
+        wide->SetPosition({10.4f, 500, 0});
+        EXPECT_EQ(Names(p.OverlapCircleAll({10, 500}, 2)), (std::vector<std::string>{"wide"}));
+        wide->collider()->SetEnabled(false);
+        EXPECT_TRUE(p.OverlapCircleAll({10, 500}, 2).empty()) << width;
+        EXPECT_TRUE(p.OverlapCircleAll({10 + width / 2, 500}, 0.2f).empty()) << width;
+    }
 }
 
 TEST_F(PhysicsBookkeepingTest, ShapesThatMeetAcrossACellBorderByMoreThanTheMarginOverlap) {
@@ -236,6 +245,76 @@ TEST_F(PhysicsBookkeepingTest, EndedWatchesGiveTheirRoomBack) {
     EXPECT_EQ(p.HeapBytes(), settled);
     blocks[55]->SetPosition({5.2f, 5, 0});
     EXPECT_TRUE(woken.empty());
+}
+
+TEST_F(PhysicsBookkeepingTest, TheRoomLeftForGrowingGoesWithoutChangingWhatWakes) {
+    // Eleven columns: the extent grows to column 18, with room to the right.
+    std::vector<Object*> blocks;
+    for (int x = 0; x <= 10; ++x)
+        for (int y = 0; y < 10; ++y) blocks.push_back(Box("cell", float(x), float(y)));
+    auto& p = world.physics();
+    const size_t laidOut = p.HeapBytes();
+    Step();
+    EXPECT_LT(p.HeapBytes(), laidOut) << "the first pass after laying out trims the room";
+    p.wake = [this](engine::Component* c) { woken.push_back(c); };
+    auto* inside = world.CreateObject("inside")->AddComponent<Recorder>();
+    auto* beyond = world.CreateObject("beyond")->AddComponent<Recorder>();
+    p.Watch({3, 3, 5, 5}, inside);
+    p.Watch({12.6f, 3.6f, 13.4f, 4.4f}, beyond);
+    Object* mover = blocks[10 * 10 + 4];
+    mover->SetPosition({13, 4, 0});
+    EXPECT_EQ(woken, (std::vector<engine::Component*>{beyond}))
+        << "entering a cell of the extent that was not kept wakes its watchers only";
+    auto* found = p.OverlapCircle({13, 4}, 0.1f);
+    EXPECT_TRUE(found && found->gameObject().name == "cell");
+    woken.clear();
+    mover->SetPosition({400, 4, 0});
+    EXPECT_EQ(woken, (std::vector<engine::Component*>{inside, beyond}))
+        << "leaving the extent grows it, which wakes every watcher";
+}
+
+TEST_F(PhysicsBookkeepingTest, WatchingCellsChangesNothingQueriesSeeInThem) {
+    Box("a", 0, 0);
+    Box("b", 1, 0);
+    auto& p = world.physics();
+    const engine::Aabb box{-0.4f, -0.4f, 1.4f, 0.4f};
+    const uint64_t stamp = p.BoxStamp(box);
+    auto* watcher = world.CreateObject("w")->AddComponent<Recorder>();
+    std::vector<int> tickets;
+    for (int i = 0; i < 5; ++i) tickets.push_back(p.Watch(box, watcher));
+    EXPECT_EQ(p.BoxStamp(box), stamp) << "a watch is not a change";
+    EXPECT_EQ(Names(p.OverlapCircleAll({0.5f, 0}, 1)), (std::vector<std::string>{"a", "b"}));
+    auto hit = p.Raycast({-1, 0}, {1, 0}, 5, engine::Layers::kAll);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject().name, "a");
+    for (int t : tickets) p.Unwatch(t);
+    EXPECT_EQ(p.BoxStamp(box), stamp);
+}
+
+TEST_F(PhysicsBookkeepingTest, AWakeCallThatWatchesFarAwayLeavesTheRestOfTheChangeWhole) {
+    // Eleven columns: the extent reaches column 18, the cells kept after the first pass 10.
+    for (int x = 0; x <= 10; ++x)
+        for (int y = 0; y < 10; ++y) Box("cell", float(x), float(y));
+    Object* bar = Box("bar", 2.5f, 2, {1.8f, 0.9f});
+    Step();
+    auto& p = world.physics();
+    auto* left = world.CreateObject("left")->AddComponent<Recorder>();
+    auto* right = world.CreateObject("right")->AddComponent<Recorder>();
+    auto* far = world.CreateObject("far")->AddComponent<Recorder>();
+    p.Watch({1.6f, 1.6f, 2.4f, 2.4f}, left);
+    p.Watch({2.6f, 1.6f, 3.4f, 2.4f}, right);
+    p.wake = [&](engine::Component* c) {
+        woken.push_back(c);
+        if (c == left) p.Watch({14.6f, 4.6f, 15.4f, 5.4f}, far);
+    };
+    const uint64_t rightStamp = p.BoxStamp({2.6f, 1.6f, 3.4f, 2.4f});
+    bar->SetPosition({2.6f, 2, 0});
+    EXPECT_EQ(woken, (std::vector<engine::Component*>{left, right}))
+        << "the cells the change reached after the far watch are still its own";
+    EXPECT_NE(p.BoxStamp({2.6f, 1.6f, 3.4f, 2.4f}), rightStamp);
+    woken.clear();
+    Box("visitor", 15, 5);
+    EXPECT_EQ(woken, (std::vector<engine::Component*>{far}));
 }
 
 }  // namespace
