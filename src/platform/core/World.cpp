@@ -117,10 +117,12 @@ const std::vector<Component*>& World::ComponentsOfType(const std::type_index& ty
     std::vector<Component*> found;
     for (const auto& o : objects_) {
         if (o->IsDestroyed()) continue;
-        for (const auto& c : o->components())
-            if (std::find(classes.begin(), classes.end(), std::type_index(typeid(*c))) !=
+        for (const auto& c : o->components()) {
+            const Component& component = *c;
+            if (std::find(classes.begin(), classes.end(), std::type_index(typeid(component))) !=
                 classes.end())
                 found.push_back(c.get());
+        }
     }
     // A component added to an older object comes later than the objects after it.
     std::sort(found.begin(), found.end(),
