@@ -20,22 +20,60 @@ namespace {
 // break ties, too little to outweigh a control nearer along the way.
 constexpr float kOffsetWeight = 0.1f;
 
-// Scopes and widgets in tree order, skipping inactive subtrees.
-void Collect(Object& o, std::vector<FocusScope*>& scopes, std::vector<PointerHandler*>& widgets) {
+// Scopes in tree order, skipping inactive subtrees; an object's scope is its first one.
+void CollectScopes(Object& o, std::vector<FocusScope*>& scopes) {
     if (!o.activeSelf()) return;
     if (auto* scope = o.GetComponent<FocusScope>()) scopes.push_back(scope);
+    for (Object* child : o.children()) CollectScopes(*child, scopes);
+}
+
+// Buttons, sliders and text fields in tree order, skipping inactive subtrees.
+void CollectWidgets(Object& o, std::vector<PointerHandler*>& widgets) {
+    if (!o.activeSelf()) return;
     for (const auto& c : o.components())
         if (auto* w = dynamic_cast<PointerHandler*>(c.get()))
             if (dynamic_cast<Button*>(w) || dynamic_cast<Slider*>(w) ||
                 dynamic_cast<InputField*>(w))
                 widgets.push_back(w);
-    for (Object* child : o.children()) Collect(*child, scopes, widgets);
+    for (Object* child : o.children()) CollectWidgets(*child, widgets);
 }
 
 bool Inside(const Object* o, const Object* root) {
     for (; o; o = o->parent())
         if (o == root) return true;
     return false;
+}
+
+int Depth(const Object* o) {
+    int depth = 0;
+    for (; o->parent(); o = o->parent()) ++depth;
+    return depth;
+}
+
+// Whether a comes before b in a walk of their tree: parents before children, siblings in order.
+bool BeforeInTree(const Object& a, const Object& b) {
+    const Object* x = &a;
+    const Object* y = &b;
+    int dx = Depth(x);
+    int dy = Depth(y);
+    for (; dx > dy; --dx) x = x->parent();
+    for (; dy > dx; --dy) y = y->parent();
+    // One lies on the other's way up: the one above comes first.
+    if (x == y) return x == &a && &a != &b;
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    return x->SiblingIndex() < y->SiblingIndex();
+}
+
+// The scope drawn on top: the last in the tree (the first listed of those on one object).
+FocusScope* Topmost(const std::vector<FocusScope*>& scopes) {
+    const auto top = std::max_element(scopes.begin(), scopes.end(),
+                                      [](const FocusScope* a, const FocusScope* b) {
+                                          return BeforeInTree(a->gameObject(), b->gameObject());
+                                      });
+    return top == scopes.end() ? nullptr : *top;
 }
 
 RectF Bounds(const PointerHandler& w) {
@@ -66,23 +104,36 @@ bool FocusScope::AnyOpen() {
     return World::HasCurrent() && World::Current().FindObjectOfType<FocusScope>() != nullptr;
 }
 
-FocusScope* FocusNavigator::TopScope() const {
+std::vector<FocusScope*> FocusNavigator::Scopes() const {
     std::vector<FocusScope*> scopes;
-    std::vector<PointerHandler*> widgets;
-    Collect(gameObject(), scopes, widgets);
-    return scopes.empty() ? nullptr : scopes.back();
+    // The walk goes by the active flags from the canvas down, the index by activity in the whole
+    // hierarchy: they agree on a living canvas active in the hierarchy, and any other is walked.
+    if (gameObject().IsDestroyed() || !gameObject().ActiveInHierarchy()) {
+        CollectScopes(gameObject(), scopes);
+        return scopes;
+    }
+    // Every open scope of this canvas is active in the hierarchy, so the world's index of
+    // scopes holds it: a frame costs the scopes there are, not a walk of the whole canvas. Of
+    // two scopes on one object the index, in creation order, holds first the one the walk takes.
+    scopes = World::Current().FindObjectsOfType<FocusScope>();
+    std::erase_if(scopes,
+                  [this](const FocusScope* scope) { return !Inside(scope->object(), object()); });
+    return scopes;
 }
 
-bool FocusNavigator::Navigable(const PointerHandler& widget) const {
+FocusScope* FocusNavigator::TopScope() const {
+    return Topmost(Scopes());
+}
+
+bool FocusNavigator::Navigable(const PointerHandler& widget, const FocusScope* top) const {
     if (!widget.IsActiveAndEnabled() || !widget.interactable) return false;
-    const FocusScope* scope = TopScope();
-    if (scope) return Inside(widget.object(), scope->object());
+    if (top) return Inside(widget.object(), top->object());
     return !scopeOnly;
 }
 
 PointerHandler* FocusNavigator::focused() const {
     PointerHandler* w = focused_.get();
-    return w && visible_ && Navigable(*w) ? w : nullptr;
+    return w && visible_ && Navigable(*w, TopScope()) ? w : nullptr;
 }
 
 void FocusNavigator::SetFocus(PointerHandler* widget) {
@@ -95,9 +146,7 @@ void FocusNavigator::SetFocus(PointerHandler* widget) {
 }
 
 FocusScope* FocusNavigator::TrackScopes() {
-    std::vector<FocusScope*> scopes;
-    std::vector<PointerHandler*> widgets;
-    Collect(gameObject(), scopes, widgets);
+    const std::vector<FocusScope*> scopes = Scopes();
     const auto isOpen = [&scopes](const OpenScope& s) {
         return s.scope && std::find(scopes.begin(), scopes.end(), s.scope.get()) != scopes.end();
     };
@@ -108,7 +157,7 @@ FocusScope* FocusNavigator::TrackScopes() {
         closed = openScopes_.back();
         openScopes_.pop_back();
     }
-    FocusScope* top = scopes.empty() ? nullptr : scopes.back();
+    FocusScope* top = Topmost(scopes);
     const bool known = std::any_of(openScopes_.begin(), openScopes_.end(),
                                    [top](const OpenScope& s) { return s.scope.get() == top; });
     if (top && !known) {
@@ -123,7 +172,6 @@ FocusScope* FocusNavigator::TrackScopes() {
 
 void FocusNavigator::Update() {
     if (Input::PointerPressedThisFrame()) visible_ = false;
-    // One walk of the canvas a frame: it is as long as the canvas is.
     FocusScope* scope = TrackScopes();
     if (scope && scope->OpenedThisFrame()) return;
     if (scope && Input::KeyPressedThisFrame(Key::Pause)) {
@@ -145,7 +193,7 @@ void FocusNavigator::Press() {
     }
     if (focused()) return;
     FocusScope* scope = TopScope();
-    if (scope && scope->defaultButton && Navigable(*scope->defaultButton))
+    if (scope && scope->defaultButton && Navigable(*scope->defaultButton, scope))
         scope->defaultButton->OnPointerClick();
 }
 
@@ -156,17 +204,18 @@ void FocusNavigator::Move(float dx, float dy) {
         slider->SetValue(slider->value() + dx * step);
         return;
     }
-    std::vector<FocusScope*> scopes;
+    FocusScope* scope = TopScope();
+    // The keys reach only the top scope's controls, so its part of the canvas is all to walk.
     std::vector<PointerHandler*> widgets;
-    Collect(gameObject(), scopes, widgets);
+    CollectWidgets(scope ? scope->gameObject() : gameObject(), widgets);
     if (!current) {
         // The first key shows the focus on the default button, else on the first control.
-        FocusScope* scope = TopScope();
-        PointerHandler* first = scope && scope->defaultButton && Navigable(*scope->defaultButton)
-                                    ? scope->defaultButton.get()
-                                    : nullptr;
+        PointerHandler* first =
+            scope && scope->defaultButton && Navigable(*scope->defaultButton, scope)
+                ? scope->defaultButton.get()
+                : nullptr;
         for (PointerHandler* w : widgets)
-            if (!first && Navigable(*w)) first = w;
+            if (!first && Navigable(*w, scope)) first = w;
         SetFocus(first);
         return;
     }
@@ -179,7 +228,7 @@ void FocusNavigator::Move(float dx, float dy) {
     PointerHandler* best = nullptr;
     float bestScore = 0;
     for (PointerHandler* w : widgets) {
-        if (w == current || !Navigable(*w)) continue;
+        if (w == current || !Navigable(*w, scope)) continue;
         const RectF toRect = Bounds(*w);
         const Vec2 to = Centre(toRect);
         const float along = (to.x - from.x) * dx + (to.y - from.y) * dy;

@@ -13,8 +13,9 @@ class PointerHandler;
 // Marks a panel as a place of its own for the keyboard and the gamepad: while it is open, the
 // focus moves only among its controls. Enter with nothing focused presses `defaultButton`, and
 // the back key (Escape, the gamepad's B) runs onBack. Of several open scopes the one drawn on
-// top (the last in the tree) takes the keys.
-class FocusScope : public Component {
+// top (the last in the tree) takes the keys. Final, so that the world's index of scopes by
+// class holds every scope there is (the navigator finds them there).
+class FocusScope final : public Component {
 public:
     Ref<PointerHandler> defaultButton;
     UiEvent<> onBack;
@@ -56,7 +57,10 @@ public:
 private:
     void Move(float dx, float dy);
     void Press();
-    bool Navigable(const PointerHandler& widget) const;
+    // Whether the keys can reach the widget while `top` is the top scope (null: none open).
+    bool Navigable(const PointerHandler& widget, const FocusScope* top) const;
+    // The open scopes of this canvas, in no particular order.
+    std::vector<FocusScope*> Scopes() const;
     // Follows the scopes opening and closing; returns the top one (as TopScope would).
     FocusScope* TrackScopes();
 
