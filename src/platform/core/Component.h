@@ -84,17 +84,21 @@ private:
     friend class Object;
     friend class World;
     // A routine count that reached this stays there: StopRoutines then always looks.
-    static constexpr std::uint16_t kManyRoutines = 0xFFFF;
-    // Widest first and the flags in one byte, so that the base takes 32 bytes.
+    static constexpr std::uint8_t kManyRoutines = 0xFF;
+    // Sleep tickets below this fit their field; a component whose ticket would not (millions
+    // of components asleep at once) stays awake.
+    static constexpr int kTicketLimit = 1 << 23;
     Object* object_ = nullptr;
     unsigned long long order_ = 0;
-    int sleepTicket_ = -1;
-    std::uint16_t routineCount_ = 0;  // routines of this component still running or waiting
-    bool enabled_ : 1 = true;
-    bool started_ : 1 = false;
-    bool awoken_ : 1 = false;
-    bool asleep_ : 1 = false;
-    std::uint8_t hooks_ : 4 = 0;  // the Hook bits
+    // These share eight bytes, so that the base takes 32; the flags every update reads are
+    // whole bytes, read without masking.
+    std::int32_t sleepTicket_ : 24 = -1;
+    std::uint32_t hooks_ : 4 = 0;  // the Hook bits
+    std::uint32_t awoken_ : 1 = false;
+    std::uint8_t routineCount_ = 0;  // routines of this component still running or waiting
+    bool enabled_ = true;
+    bool started_ = false;
+    bool asleep_ = false;
 };
 // Every element of a board carries several components, so their base stays this small.
 static_assert(sizeof(Component) <= 32);

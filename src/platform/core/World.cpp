@@ -132,8 +132,13 @@ const std::vector<Component*>& World::ComponentsOfType(const std::type_index& ty
 
 void World::Sleep(Component* c, const Aabb& box) {
     if (c->asleep_ || c->object_->IsDestroyed()) return;
+    const int ticket = physics_.Watch(box, c);
+    if (ticket >= Component::kTicketLimit) {
+        physics_.Unwatch(ticket);
+        return;
+    }
     c->asleep_ = true;
-    c->sleepTicket_ = physics_.Watch(box, c);
+    c->sleepTicket_ = ticket;
     if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.Asleep(c);
     if (c->hooks_ & Component::kUpdate) updates_.Asleep(c);
 }

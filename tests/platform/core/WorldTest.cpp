@@ -152,7 +152,7 @@ TEST_F(WorldTest, RoutinesEndWithTheirComponent) {
     EXPECT_EQ(world.RunningRoutineCount(), 0u);
 }
 
-// A component counts its routines in 16 bits; one with more of them than that at once must
+// A component counts its routines in 8 bits; one with more of them than that at once must
 // still have every one stopped with it.
 TEST_F(WorldTest, RoutinesBeyondTheCountOfAComponentEndWithIt) {
     std::vector<std::string> log;
