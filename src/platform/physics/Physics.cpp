@@ -269,7 +269,7 @@ void PhysicsWorld::Trim() {
     for (int y = 0; y < cellsHigh_; ++y)
         for (int x = 0; x < cellsWide_; ++x) {
             const Cell& cell = cells_[size_t(y) * size_t(cellsWide_) + size_t(x)];
-            if (cell.links < 0 && (cell.stamp & kCountBits) == 0) continue;
+            if (cell.links < 0 && (cell.stamp >> 1) == 0) continue;
             used = {std::min(used.x0, cellX0_ + x), std::min(used.y0, cellY0_ + y),
                     std::max(used.x1, cellX0_ + x), std::max(used.y1, cellY0_ + y)};
         }
@@ -455,7 +455,7 @@ void PhysicsWorld::Touch(const CellRange& r) {
         size_t row = Index(r.x0, cy);
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             Cell& cell = cells_[row + size_t(cx - r.x0)];
-            cell.stamp = (cell.stamp & kNoted) | ((cell.stamp + 1) & kCountBits);
+            cell.stamp += kOneChange;
             if (!(cell.stamp & kNoted)) continue;
             WakeWatchers(row + size_t(cx - r.x0));
             // A wake call may have stored more cells, which moves them.
@@ -468,7 +468,7 @@ void PhysicsWorld::WakeWatchers(size_t cell) {
     // The cell's notes go first; a watcher whose watch ends during an earlier wake call is
     // passed over.
     const size_t first = waking_.size();
-    cells_[cell].stamp &= kCountBits;
+    cells_[cell].stamp &= ~kNoted;
     for (int* at = &cells_[cell].links; *at >= 0;) {
         const int l = *at;
         const Link link = links_[size_t(l)];

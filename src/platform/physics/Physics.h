@@ -61,8 +61,7 @@ public:
         const CellRange r = Clip(box);
         for (int cy = r.y0; cy <= r.y1; ++cy) {
             const size_t row = Index(r.x0, cy);
-            for (int cx = r.x0; cx <= r.x1; ++cx)
-                sum += cells_[row + size_t(cx - r.x0)].stamp & kCountBits;
+            for (int cx = r.x0; cx <= r.x1; ++cx) sum += cells_[row + size_t(cx - r.x0)].stamp >> 1;
         }
         return sum;
     }
@@ -141,14 +140,14 @@ private:
     static bool CircleOverlapsBox(Vec2 c, float r, const Aabb& b);
     static bool CircleHits(const Proxy& px, Vec2 centre, float radius);
     // A cell: the colliders in it and the watches on it in one list of links, and the count of
-    // changes in it (it only grows, so a sum of counts over a box changes with any one), whose
-    // top bit says the list may hold watch notes.
+    // changes in it (it only grows, so a sum of counts over a box changes with any one) above
+    // a bit that says the list may hold watch notes.
     struct Cell {
         int links = -1;
         uint32_t stamp = 0;
     };
-    static constexpr uint32_t kNoted = 1u << 31;
-    static constexpr uint32_t kCountBits = kNoted - 1;
+    static constexpr uint32_t kNoted = 1;
+    static constexpr uint32_t kOneChange = 2;
     // One entry of a cell's list: a watch note (the complement of its ticket, so negative), or
     // a proxy with two flags that say whether the proxy is also listed in the cell to the left
     // and in the cell below, so a query that meets it in several cells takes it in the first
