@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "support/TriggerRecorder.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -17,18 +18,7 @@ using engine::World;
 
 namespace {
 
-struct Recorder : engine::Component {
-    std::vector<std::string>* log = nullptr;
-    void OnTriggerEnter(engine::Collider& o) override {
-        log->push_back(gameObject().name + ">enter:" + o.gameObject().name);
-    }
-    void OnTriggerStay(engine::Collider& o) override {
-        log->push_back(gameObject().name + ">stay:" + o.gameObject().name);
-    }
-    void OnTriggerExit(engine::Collider& o) override {
-        log->push_back(gameObject().name + ">exit:" + o.gameObject().name);
-    }
-};
+using physics_test::Recorder;
 
 class PhysicsBookkeepingTest : public ::testing::Test {
 protected:
