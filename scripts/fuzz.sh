@@ -7,16 +7,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 seconds="${1:-60}"
-"$root/scripts/install-deps.sh"
-if ! command -v clang++ >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends clang
-fi
-CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRUMBEL_FUZZ=ON \
-  -DKRUMBEL_TESTS=OFF -DKRUMBEL_BENCH=OFF >/dev/null
-cmake --build "$build" -j8 --target krumbel_fuzz_board krumbel_fuzz_input krumbel_server_fuzz
+"$root/scripts/install-deps.sh" --fuzz
+# Debian's clang-14 package installs clang++-14; a plain clang++ (or CXX) serves as well.
+cxx="${CXX:-$(command -v clang++-14 || command -v clang++ || true)}"
+[ -n "$cxx" ] || { echo "fuzz.sh: no clang++ found" >&2; exit 1; }
+CXX="$cxx" cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRUMBEL_FUZZ=ON \
+  -DKRUMBEL_TESTS=OFF -DKRUMBEL_BENCH=OFF -DKRUMBEL_WERROR="${KRUMBEL_WERROR:-OFF}" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target krumbel_fuzz_board krumbel_fuzz_input krumbel_server_fuzz
 for name in board input; do
   mkdir -p "$build/corpus-$name"
   "$build/fuzz/krumbel_fuzz_$name" -max_total_time="$seconds" -max_len=65536 \

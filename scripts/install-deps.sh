@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its server, its tests and benchmarks need (only those
-# missing). --server-bench adds the load generator, --fuzz the compiler of the fuzz target.
+# missing). --server-bench adds the load generator, --fuzz clang and the runtime of the fuzzers.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -13,7 +13,7 @@ packages=(
 for option in "$@"; do
   case "$option" in
     --server-bench) packages+=(wrk) ;;
-    --fuzz) packages+=(clang-14) ;;
+    --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "platform/core/World.h"
@@ -57,6 +58,32 @@ TEST_F(TranslationTest, EveryLanguageHoldsEveryKeyWithTheSameLineBreaks) {
     }
 }
 
+// Bold markup as in English; dashes and quotation marks of the language itself, not a hyphen
+// between spaces or typewriter quotes (an apostrophe inside a word, as in "geht's", is fine).
+TEST_F(TranslationTest, TranslationsKeepTheMarkupAndUseTheirLanguagesDashesAndQuotes) {
+    const auto count = [](const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)); };
+    const auto& table = Constans::TRANSLATIONS();
+    for (const char* language : {"pl", "ru", "de"}) {
+        for (const auto& [key, text] : table.at(language)) {
+            const std::string& english = table.at("en").at(key);
+            for (const char* tag : {"<b>", "</b>"})
+                EXPECT_EQ(count(text, tag), count(english, tag)) << language << " " << key;
+            EXPECT_EQ(count(text, " - "), 0u) << language << " " << key << ": " << text;
+            EXPECT_EQ(count(text, "\""), 0u) << language << " " << key << ": " << text;
+            for (size_t at = text.find('\''); at != std::string::npos; at = text.find('\'', at + 1))
+                EXPECT_TRUE(at > 0 && at + 1 < text.size() && isLetter(text[at - 1]) &&
+                            isLetter(text[at + 1]))
+                    << language << " " << key << ": " << text;
+        }
+    }
+}
+
 TEST_F(TranslationTest, EnglishTextsAreAsWrittenAndTheSupportAddressEndsTheInvitation) {
     PlayerPrefsManager::SetLanguageKey("en");
     EXPECT_EQ(Constans::GetTranslation("invite_friens"), "INVITE\nFRIENDS");
@@ -82,12 +109,12 @@ TEST_F(TranslationTest, TheLanguageIsTheStoredChoiceThenTheDeviceThenEnglish) {
         const char* language;
         const char* exit;
     } cases[] = {
-        {"de", {"ru_RU"}, "de", "Beenden"},
-        {"", {"ru_RU"}, "ru", "Выход"},
-        {"", {"pl-PL", "en_GB"}, "pl", "Wyjdź"},
+        {"de", {"ru_RU"}, "de", "Zurück"},
+        {"", {"ru_RU"}, "ru", "Назад"},
+        {"", {"pl-PL", "en_GB"}, "pl", "Wróć"},
         // The first locale that names a language counts, even one the table lacks.
         {"", {"fr_FR", "de_DE"}, "en", "Exit"},
-        {"", {"C", "de_AT"}, "de", "Beenden"},
+        {"", {"C", "de_AT"}, "de", "Zurück"},
         // The query failing.
         {"", {}, "en", "Exit"},
         // A stored language the table lacks reads as English rather than failing.

@@ -12,14 +12,14 @@ std::map<std::string, std::string> German() {
         {"best_players", "BESTE\nSPIELER"},
         {"options_small", "Optionen"},
         {"music", "Musik"},
-        {"sxf", "Ton"},
+        {"sxf", "Soundeffekte"},
         {"kontrola", "Steuerung"},
         {"select_level", "Level wählen"},
         {"PLAY", "SPIELEN"},
         {"classic_select_level_text",
          "Gefällt dir das Spiel und willst du mehr Level?\nSag es mir mit einer 5-Sterne-"
          "Bewertung.\nDafür baue ich ein neues Level extra für dich!"},
-        {"rate_now", "Jetzt bewerten!"},
+        {"rate_now", "Bewerten!"},
         {"top_100", "TOP 100 SPIELER"},
         {"getting_ranking", "Rangliste wird vom Server geladen"},
         {"connection_error", "Fehler. Prüfe deine Internetverbindung!"},
@@ -30,7 +30,7 @@ std::map<std::string, std::string> German() {
         {"your_ideas", "Deine Ideen"},
         {"create_new", "Neue Idee"},
         {"infvite_friend_to_play", "Zeig deine Idee"},
-        {"exit", "Beenden"},
+        {"exit", "Zurück"},
         {"delete_level", "Dieses Level löschen?"},
         {"cannot_undone", "das lässt sich nicht rückgängig machen"},
         {"yes", "Ja"},
@@ -45,7 +45,7 @@ std::map<std::string, std::string> German() {
          "veröffentlichen"},
         {"send_inv_desc",
          "Achte beim Senden einer Einladung darauf, dass dein Level aktiv ist (blaues "
-         "Öffentlich-Symbol). Gib im Nachrichtentext die 'Level-ID' an, damit dein Freund es "
+         "Öffentlich-Symbol). Gib im Nachrichtentext die „Level-ID“ an, damit dein Freund es "
          "schnell findet und spielen kann."},
         {"send", "Senden"},
         {"cancel", "Abbrechen"},
@@ -58,8 +58,7 @@ std::map<std::string, std::string> German() {
         {"next_page", "Weiter"},
         {"editor_p2_1", "Tipp Nr. 1 (von 5)"},
         {"editor_p2_2",
-         "Solange diese Taste gedrückt ist, kannst du die Kamera bewegen und dein Level "
-         "ansehen:"},
+         "Solange dieser Knopf gedrückt ist, kannst du die Kamera bewegen und dein Level ansehen:"},
         {"editor_p2_3", "Mit diesem Werkzeug entfernst du unerwünschte Elemente:"},
         {"editor_p2_4",
          "Wähle einfach ein Element im Menü und zeichne mit dem Finger los. So einfach ist das!"},
@@ -88,21 +87,20 @@ std::map<std::string, std::string> German() {
          "stelle die passende Anzahl Diamanten für dieses Level ein."},
         {"editor_p6_1", "Tipp Nr. 5"},
         {"editor_p6_2",
-         "Dieses Monster - wenn ein Stein darauf fällt - explodiert und zerstört einige Elemente "
+         "Dieses Monster – wenn ein Stein darauf fällt – explodiert und zerstört einige Elemente "
          "(auch den Spieler)"},
         {"editor_p6_3",
          "Dieses Monster explodiert, wenn ein Stein darauf fällt, und zerstört einige Elemente "
          "(auch den Spieler), aber dafür entstehen Diamanten!"},
         {"editor_p7_1", "Zum Schluss"},
         {"editor_p7_2",
-         "Wie in jedem Spiel kann am Anfang alles schwierig und kompliziert wirken. Lass dir "
-         "Zeit. Platziere die Elemente im Level, wie du willst, und probiere aus, wie sie "
-         "funktionieren. Das alles machst du an einem Ort - auf Knopfdruck.\n\nDu musst nicht "
-         "das ganze Level auf einmal bauen. Du kannst jederzeit zurückkehren und Elemente "
-         "hinzufügen/entfernen, wie es dir passt.\n\nWenn du findest, dass das Level fertig ist, "
-         "kannst du es für alle Spieler freigeben (das Öffentlich-Symbol in der Liste deiner "
-         "Level). Du kannst auch deine Freunde einladen, dein Level zu spielen :)\n\nViel Glück "
-         "und viel Spaß!"},
+         "Wie in jedem Spiel kann am Anfang alles schwierig und kompliziert wirken. Lass dir Zeit. "
+         "Platziere die Elemente im Level, wie du willst, und probiere aus, wie sie funktionieren. "
+         "Das alles machst du an einem Ort – auf Knopfdruck.\n\nDu musst nicht das ganze Level auf "
+         "einmal bauen. Du kannst jederzeit zurückkehren und Elemente hinzufügen oder entfernen, "
+         "wie es dir passt.\n\nWenn du findest, dass das Level fertig ist, kannst du es für alle "
+         "Spieler freigeben (das Öffentlich-Symbol in der Liste deiner Level). Du kannst auch "
+         "deine Freunde einladen, dein Level zu spielen :)\n\nViel Glück und viel Spaß!"},
         {"close", "Schließen"},
         {"top_ranked", "Am besten bewertet"},
         {"finished_count", "Am häufigsten geschafft"},
@@ -126,10 +124,10 @@ std::map<std::string, std::string> German() {
         {"saving", "Speichern"},
         {"language", "Sprache"},
         {"write_about_translations",
-         "Wenn du dieses Spiel in deiner Sprache möchtest oder Anmerkungen hast, schreib mir: "},
+         "Du willst das Spiel in deiner Sprache oder hast Anmerkungen? Schreib mir: "},
         {"new", "Neu"},
         {"internet_req", "Erfordert eine Internetverbindung"},
-        {"wait_minute", "Gleich geht's los..."},
+        {"wait_minute", "Gleich..."},
         {"time_help_diamonds",
          "<b>Sammle alle Diamanten.</b> Jeder bringt so viele Punkte wie die Nummer des Levels."},
         {"time_help_gate",

@@ -30,28 +30,28 @@ std::map<std::string, std::string> Polish() {
         {"your_ideas", "Twoje pomysły"},
         {"create_new", "Nowy pomysł"},
         {"infvite_friend_to_play", "Pochwal się pomysłem"},
-        {"exit", "Wyjdź"},
+        {"exit", "Wróć"},
         {"delete_level", "Usunąć ten poziom?"},
         {"cannot_undone", "tej operacji nie można cofnąć"},
         {"yes", "Tak"},
         {"no", "Nie"},
-        {"make_public", "Upublicznić ten poziom?"},
+        {"make_public", "Opublikować ten poziom?"},
         {"make_public_desc",
          "Jeśli w przyszłości zmienisz lub poprawisz poziom, musisz go przetestować i ponownie "
-         "upublicznić."},
+         "opublikować."},
         {"not_tested", "Nieprzetestowany?"},
         {"not_tested_desc",
-         "Musisz zagrać w swój poziom (żółta ikona GRAJ) i go ukończyć, aby móc go upublicznić"},
+         "Musisz zagrać w swój poziom (żółta ikona GRAJ) i go ukończyć, aby móc go opublikować"},
         {"send_inv_desc",
          "Wysyłając zaproszenie, upewnij się, że twój poziom jest aktywny (niebieska ikona "
-         "Publiczny). W treści wiadomości podaj 'ID poziomu', aby znajomy mógł go szybko znaleźć "
-         "i zagrać."},
+         "„Publiczny”). W treści wiadomości podaj „ID poziomu”, aby znajomy mógł go szybko znaleźć "
+         "i w niego zagrać."},
         {"send", "Wyślij"},
         {"cancel", "Anuluj"},
         {"welcome_editor", "Witaj w edytorze poziomów"},
         {"editor_p1_1",
          "Tutaj możesz tworzyć własne poziomy, które będą dostępne dla graczy z całego świata!"},
-        {"editor_p1_2", "Każdy poziom musi mieć co najmniej 2 rzeczy:"},
+        {"editor_p1_2", "Każdy poziom musi zawierać co najmniej 2 elementy:"},
         {"editor_p1_3", "Gracz"},
         {"editor_p1_4", "Brama"},
         {"next_page", "Dalej"},
@@ -68,8 +68,8 @@ std::map<std::string, std::string> Polish() {
          "Tę ścianę MOŻNA zniszczyć, jeśli obok niej stoi potwór, a na potwora spadnie kamień."},
         {"editor_p4_1", "Wskazówka nr 3"},
         {"editor_p4_2",
-         "Ten element zamienia kamień w diament, gdy kamień przez niego przejdzie. Działa to też "
-         "w drugą stronę."},
+         "Ten element zamienia kamień w diament, gdy kamień przez niego przeleci. Działa to też w "
+         "drugą stronę."},
         {"editor_p4_3",
          "To jest płot. Otwiera się po zebraniu określonej liczby diamentów. Aby ustawić, ile "
          "diamentów otwiera płot, kliknij płot na planszy (przy wybranym narzędziu przesuwania "
@@ -79,26 +79,25 @@ std::map<std::string, std::string> Polish() {
          "To jest teleport. Przenosi gracza do innego, losowo wybranego teleportu na planszy. "
          "Aby działał, na planszy muszą być co najmniej 2 teleporty."},
         {"editor_p5_3",
-         "I rzecz najważniejsza. Każdy poziom musi mieć liczbę diamentów, która otwiera bramę. "
-         "Aby ją podać, kliknij bramę (na planszy, przy wybranym narzędziu przesuwania kamery) i "
-         "ustaw odpowiednią liczbę diamentów dla tego poziomu."},
+         "I rzecz najważniejsza: każdy poziom musi mieć ustaloną liczbę diamentów, która otwiera "
+         "bramę. Aby ją ustawić, kliknij bramę (na planszy, przy wybranym narzędziu przesuwania "
+         "kamery) i wpisz odpowiednią liczbę diamentów dla tego poziomu."},
         {"editor_p6_1", "Wskazówka nr 5"},
         {"editor_p6_2",
-         "Ten potwór - gdy spadnie na niego kamień - wybucha i niszczy niektóre elementy (także "
-         "gracza)"},
+         "Ten potwór – gdy spadnie na niego kamień – wybucha i niszczy część elementów wokół "
+         "siebie (także gracza)"},
         {"editor_p6_3",
-         "Ten potwór wybucha, gdy spadnie na niego kamień, i niszczy niektóre elementy (także "
-         "gracza), ale do tego powstają diamenty!"},
+         "Ten potwór wybucha, gdy spadnie na niego kamień, i niszczy część elementów wokół siebie "
+         "(także gracza), ale za to zostawia po sobie diamenty!"},
         {"editor_p7_1", "Na koniec"},
         {"editor_p7_2",
          "Jak w każdej grze, na początku wszystko może wydawać się trudne i skomplikowane. Daj "
-         "sobie czas. Rozmieść elementy na planszy, jak chcesz, i sprawdź, jak działają. "
-         "Wszystko robisz w jednym miejscu - jednym dotknięciem przycisku.\n\nNie musisz "
-         "budować całego poziomu od razu. Możesz do niego wrócić w każdej chwili i "
-         "dodawać/usuwać elementy, kiedy tylko chcesz.\n\nGdy uznasz, że poziom jest gotowy, "
-         "możesz udostępnić go wszystkim graczom (ikona Publiczny na liście twoich poziomów). "
-         "Możesz też zaprosić znajomych, by zagrali w twój poziom :)\n\nPowodzenia i dobrej "
-         "zabawy!"},
+         "sobie czas. Rozmieść elementy na planszy, jak chcesz, i sprawdź, jak działają. Wszystko "
+         "robisz w jednym miejscu – jednym dotknięciem przycisku.\n\nNie musisz budować całego "
+         "poziomu od razu. Możesz do niego wrócić w każdej chwili i dodawać lub usuwać elementy, "
+         "kiedy tylko chcesz.\n\nGdy uznasz, że poziom jest gotowy, możesz udostępnić go wszystkim "
+         "graczom (ikona „Publiczny” na liście twoich poziomów). Możesz też zaprosić znajomych, by "
+         "zagrali w twój poziom :)\n\nPowodzenia i dobrej zabawy!"},
         {"close", "Zamknij"},
         {"top_ranked", "Najwyżej oceniane"},
         {"finished_count", "Najczęściej ukończone"},
@@ -111,7 +110,7 @@ std::map<std::string, std::string> Polish() {
         {"resume", "Wznów"},
         {"main_menu", "Menu główne"},
         {"rate_level", "Oceń ten poziom!"},
-        {"add_rem_fav", "Dodaj / usuń\nulubiony poziom"},
+        {"add_rem_fav", "Ulubione:\ndodaj / usuń"},
         {"game_over", "Koniec gry"},
         {"level", "Poziom"},
         {"score", "Wynik"},
@@ -133,8 +132,8 @@ std::map<std::string, std::string> Polish() {
          "<b>Gdy nie ma już diamentów, brama się otwiera.</b> Wejdź do niej, a przejdziesz na "
          "następną, większą planszę."},
         {"time_help_clock",
-         "<b>Zdąż przed upływem czasu.</b> Czas, który zostanie, gdy wejdziesz do bramy, doliczy "
-         "się do wyniku."},
+         "<b>Ścigaj się z czasem.</b> Czas, który ci zostanie, gdy wejdziesz do bramy, jest "
+         "doliczany do wyniku."},
         {"time_help_bomb",
          "<b>Jedna bomba na poziom.</b> Naciśnij przycisk bomby, potem dotknij kamienia lub "
          "ściany."},

@@ -21,6 +21,8 @@ const Color kNumber = Color::FromBytes(250, 240, 220);
 const Color kStarLit = Color::FromBytes(255, 214, 64);
 const Color kStarDark = Color::FromBytes(60, 44, 32);
 const Color kNewMark = Color::FromBytes(80, 190, 90);
+// The ribbon ends left of the lock, which starts 125 units from the tile's left edge.
+constexpr float kRibbonWidth = 112;
 
 // A square tile with its number, a row of ten small stars (lit ones over dark ones), a lock over
 // the number while locked and a "new" ribbon on the newer levels.
@@ -64,9 +66,13 @@ void BuildClassicLevelButton(engine::Object& o) {
                                               .anchorMax = {0, 1},
                                               .pivot = {0, 1},
                                               .position = {6, -6},
-                                              .size = {96, 38}},
+                                              .size = {kRibbonWidth, 38}},
                                              kNewMark);
-    content::ui::TranslatedLabel(ribbon, "NewText", "new", 26, ui::Layout::Stretch());
+    // The word stays on one line and shrinks to the ribbon ("Новинка" is wider than "New").
+    ui::UiText* ribbonText =
+        content::ui::TranslatedLabel(ribbon, "NewText", "new", 26, ui::Layout::Stretch(4));
+    ribbonText->wordWrap = false;
+    ribbonText->shrinkToFit = true;
 
     auto* button = o.AddComponent<ClassicLevelButton>();
     button->stars = lit;
