@@ -36,7 +36,7 @@ public:
     QuietStderr() {
         if (Log::IsVerbose()) return;
         std::fflush(stderr);
-        saved = dup(STDERR_FILENO);
+        saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
         const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
         if (null >= 0) close(null);
