@@ -31,17 +31,21 @@
 
 namespace {
 
+// The options, as the README gives them.
+constexpr const char* kUsage =
+    "usage: krumbel [--scene NAME | --board FILE] [--software] [--fullscreen]\n"
+    "               [--server URL] [--store-link URL] [--other-games \"URL ...\"]\n"
+    "               [--support-address TEXT] [--ad-unit ID] [--screenshot FILE --frames N]\n"
+    "               [--record FILE [--seed S]] [--verbose]\n"
+    "       krumbel --headless (--board FILE | --scene NAME) [--input FILE] [--steps N]\n"
+    "               [--seed S] [--data-dir DIR] [--dump -|FILE] [--dump-every K]\n"
+    "               [--server URL] [--verbose]\n"
+    "       krumbel --write-icon FILE.png\n"
+    "       krumbel --help\n"
+    "--verbose (or KRUMBEL_VERBOSE=1) also shows the debug lines; README.md says more.\n";
+
 int Usage(const std::string& problem) {
-    std::fprintf(stderr,
-                 "krumbel: %s\n"
-                 "usage: krumbel [--scene NAME | --board FILE] [--software] [--fullscreen] "
-                 "[--screenshot FILE --frames N]\n"
-                 "               [--server URL] [--store-link URL] [--other-games \"URL ...\"]\n"
-                 "               [--support-address TEXT] [--ad-unit ID]\n"
-                 "               [--record FILE [--seed S]]\n"
-                 "       krumbel --write-icon FILE.png\n"
-                 "       krumbel --headless (--board FILE | --scene NAME) ... (see README)\n",
-                 problem.c_str());
+    std::fprintf(stderr, "krumbel: %s\n%s", problem.c_str(), kUsage);
     return 2;
 }
 
@@ -68,6 +72,8 @@ int RunGame(const std::vector<std::string>& args) {
         };
         if (a == "--software") {
             options.softwareRender = true;
+        } else if (a == "--verbose") {
+            engine::Log::SetVerbose(true);
         } else if (a == "--fullscreen") {
             options.fullscreen = true;
         } else if (a == "--server") {
@@ -75,7 +81,7 @@ int RunGame(const std::vector<std::string>& args) {
             if (!v) return Usage("option --server needs a value");
             std::string problem;
             settings.serverUrl = shell::NormaliseServerUrl(*v, problem);
-            if (settings.serverUrl.empty()) return Usage(problem);
+            if (settings.serverUrl.empty()) return Fail(problem);
         } else if (shell::IsSettingFlag(a)) {
             const std::string* v = value();
             if (!v) return Usage("option " + a + " needs a value");
@@ -166,6 +172,11 @@ int RunGame(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    for (const auto& a : args)
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
     for (const auto& a : args)
         if (a == "--headless") return shell::RunHeadless(args);
     if (args.size() == 2 && args[0] == "--write-icon")

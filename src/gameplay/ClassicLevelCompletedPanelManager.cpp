@@ -32,6 +32,11 @@ void ClassicLevelCompletedPanelManager::Awake() {
 void ClassicLevelCompletedPanelManager::Start() {
     SetShown(connectionErrorText, false);
     if (yourTimeText) yourTimeText->gameObject().SetActive(false);
+    // A board that is not a numbered level (a board file) has no rating to ask for or keep.
+    if (LevelNo() <= 0) {
+        SetShown(getingDataAnimation, false);
+        return;
+    }
     if (!engine::IsReachable(online::ServerBaseUrl())) {
         StartCoroutine(LightStarsIE(1));
         RecordStars(1);

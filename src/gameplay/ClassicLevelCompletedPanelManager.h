@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/ui/UiText.h"
+#include "settings/PlayerPrefsManager.h"
 
 class Admob;
 class GameplayManager;
@@ -12,7 +13,7 @@ class GameplayManager;
 // on the level, lights and records the stars that earns, and offers play again and next level.
 class ClassicLevelCompletedPanelManager : public engine::Component {
 public:
-    static constexpr int kMostStars = 10;
+    static constexpr int kMostStars = PlayerPrefsManager::kMostStars;
 
     engine::Ref<engine::Object> getingDataAnimation;
     engine::Ref<engine::Object> connectionErrorText;

@@ -47,6 +47,12 @@ void GameplayManager::Awake() {
     }
 }
 
+bool GameplayManager::IsServerBoard() const {
+    // Boards from the server have positive ids; a board file played as a players' level has
+    // none, and its times belong to no board.
+    return !isBoardFromFile && GameManager::Instance().playerChallengeLevelId > 0;
+}
+
 bool GameplayManager::IsSoundOn() const {
     // Exactly 1: any other stored value (a store never written reads 0) is silence.
     return PlayerPrefsManager::GetSoundState() == 1;
@@ -115,7 +121,7 @@ void GameplayManager::Start() {
     } else {
         const int gems = World::Current().CountObjectsOfType<Gem>() +
                          World::Current().CountObjectsOfType<GemStatic>();
-        engine::Log::Info("Diamentów na scenie: " + std::to_string(gems));
+        engine::Log::Debug("Diamentów na scenie: " + std::to_string(gems));
         timeElapsedClassic_ = 0;
         canCountTime_ = true;
         // 0 for a classic scene whose name carries no valid level number (a board file not
@@ -153,8 +159,8 @@ void GameplayManager::ReportOverlappingCheckers() {
             if (a == b || !a || !b) continue;
             if (engine::Vec3::Distance(a->position(), b->position()) > kOverlapReportDistance)
                 continue;
-            engine::Log::Info("Obiekty na sobie: " + a->gameObject().name + " i " +
-                              b->gameObject().name);
+            engine::Log::Debug("Obiekty na sobie: " + a->gameObject().name + " i " +
+                               b->gameObject().name);
             for (auto* o : {a->object(), b->object()})
                 if (auto* sprite = o->GetComponent<engine::SpriteRenderer>())
                     sprite->color = engine::Color::FromBytes(255, 0, 0, 255);
@@ -214,14 +220,19 @@ engine::Routine GameplayManager::EnteringGateIE() {
         game.AddScore(bonus);
     } else if (!isPlayerChallenge) {
         if (isDebugMode)
-            engine::Log::Info("DEV TIME: TimeElapsedClassic: " +
-                              std::to_string(timeElapsedClassic_));
+            engine::Log::Debug("DEV TIME: TimeElapsedClassic: " +
+                               std::to_string(timeElapsedClassic_));
         else if (thisClassicLevelNo_ > 0)
             PlayerPrefsManager::SetBestClassicTime(thisClassicLevelNo_, timeElapsedClassic_);
+        // The unlock is stored with the best time, in the same commit: a play left within the
+        // second that follows (or a save that fails) keeps both or neither.
+        if (const std::optional<int> next = scenes::NextClassicLevel(thisClassicLevelNo_))
+            PlayerPrefsManager::SetClassicLevelUnlocked(*next);
     } else if (IsEditorPlayTest()) {
         // A play-test stores and sends nothing.
-    } else if (!testDrive) {
+    } else if (!testDrive && IsServerBoard()) {
         PlayerPrefsManager::SetBestPlayerTime(game.playerChallengeLevelId, timeElapsedClassic_);
+        PlayerPrefsManager::SetPlayerLevelCompleted(game.playerChallengeLevelId);
     }
 
     co_await engine::WaitForSeconds(kGateEndDelay);
@@ -231,11 +242,9 @@ engine::Routine GameplayManager::EnteringGateIE() {
         engine::SceneManager::LoadScene(scenes::kTimeChallenge);
     } else if (!isPlayerChallenge) {
         CreateHudObject(leveClassicCompleted);
-        // The last level an int can number has no next level: nothing more to unlock or offer.
-        if (const std::optional<int> next = scenes::NextClassicLevel(thisClassicLevelNo_)) {
-            PlayerPrefsManager::SetClassicLevelUnlocked(*next);
+        // The last level an int can number has no next level to offer.
+        if (const std::optional<int> next = scenes::NextClassicLevel(thisClassicLevelNo_))
             nextClassicLevelName_ = scenes::ClassicLevel(*next);
-        }
     } else if (IsEditorPlayTest()) {
         if (player) engine::Destroy(player->object());
     } else if (testDrive) {
@@ -243,7 +252,6 @@ engine::Routine GameplayManager::EnteringGateIE() {
         engine::SceneManager::LoadScene(scenes::kGenerator);
     } else {
         CreateHudObject(playerLevelCompleted);
-        PlayerPrefsManager::SetPlayerLevelCompleted(game.playerChallengeLevelId);
     }
 }
 

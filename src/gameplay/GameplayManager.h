@@ -121,6 +121,8 @@ private:
     void CheckIfLevelFinished();
     void ReportOverlappingCheckers();
     bool IsEditorPlayTest() const { return isPlayerChallenge && !isRealPlayerChallengePlay; }
+    // A players' level downloaded from the server, whose progress is stored under its id.
+    bool IsServerBoard() const;
 
     float timeElapsedClassic_ = 0;
     bool canCountTime_ = false;

@@ -7,7 +7,7 @@
 std::string LanguageDetect::GetLanguage() {
     std::string stored = PlayerPrefsManager::GetLanguageKey();
     if (!stored.empty()) return stored;
-    std::string device = engine::DeviceLanguage();
-    if (!device.empty() && Constans::TRANSLATIONS().count(device)) return device;
+    for (const std::string& device : engine::DeviceLanguages())
+        if (Constans::TRANSLATIONS().count(device)) return device;
     return "en";
 }

@@ -4,7 +4,8 @@
 // Which language the game speaks: the player's choice, else the device's.
 class LanguageDetect {
 public:
-    // The stored "lang" when set; otherwise the device's language when the translation table
-    // has it; otherwise "en". Worked out anew at every call, so a new choice applies at once.
+    // The stored "lang" when set; otherwise the first of the device's languages that the
+    // translation table has; otherwise "en". Worked out anew at every call, so a new choice
+    // applies at once.
     static std::string GetLanguage();
 };

@@ -38,9 +38,39 @@ constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr const char* kDefaultPlayerName = "Player";
 constexpr int kFirstRunMarker = 2;
 constexpr float kFirstRunMusicVolume = 0.3f;
+// The shortest best classic time: a finish under half a second still took some time, and 0
+// means "none yet".
+constexpr int kShortestClassicTime = 1;
 
 engine::PreferencesStore& Store() {
     return engine::Preferences::Current();
+}
+
+// A stored whole number within [low, high]; anything else (a value no game run writes, from a
+// damaged or edited file) reads as absent.
+std::optional<int> IntInRange(const std::string& key, int low, int high) {
+    const int value = Store().GetInt(key);
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// A stored players'-level time, if it is one: positive and finite.
+std::optional<float> TimeInRange(const std::string& key) {
+    const float time = Store().GetFloat(key);
+    if (!std::isfinite(time) || time <= 0.0f) return std::nullopt;
+    return time;
+}
+
+// How a write meets the key's stored value: under the key's rule, unless what is stored there is
+// out of range, which must not win against a real value and is replaced.
+engine::StoredRule RuleOver(const std::string& key, bool storedInRange, engine::StoredRule rule) {
+    return storedInRange || !Store().HasKey(key) ? rule : engine::StoredRule::Replace;
+}
+
+// A first-run value, written only where the store holds nothing under the key; what another run
+// stored meanwhile stays too.
+void DefaultInt(const char* key, int value) {
+    if (!Store().HasKey(key)) Store().SetInt(key, value, engine::StoredRule::KeepStored);
 }
 
 std::string FamilyKey(const char* prefix, int number) {
@@ -72,15 +102,16 @@ int RoundHalfToEven(float time) {
 
 void PlayerPrefsManager::InitializePreferences() {
     if (Store().GetInt(INITIALIZE_KEY) == kFirstRunMarker) return;
-    // Another run on the same data folder may have made its first run, and progress, since this
-    // store read the file: what the file holds by then stays.
-    constexpr auto kKeep = engine::StoredRule::KeepStored;
-    Store().SetInt(INITIALIZE_KEY, kFirstRunMarker, kKeep);
-    Store().SetInt(SOUND_KEY, 1, kKeep);
-    Store().SetFloat(MUSIC_KEY, kFirstRunMusicVolume, kKeep);
-    Store().SetInt(HELP_DONE_KEY, 0, kKeep);
-    Store().SetInt(CLASSIC_LEVEL_UNLOCKED_KEY, 1, kKeep);
-    Store().SetInt(TUTORIAL_PLAYER_LEVEL_KEY, 0, kKeep);
+    // Any other marker (a damaged or edited file) is repaired; the defaults fill only what is
+    // missing, so stored options and progress stay, and so does what another run on the same
+    // data folder stored since this store read the file.
+    Store().SetInt(INITIALIZE_KEY, kFirstRunMarker);
+    DefaultInt(SOUND_KEY, 1);
+    if (!Store().HasKey(MUSIC_KEY))
+        Store().SetFloat(MUSIC_KEY, kFirstRunMusicVolume, engine::StoredRule::KeepStored);
+    DefaultInt(HELP_DONE_KEY, 0);
+    DefaultInt(CLASSIC_LEVEL_UNLOCKED_KEY, 1);
+    DefaultInt(TUTORIAL_PLAYER_LEVEL_KEY, 0);
 }
 
 void PlayerPrefsManager::SetSoundState(int state) {
@@ -97,10 +128,12 @@ float PlayerPrefsManager::GetMusicState() {
 }
 void PlayerPrefsManager::SetHighscore(int score) {
     // Only ever raised (by the running score); another run's higher score stays stored.
-    Store().SetInt(HIGHSCORE_KEY, score, engine::StoredRule::KeepHigher);
+    const bool inRange = IntInRange(HIGHSCORE_KEY, 0, INT_MAX).has_value();
+    Store().SetInt(HIGHSCORE_KEY, score,
+                   RuleOver(HIGHSCORE_KEY, inRange, engine::StoredRule::KeepHigher));
 }
 int PlayerPrefsManager::GetHighscore() {
-    return Store().GetInt(HIGHSCORE_KEY);
+    return IntInRange(HIGHSCORE_KEY, 0, INT_MAX).value_or(0);
 }
 void PlayerPrefsManager::SetControlsType(int type) {
     Store().SetInt(CONTROLS_KEY, type);
@@ -153,7 +186,7 @@ int PlayerPrefsManager::GetTutorialDone() {
 }
 
 int PlayerPrefsManager::GetClassicLevelUnlocked() {
-    return Store().GetInt(CLASSIC_LEVEL_UNLOCKED_KEY);
+    return IntInRange(CLASSIC_LEVEL_UNLOCKED_KEY, 1, INT_MAX).value_or(0);
 }
 
 int PlayerPrefsManager::GetPlayerLevelCompleted(int levelId) {
@@ -161,11 +194,11 @@ int PlayerPrefsManager::GetPlayerLevelCompleted(int levelId) {
 }
 
 int PlayerPrefsManager::GetStarsForLevel(const std::string& levelNo) {
-    return Store().GetInt(STARS_FOR_LEVEL_KEY + levelNo);
+    return IntInRange(STARS_FOR_LEVEL_KEY + levelNo, 1, PlayerPrefsManager::kMostStars).value_or(0);
 }
 
 float PlayerPrefsManager::GetBestPlayerTime(int level) {
-    return Store().GetFloat(FamilyKey(BEST_PLAYER_TIME_KEY, level));
+    return TimeInRange(FamilyKey(BEST_PLAYER_TIME_KEY, level)).value_or(0.0f);
 }
 
 void PlayerPrefsManager::SetHelpDone() {
@@ -191,36 +224,43 @@ void PlayerPrefsManager::ResetRatingCount() {
 }
 
 void PlayerPrefsManager::SetClassicLevelUnlocked(int level) {
-    if (level >= Store().GetInt(CLASSIC_LEVEL_UNLOCKED_KEY))
-        Store().SetInt(CLASSIC_LEVEL_UNLOCKED_KEY, level, engine::StoredRule::KeepHigher);
+    const std::optional<int> stored = IntInRange(CLASSIC_LEVEL_UNLOCKED_KEY, 1, INT_MAX);
+    if (level >= stored.value_or(0))
+        Store().SetInt(CLASSIC_LEVEL_UNLOCKED_KEY, level,
+                       RuleOver(CLASSIC_LEVEL_UNLOCKED_KEY, stored.has_value(),
+                                engine::StoredRule::KeepHigher));
 }
 
 void PlayerPrefsManager::SetStarsForLevel(const std::string& levelNo, int starsCount) {
     const std::string key = STARS_FOR_LEVEL_KEY + levelNo;
-    if (starsCount > Store().GetInt(key))
-        Store().SetInt(key, starsCount, engine::StoredRule::KeepHigher);
+    const std::optional<int> stored = IntInRange(key, 1, kMostStars);
+    if (starsCount > stored.value_or(0))
+        Store().SetInt(key, starsCount,
+                       RuleOver(key, stored.has_value(), engine::StoredRule::KeepHigher));
 }
 
 float PlayerPrefsManager::GetBestClassicTime(int level) {
-    return float(Store().GetInt(FamilyKey(BEST_CLASSIC_TIME_KEY, level)));
+    return float(IntInRange(FamilyKey(BEST_CLASSIC_TIME_KEY, level), 1, INT_MAX).value_or(0));
 }
 
 void PlayerPrefsManager::SetBestClassicTime(int level, float completedTime) {
     // A time that is not finite has no whole-second value to store.
     if (!std::isfinite(completedTime)) return;
     const std::string key = FamilyKey(BEST_CLASSIC_TIME_KEY, level);
-    const int stored = Store().GetInt(key);
-    if (stored == 0 || completedTime < float(stored))
-        Store().SetInt(key, RoundHalfToEven(completedTime), engine::StoredRule::KeepLowerNonZero);
+    const std::optional<int> stored = IntInRange(key, 1, INT_MAX);
+    if (!stored || completedTime < float(*stored))
+        Store().SetInt(key, std::max(kShortestClassicTime, RoundHalfToEven(completedTime)),
+                       RuleOver(key, stored.has_value(), engine::StoredRule::KeepLowerNonZero));
 }
 
 void PlayerPrefsManager::SetBestPlayerTime(int level, float completedTime) {
     // A stored NaN would never compare smaller again and lock the best time for good.
     if (!std::isfinite(completedTime)) return;
     const std::string key = FamilyKey(BEST_PLAYER_TIME_KEY, level);
-    const float stored = Store().GetFloat(key);
-    if (stored == 0.0f || completedTime < stored)
-        Store().SetFloat(key, completedTime, engine::StoredRule::KeepLowerNonZero);
+    const std::optional<float> stored = TimeInRange(key);
+    if (!stored || completedTime < *stored)
+        Store().SetFloat(key, completedTime,
+                         RuleOver(key, stored.has_value(), engine::StoredRule::KeepLowerNonZero));
 }
 
 std::string PlayerPrefsManager::GetPlayerID() {
@@ -228,6 +268,12 @@ std::string PlayerPrefsManager::GetPlayerID() {
     if (!id.empty()) return id;
     for (int i = 0; i < kIdRandomLength; ++i) id += RandomIdCharacter();
     id += std::to_string(LocalTicksNow());
-    Store().SetString(USER_ID_HASH_KEY, id);
-    return id;
+    // Another run starting at the same moment may have stored its own identifier since this
+    // store read the file: that one wins, and it is saved at once so that this run sends no
+    // other. The store reads back what won. An empty stored entry is no identifier: replaced.
+    const bool emptyStored = Store().HasKey(USER_ID_HASH_KEY);
+    Store().SetString(USER_ID_HASH_KEY, id,
+                      emptyStored ? engine::StoredRule::Replace : engine::StoredRule::KeepStored);
+    Store().Commit();
+    return Store().GetString(USER_ID_HASH_KEY);
 }

@@ -24,8 +24,11 @@ public:
     static constexpr const char* STARS_FOR_LEVEL_KEY = "stars_for_level_";
     static constexpr const char* LANG_KEY = "lang";
     static constexpr const char* EXTRA_LIVES_KEY = "extra_lives";
+    // A classic level is rated from 1 to this many stars.
+    static constexpr int kMostStars = 10;
 
-    // Writes the first-run values once per installation; later calls do nothing.
+    // Writes the first-run values once per installation; later calls do nothing. A marker of
+    // any other value is repaired, and only the values that are missing are written.
     static void InitializePreferences();
 
     static void SetSoundState(int state);
@@ -54,6 +57,9 @@ public:
     static int GetPlayerLevelCompleted(int levelId);
     static int GetStarsForLevel(const std::string& levelNo);
     static float GetBestPlayerTime(int level);
+    // Stored values out of their range (a best time at or below 0, stars outside 1 to 10, an
+    // unlocked level below 1, a negative high score) read as absent, and the next write of their
+    // key replaces them.
 
     static void SetHelpDone();
     static void SetTutorialDone();
@@ -68,10 +74,12 @@ public:
     // Stars never go down; the level number text is appended to the key unchanged.
     static void SetStarsForLevel(const std::string& levelNo, int starsCount);
     static float GetBestClassicTime(int level);
-    // Keeps the better time, stored in whole seconds (halves round to the even second).
+    // Keeps the better time, stored in whole seconds (halves round to the even second), at least
+    // 1, since 0 means none.
     static void SetBestClassicTime(int level, float completedTime);
     // Keeps the better time, stored as given.
     static void SetBestPlayerTime(int level, float completedTime);
-    // Made once per installation: 10 random characters and the local date-time tick count.
+    // Made once per installation: 10 random characters and the local date-time tick count. Saved
+    // at once; when another run saved one first, that one is used.
     static std::string GetPlayerID();
 };

@@ -56,6 +56,10 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--headless") continue;
+        if (a == "--verbose") {
+            engine::Log::SetVerbose(true);
+            continue;
+        }
         if (i + 1 >= args.size()) return "option " + a + " needs a value";
         const std::string& v = args[++i];
         if (a == "--board")
@@ -123,9 +127,10 @@ std::string PrepareDataDir(const std::string& dir) {
     return "";
 }
 
-// Opens the data folder's store. Its own report of a file that it could not use is replaced by
-// the runner's one-line error; a report of a damaged file moved aside is still shown.
-std::string OpenDataStore(const std::string& prefsPath) {
+// Opens the data folder's store and makes it current (`opened` points at it). Its own report of a
+// file that it could not use is replaced by the runner's one-line error; a report of a damaged
+// file moved aside is still shown. A save that fails is reported once, by the runner, at the end.
+std::string OpenDataStore(const std::string& prefsPath, engine::SqlitePreferencesStore*& opened) {
     const size_t before = engine::Log::Lines().size();
     engine::Log::SetEcho(false);
     auto store = std::make_unique<engine::SqlitePreferencesStore>(prefsPath);
@@ -134,6 +139,8 @@ std::string OpenDataStore(const std::string& prefsPath) {
     const auto& lines = engine::Log::Lines();
     for (size_t i = std::min(before, lines.size()); i < lines.size(); ++i)
         std::fprintf(stderr, "warning: %s\n", lines[i].c_str());
+    store->ReportSaveFailures(false);
+    opened = store.get();
     engine::Preferences::SetCurrent(std::move(store));
     return "";
 }
@@ -165,6 +172,7 @@ int RunHeadless(const std::vector<std::string>& args) {
         if (!board) return Fail(error);
     }
 
+    engine::SqlitePreferencesStore* dataStore = nullptr;
     if (o.dataDir.empty()) {
         engine::Preferences::SetCurrent(std::make_unique<engine::MemoryPreferencesStore>());
         // Without a window nobody can close the time challenge's help picture, which freezes
@@ -179,7 +187,7 @@ int RunHeadless(const std::vector<std::string>& args) {
                     return Fail("--dump " + o.dump + " would overwrite the data folder's " +
                                 engine::SqlitePreferencesStore::kFileName + suffix);
         if (std::string err = PrepareDataDir(o.dataDir); !err.empty()) return Fail(err);
-        if (std::string err = OpenDataStore(prefs); !err.empty()) return Fail(err);
+        if (std::string err = OpenDataStore(prefs, dataStore); !err.empty()) return Fail(err);
     }
     if (o.hasSeed)
         engine::Random::Seed(o.seed);
@@ -228,7 +236,12 @@ int RunHeadless(const std::vector<std::string>& args) {
     if (dump && (std::fflush(dump) != 0 || std::ferror(dump))) return dumpFailed();
     if (dump && dump != stdout && std::fclose(dump) != 0)
         return Fail("cannot write dump " + o.dump + ": " + std::strerror(errno));
-    engine::Preferences::Current().Commit();
+    // What a play stores is saved at the end of its frame; a run whose progress could not be
+    // saved (a full disk, a read-only file) has failed, whatever it played.
+    if (!engine::Preferences::Current().Commit())
+        return Fail("cannot save progress to " + o.dataDir + "/" +
+                    engine::SqlitePreferencesStore::kFileName + ": " +
+                    (dataStore ? dataStore->SaveError() : std::string("unknown error")));
     return 0;
 }
 

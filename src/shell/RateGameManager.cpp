@@ -16,7 +16,7 @@ void RateGameManager::Awake() {
 void RateGameManager::Start() {
     if (instance != this || PlayerPrefsManager::GetRatingDone() == 1) return;
     PlayerPrefsManager::IncrementRatingCount();
-    engine::Log::Info("rating count: " + std::to_string(PlayerPrefsManager::GetRatingCount()));
+    engine::Log::Debug("rating count: " + std::to_string(PlayerPrefsManager::GetRatingCount()));
     if (PlayerPrefsManager::GetRatingCount() > kCountCycle) PlayerPrefsManager::ResetRatingCount();
 }
 

@@ -1,7 +1,11 @@
 #include "shell/ServerConnection.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "online/ServerAddress.h"
@@ -14,20 +18,70 @@ constexpr const char* kEmbeddedHost = "127.0.0.1";
 constexpr const char* kEmbeddedBase = "/krumbel/";
 constexpr const char* kDatabaseFile = "server.sqlite";
 
+// The largest TCP port.
+constexpr long kLastPort = 65535;
+
 bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
+
+bool IsHostNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
+}
+
+// An IPv6 literal between its brackets: hexadecimal groups and colons, with a dotted IPv4 end.
+bool IsIpv6Literal(std::string_view text) {
+    return text.find(':') != std::string_view::npos &&
+           text.find_first_not_of("0123456789abcdefABCDEF:.") == std::string_view::npos;
+}
+
+// What is wrong with the authority part of an address (host and optional port); empty if good.
+std::string AuthorityProblem(std::string_view authority) {
+    std::string_view host = authority;
+    std::optional<std::string_view> port;
+    if (!authority.empty() && authority.front() == '[') {
+        const size_t close = authority.find(']');
+        if (close == std::string_view::npos || !IsIpv6Literal(authority.substr(1, close - 1)))
+            return "has a malformed IPv6 host";
+        const std::string_view rest = authority.substr(close + 1);
+        if (!rest.empty() && rest.front() != ':') return "has a malformed host";
+        if (!rest.empty()) port = rest.substr(1);
+    } else {
+        const size_t colon = authority.find(':');
+        if (colon != std::string_view::npos) {
+            host = authority.substr(0, colon);
+            port = authority.substr(colon + 1);
+        }
+        if (host.empty() ||
+            std::find_if_not(host.begin(), host.end(), IsHostNameCharacter) != host.end())
+            return "has a malformed host";
+    }
+    if (!port) return "";
+    long number = 0;
+    const auto [end, ec] = std::from_chars(port->data(), port->data() + port->size(), number);
+    if (ec != std::errc() || end != port->data() + port->size() || number < 1 || number > kLastPort)
+        return "needs a port from 1 to " + std::to_string(kLastPort) + " after the host's ':'";
+    return "";
+}
+
+// What is wrong with a configured server address; empty if it can be used.
+std::string ServerUrlProblem(const std::string& url) {
+    const bool http = StartsWith(url, "http://"), https = StartsWith(url, "https://");
+    const size_t hostStart = http ? 7 : https ? 8 : 0;
+    if (hostStart == 0 || url.size() == hostStart || url[hostStart] == '/')
+        return "must start with http:// or https:// and a host";
+    if (url.find_first_of(" \t\r\n?#") != std::string::npos)
+        return "must not hold spaces, '?' or '#'";
+    const size_t pathStart = std::min(url.find('/', hostStart), url.size());
+    return AuthorityProblem(std::string_view(url).substr(hostStart, pathStart - hostStart));
+}
+
 }  // namespace
 
 std::string NormaliseServerUrl(const std::string& url, std::string& error) {
-    const bool http = StartsWith(url, "http://"), https = StartsWith(url, "https://");
-    const size_t hostStart = http ? 7 : https ? 8 : 0;
-    if (hostStart == 0 || url.size() == hostStart || url[hostStart] == '/') {
-        error = "the server address must start with http:// or https:// and a host: " + url;
-        return {};
-    }
-    if (url.find_first_of(" \t\r\n?#") != std::string::npos) {
-        error = "the server address must not hold spaces, '?' or '#': " + url;
+    const std::string problem = ServerUrlProblem(url);
+    if (!problem.empty()) {
+        error = "the server address " + url + " " + problem;
         return {};
     }
     return url.back() == '/' ? url : url + "/";

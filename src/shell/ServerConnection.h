@@ -8,9 +8,10 @@ class Server;
 
 namespace shell {
 
-// A configured server address made ready for use: it must be http or https, and a missing "/"
-// at its end is added, since endpoint files are appended to it directly. Empty with an error
-// text for anything else.
+// A configured server address made ready for use: it must be http or https with a well-formed
+// host (a name, an IPv4 address or a bracketed IPv6 one) and, if given, a port from 1 to 65535;
+// a missing "/" at its end is added, since endpoint files are appended to it directly. Empty
+// with a one-line error text naming the address for anything else.
 std::string NormaliseServerUrl(const std::string& url, std::string& error);
 
 // The server a windowed run talks to. With an address configured it is that server; without

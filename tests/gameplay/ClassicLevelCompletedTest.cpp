@@ -27,10 +27,11 @@ protected:
         online::SetServerBaseUrl(server_->Url("/krumbel/"));
     }
 
-    // Shows the panel on level 7 with the given stored best time and waits for the answer.
-    ClassicLevelCompletedPanelManager* ShowPanel(float bestTime) {
-        Load("map\n####\n#P #\n####\n", 7);
-        PlayerPrefsManager::SetBestClassicTime(7, bestTime);
+    // Shows the panel on a level (7 unless given) with the given stored best time and waits for
+    // the answer.
+    ClassicLevelCompletedPanelManager* ShowPanel(float bestTime, int level = 7) {
+        Load("map\n####\n#P #\n####\n", level);
+        if (bestTime > 0) PlayerPrefsManager::SetBestClassicTime(level, bestTime);
         Step(1);
         engine::Object* o = engine::Instantiate(
             engine::Resources::Load("Prefabs/LevelClassicCompleted"), {}, gm()->canvas.get());
@@ -80,6 +81,17 @@ TEST_F(ClassicLevelCompletedTest, StarsComeFromTheNumberOfBetterTimes) {
     EXPECT_EQ(requests[0].target, "/krumbel/dn_get_starts_for_this_level.php");
     const std::string& body = requests[0].body;
     EXPECT_EQ(body.substr(body.find("&time=")), "&time=42&level=7&name=Player");
+}
+
+TEST_F(ClassicLevelCompletedTest, ABoardThatIsNoNumberedLevelIsNeitherRatedNorRecorded) {
+    Serve(200, Records(0));
+    ClassicLevelCompletedPanelManager* panel = ShowPanel(0, 0);
+    Step(80);
+    EXPECT_EQ(Lit(*panel), 0);
+    EXPECT_FALSE(engine::Preferences::Current().HasKey("stars_for_level_0"));
+    EXPECT_TRUE(server_->Requests().empty()) << "no time is sent for a level that is none";
+    EXPECT_FALSE(panel->getingDataAnimation->activeSelf());
+    EXPECT_FALSE(panel->connectionErrorText->activeSelf());
 }
 
 TEST_F(ClassicLevelCompletedTest, StarsLightOneByOne) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "board/OverppingChecker.h"
 #include "board/Player.h"
@@ -9,7 +11,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/services/PreferencesStore.h"
+#include "platform/services/SqlitePreferencesStore.h"
 #include "settings/PlayerPrefsManager.h"
+#include "shell/FrameServices.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -58,13 +62,14 @@ TEST_F(GameplayManagerTest, ClassicLevelSevenUnlocksEight) {
     Press("right");
     // The gate counts the player in within 0.1 of its centre: one step before the cell.
     ASSERT_TRUE(StepUntil([&] { return gm()->enteredGate; }, 20));
+    // Unlocked at once, with the best time, so leaving within the second loses neither.
+    EXPECT_EQ(PlayerPrefsManager::GetClassicLevelUnlocked(), 8);
+    EXPECT_GT(PlayerPrefsManager::GetBestClassicTime(7), 0);
     Step(39);
-    EXPECT_EQ(PlayerPrefsManager::GetClassicLevelUnlocked(), 0)
-        << "nothing unlocked before one second";
-    EXPECT_TRUE(gm()->NextClassicLevelName().empty());
+    EXPECT_TRUE(gm()->NextClassicLevelName().empty()) << "the panel's part waits one second";
+    EXPECT_FALSE(UnderCanvas("LevelClassicCompleted"));
     Step(1);
     EXPECT_EQ(gm()->NextClassicLevelName(), "01_level_8");
-    EXPECT_EQ(PlayerPrefsManager::GetClassicLevelUnlocked(), 8);
     EXPECT_TRUE(UnderCanvas("LevelClassicCompleted"));
 }
 
@@ -95,6 +100,51 @@ TEST_F(GameplayManagerTest, ABoardThatIsNoNumberedLevelRecordsNoProgress) {
     EXPECT_TRUE(gm()->NextClassicLevelName().empty());
     EXPECT_FALSE(engine::Preferences::Current().HasKey("classic_level_unclocked"));
     EXPECT_FALSE(engine::Preferences::Current().HasKey("best_classic_time_0"));
+}
+
+TEST_F(GameplayManagerTest, APlayersLevelIsMarkedCompletedWithItsBestTimeAtOnce) {
+    EnsureTemplate("Prefabs/PlayerLevelCompleted");
+    Load("mode player\ngoal 0\nmap\n####\n#PG#\n####\n");
+    // As a board downloaded from the server is played.
+    gm()->isBoardFromFile = false;
+    GameManager::Instance().playerChallengeLevelId = 42;
+    Press("right");
+    ASSERT_TRUE(StepUntil([&] { return gm()->enteredGate; }, 20));
+    EXPECT_EQ(PlayerPrefsManager::GetPlayerLevelCompleted(42), 1);
+    EXPECT_GT(PlayerPrefsManager::GetBestPlayerTime(42), 0.0f);
+    EXPECT_FALSE(UnderCanvas("PlayerLevelCompleted")) << "the panel waits one second";
+    GameManager::Instance().playerChallengeLevelId = 0;
+}
+
+TEST_F(GameplayManagerTest, ABoardFileInPlayerModeRecordsNothing) {
+    EnsureTemplate("Prefabs/PlayerLevelCompleted");
+    Load("mode player\ngoal 0\nmap\n####\n#PG#\n####\n");
+    Press("right");
+    ASSERT_TRUE(StepUntil([&] { return gm()->enteredGate; }, 20));
+    Step(40);
+    EXPECT_TRUE(UnderCanvas("PlayerLevelCompleted"));
+    EXPECT_FALSE(engine::Preferences::Current().HasKey("best_player_time_0"));
+    EXPECT_FALSE(engine::Preferences::Current().HasKey("player_level_completed_0"));
+}
+
+TEST_F(GameplayManagerTest, TheBestTimeAndTheUnlockReachTheFileInOneCommit) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("krumbel-gate-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string file = (dir / engine::SqlitePreferencesStore::kFileName).string();
+    Load("goal 0\nmap\n####\n#PG#\n####\n", 7);
+    engine::Preferences::SetCurrent(std::make_unique<engine::SqlitePreferencesStore>(file));
+    shell::InstallFrameServices(world());
+    Press("right");
+    ASSERT_TRUE(StepUntil([&] { return gm()->enteredGate; }, 20));
+    {
+        // What another run, or the next start after the game is closed now, reads.
+        engine::SqlitePreferencesStore saved(file);
+        EXPECT_GT(saved.GetInt("best_classic_time_7"), 0);
+        EXPECT_EQ(saved.GetInt("classic_level_unclocked"), 8);
+    }
+    engine::Preferences::SetCurrent(nullptr);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(GameplayManagerTest, EnteringTheGateStopsTimeAndMonstersAndHappensOnce) {

@@ -68,12 +68,24 @@ TEST_F(PlayerPrefsManagerTest, LaterStartsRewriteNothing) {
     EXPECT_EQ(P::GetClassicLevelUnlocked(), 9);
 }
 
-TEST_F(PlayerPrefsManagerTest, AnyOtherMarkerCountsAsAFirstRun) {
-    Store().SetInt("initialize", 1);
-    P::SetMusicState(0.8f);
-    P::InitializePreferences();
-    EXPECT_EQ(Store().GetInt("initialize"), 2);
-    EXPECT_EQ(P::GetMusicState(), 0.3f);
+TEST_F(PlayerPrefsManagerTest, AnyOtherMarkerIsRepairedAndOnlyMissingDefaultsAreWritten) {
+    for (const int marker : {1, 5, -2}) {
+        engine::Preferences::SetCurrent(nullptr);
+        Store().SetInt("initialize", marker);
+        P::SetSoundState(0);
+        P::SetMusicState(0.8f);
+        P::SetClassicLevelUnlocked(7);
+        P::SetBestClassicTime(3, 40.0f);
+        P::InitializePreferences();
+        EXPECT_EQ(Store().GetInt("initialize"), 2) << marker;
+        EXPECT_EQ(P::GetSoundState(), 0) << marker;
+        EXPECT_EQ(P::GetMusicState(), 0.8f) << marker;
+        EXPECT_EQ(P::GetClassicLevelUnlocked(), 7) << marker;
+        EXPECT_EQ(P::GetBestClassicTime(3), 40.0f) << marker;
+        // What was missing is filled.
+        EXPECT_TRUE(Store().HasKey("help_done")) << marker;
+        EXPECT_TRUE(Store().HasKey("tutorial_player_level")) << marker;
+    }
 }
 
 // Each accessor pair reads and writes its own fixed key, misspellings included.
@@ -212,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(Times, ClassicTimeRoundingTest,
                                            RoundCase{61.7f, 62}, RoundCase{61.2f, 61},
                                            RoundCase{1.5f, 2}, RoundCase{2.5f, 2},
                                            RoundCase{2.4999998f, 2}, RoundCase{2.5000002f, 3},
-                                           RoundCase{0.5f, 0}, RoundCase{100000.5f, 100000}));
+                                           RoundCase{100000.5f, 100000},
+                                           // 0 would read as "no time yet".
+                                           RoundCase{0.5f, 1}, RoundCase{0.2f, 1},
+                                           RoundCase{0.0f, 1}));
 
 TEST_F(PlayerPrefsManagerTest, ClassicBestTimeKeepsTheBetterTimeComparedBeforeRounding) {
     P::SetBestClassicTime(2, 61.7f);
@@ -225,6 +240,64 @@ TEST_F(PlayerPrefsManagerTest, ClassicBestTimeKeepsTheBetterTimeComparedBeforeRo
     EXPECT_EQ(P::GetBestClassicTime(2), 61.0f);
     P::SetBestClassicTime(2, 90.0f);
     EXPECT_EQ(P::GetBestClassicTime(2), 61.0f);
+}
+
+TEST_F(PlayerPrefsManagerTest, AFinishUnderHalfASecondStaysTheBestTime) {
+    P::SetBestClassicTime(4, 0.3f);
+    P::SetBestClassicTime(4, 12.0f);
+    EXPECT_EQ(P::GetBestClassicTime(4), 1.0f);
+}
+
+// What no run of the game writes (an edited or damaged file) reads as absent, and the next
+// write replaces it; values whose other meanings the game knows stay as they are.
+TEST_F(PlayerPrefsManagerTest, StoredValuesOutOfTheirRangeReadAsAbsent) {
+    const struct Case {
+        const char* what;
+        std::function<void()> store;
+        std::function<bool()> readsAbsent;
+        std::function<void()> write;
+        std::function<bool()> written;
+    } cases[] = {
+        {"negative classic time", [] { Store().SetInt("best_classic_time_2", -5); },
+         [] { return P::GetBestClassicTime(2) == 0.0f; }, [] { P::SetBestClassicTime(2, 30.0f); },
+         [] { return P::GetBestClassicTime(2) == 30.0f; }},
+        {"players' time of -1e300", [] { Store().SetFloat("best_player_time_8", float(-1e300)); },
+         [] { return P::GetBestPlayerTime(8) == 0.0f; }, [] { P::SetBestPlayerTime(8, 12.5f); },
+         [] { return P::GetBestPlayerTime(8) == 12.5f; }},
+        {"negative players' time", [] { Store().SetFloat("best_player_time_8", -3.0f); },
+         [] { return P::GetBestPlayerTime(8) == 0.0f; }, [] { P::SetBestPlayerTime(8, 12.5f); },
+         [] { return P::GetBestPlayerTime(8) == 12.5f; }},
+        {"players' time NaN",
+         [] { Store().SetFloat("best_player_time_8", std::numeric_limits<float>::quiet_NaN()); },
+         [] { return P::GetBestPlayerTime(8) == 0.0f; }, [] { P::SetBestPlayerTime(8, 12.5f); },
+         [] { return P::GetBestPlayerTime(8) == 12.5f; }},
+        {"eleven stars", [] { Store().SetInt("stars_for_level_3", 11); },
+         [] { return P::GetStarsForLevel("3") == 0; }, [] { P::SetStarsForLevel("3", 4); },
+         [] { return P::GetStarsForLevel("3") == 4; }},
+        {"negative stars", [] { Store().SetInt("stars_for_level_3", -1); },
+         [] { return P::GetStarsForLevel("3") == 0; }, [] { P::SetStarsForLevel("3", 4); },
+         [] { return P::GetStarsForLevel("3") == 4; }},
+        {"negative unlocked level", [] { Store().SetInt("classic_level_unclocked", -4); },
+         [] { return P::GetClassicLevelUnlocked() == 0; }, [] { P::SetClassicLevelUnlocked(2); },
+         [] { return P::GetClassicLevelUnlocked() == 2; }},
+        {"negative high score", [] { Store().SetInt("highscore", -100); },
+         [] { return P::GetHighscore() == 0; }, [] { P::SetHighscore(7); },
+         [] { return P::GetHighscore() == 7; }},
+    };
+    for (const auto& c : cases) {
+        engine::Preferences::SetCurrent(nullptr);
+        c.store();
+        EXPECT_TRUE(c.readsAbsent()) << c.what;
+        c.write();
+        EXPECT_TRUE(c.written()) << c.what;
+    }
+    engine::Preferences::SetCurrent(nullptr);
+    Store().SetInt("constrols", 7);
+    Store().SetInt("extra_lives", 40);
+    Store().SetInt("sound", 3);
+    EXPECT_EQ(P::GetControlsType(), 7);
+    EXPECT_EQ(P::GetExtraLives(), 40);
+    EXPECT_EQ(P::GetSoundState(), 3);
 }
 
 TEST_F(PlayerPrefsManagerTest, PlayerBestTimeIsStoredUnrounded) {

@@ -107,4 +107,34 @@ TEST_F(SharedDataFolderTest, AFirstRunNeverOverwritesWhatAnotherRunSavedMeanwhil
     EXPECT_EQ(P::GetSoundState(), 1) << "defaults still fill what nobody stored";
 }
 
+TEST_F(SharedDataFolderTest, ADamagedFirstRunMarkerIsRepairedWithoutTouchingProgress) {
+    {
+        engine::SqlitePreferencesStore earlier(file);
+        earlier.SetInt(P::INITIALIZE_KEY, 7);
+        earlier.SetInt(P::SOUND_KEY, 0);
+        earlier.SetInt(P::CLASSIC_LEVEL_UNLOCKED_KEY, 6);
+    }
+    OpenCurrent();
+    P::InitializePreferences();
+    engine::Preferences::Current().Commit();
+    OpenCurrent();
+    EXPECT_EQ(engine::Preferences::Current().GetInt(P::INITIALIZE_KEY), 2);
+    EXPECT_EQ(P::GetSoundState(), 0);
+    EXPECT_EQ(P::GetClassicLevelUnlocked(), 6);
+    EXPECT_EQ(P::GetMusicState(), 0.3f) << "the missing default is filled";
+}
+
+TEST_F(SharedDataFolderTest, TwoFirstStartsAtOnceShareOnePlayerId) {
+    // The second run opened the fresh folder before the first one made its identifier.
+    auto secondRun = std::make_unique<engine::SqlitePreferencesStore>(file);
+    OpenCurrent();
+    const std::string firstId = P::GetPlayerID();
+    engine::Preferences::SetCurrent(std::move(secondRun));
+    ASSERT_FALSE(engine::Preferences::Current().HasKey(P::USER_ID_HASH_KEY));
+    EXPECT_EQ(P::GetPlayerID(), firstId) << "the identifier saved first wins";
+    engine::Preferences::Current().Commit();
+    OpenCurrent();
+    EXPECT_EQ(P::GetPlayerID(), firstId);
+}
+
 }  // namespace

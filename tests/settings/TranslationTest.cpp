@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 
 #include "platform/core/World.h"
 #include "platform/services/AppSettings.h"
@@ -17,26 +18,30 @@
 
 namespace {
 
-// A fresh store and a device that reports the given locales (none: the query fails), with LANG
-// out of the way.
+constexpr const char* kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+
+// A fresh store and a device that reports the given locales (none: the query fails), with the
+// locale variables out of the way.
 class TranslationTest : public ::testing::Test {
 protected:
     TranslationTest() {
         engine::Preferences::SetCurrent(std::make_unique<engine::MemoryPreferencesStore>());
-        const char* lang = std::getenv("LANG");
-        if (lang) savedLang_ = lang;
-        unsetenv("LANG");
+        for (const char* name : kLocaleVariables) {
+            if (const char* value = std::getenv(name)) saved_[name] = value;
+            unsetenv(name);
+        }
     }
     ~TranslationTest() override {
         engine::SetPreferredLocalesSource(nullptr);
-        if (!savedLang_.empty()) setenv("LANG", savedLang_.c_str(), 1);
+        for (const char* name : kLocaleVariables) unsetenv(name);
+        for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
     }
     static void Device(std::vector<std::string> locales) {
         engine::SetPreferredLocalesSource([locales] { return locales; });
     }
 
 private:
-    std::string savedLang_;
+    std::map<std::string, std::string> saved_;
 };
 
 TEST_F(TranslationTest, EveryLanguageHoldsEveryKeyWithTheSameLineBreaks) {
@@ -112,8 +117,9 @@ TEST_F(TranslationTest, TheLanguageIsTheStoredChoiceThenTheDeviceThenEnglish) {
         {"de", {"ru_RU"}, "de", "Zurück"},
         {"", {"ru_RU"}, "ru", "Назад"},
         {"", {"pl-PL", "en_GB"}, "pl", "Wróć"},
-        // The first locale that names a language counts, even one the table lacks.
-        {"", {"fr_FR", "de_DE"}, "en", "Exit"},
+        // The first locale whose language the table has counts.
+        {"", {"fr_FR", "de_DE"}, "de", "Zurück"},
+        {"", {"fr_FR"}, "en", "Exit"},
         {"", {"C", "de_AT"}, "de", "Zurück"},
         // The query failing.
         {"", {}, "en", "Exit"},
@@ -135,6 +141,35 @@ TEST_F(TranslationTest, WithoutADeviceListTheLangVariableIsAsked) {
     EXPECT_EQ(LanguageDetect::GetLanguage(), "en");
     unsetenv("LANG");
     EXPECT_EQ(LanguageDetect::GetLanguage(), "en");
+}
+
+TEST_F(TranslationTest, TheEnvironmentIsReadAsGettextReadsIt) {
+    const struct {
+        const char *language, *lcAll, *lcMessages, *lang;
+        const char* expected;
+    } cases[] = {
+        {"fr:pl", "", "", "de_DE.UTF-8", "pl"},  // LANGUAGE first, skipping what is missing
+        {"pt_BR:de_AT", "", "", "en_US", "de"},
+        {"fr", "", "", "ru_RU.UTF-8", "ru"},          // then the locale itself
+        {"ru", "", "", "C.UTF-8", "en"},              // no LANGUAGE under the C locale
+        {"ru", "", "", "", "en"},                     // nor without any locale
+        {"", "ru_RU.UTF-8", "pl_PL", "de_DE", "ru"},  // LC_ALL before LC_MESSAGES and LANG
+        {"", "", "pl_PL", "de_DE", "pl"},             // LC_MESSAGES before LANG
+        {"", "fr_FR", "", "de_DE", "en"},             // the locale in force is French
+        {"de", "C", "", "pl_PL", "en"},               // LC_ALL=C: untranslated
+    };
+    for (const auto& c : cases) {
+        const char* values[] = {c.language, c.lcAll, c.lcMessages, c.lang};
+        for (size_t i = 0; i < std::size(kLocaleVariables); ++i) {
+            if (*values[i] != '\0')
+                setenv(kLocaleVariables[i], values[i], 1);
+            else
+                unsetenv(kLocaleVariables[i]);
+        }
+        EXPECT_EQ(LanguageDetect::GetLanguage(), c.expected)
+            << "LANGUAGE=" << c.language << " LC_ALL=" << c.lcAll << " LC_MESSAGES=" << c.lcMessages
+            << " LANG=" << c.lang;
+    }
 }
 
 TEST_F(TranslationTest, LocaleNamesGiveTheirLanguageCode) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "platform/services/Json.h"
@@ -108,6 +112,8 @@ TEST_F(HeadlessRunnerTest, BadInputExitsTwoWithOneLine) {
         {"--board", "option --board needs a value"},
         {"--board " + good + " --frobnicate 1", "unknown option --frobnicate"},
         {"--board " + good + " --server ftp://host/", "must start with http:// or https://"},
+        {"--board " + good + " --server http://[::1", "http://[::1 has a malformed IPv6 host"},
+        {"--board " + good + " --server http://host:99999/", "needs a port from 1 to 65535"},
         {"--board /dev/zero", "board file /dev/zero is not a regular file"},
         {"--board " + dir.string(), "board file " + dir.string() + " is a folder"},
         {"--board " + good + " --input " + dir.string(),
@@ -138,6 +144,8 @@ TEST_F(HeadlessRunnerTest, TheWindowedGameRefusesBadFilesAndLevelsInOneLine) {
         {"--board " + Write("blank.board", "map\n#P#\n\n###\n"),
          "blank.board:3:1: blank line inside the map"},
         {"--scene 01_level_+1", "unknown classic level 01_level_+1"},
+        {"--server http://[::1", "the server address http://[::1 has a malformed IPv6 host"},
+        {"--server http://host:99999/", "needs a port from 1 to 65535"},
     };
     for (const auto& c : cases) {
         RunResult r = RunGame(c.args, false);
@@ -185,6 +193,80 @@ TEST_F(HeadlessRunnerTest, ABoardFilesLivesAreNeverStored) {
     r = RunGame("--board " + plain + " --steps 2 --data-dir " + data + " --dump -");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("\"extraLives\":0"), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessRunnerTest, ASaveThatFailsExitsTwoAndStoresNeitherTimeNorUnlock) {
+    // A data folder whose file takes the best time but refuses the unlock, as a disk filling up
+    // between the two writes would.
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                     "CREATE TRIGGER full BEFORE INSERT ON prefs "
+                     "WHEN new.key = 'classic_level_unclocked' "
+                     "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    const auto board = Write("7.board", "goal 0\nmap\n####\n#PG#\n####\n");
+    const auto input = Write("walk.input", "0 press right\n");
+    RunResult r = RunGame("--board " + board + " --input " + input + " --steps 80 --data-dir " +
+                          data.string());
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_EQ(r.out, "krumbel: cannot save progress to " + data.string() +
+                         "/prefs.sqlite: database or disk is full\n");
+    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    int rows = -1;
+    sqlite3_exec(
+        db, "SELECT count(*) FROM prefs",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = std::atoi(values[0]);
+            return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(rows, 0) << "the best time went with the unlock";
+}
+
+TEST_F(HeadlessRunnerTest, DebugLinesShowOnlyWhenVerbose) {
+    const std::string args = "--scene 01_level_1 --steps 2";
+    RunResult r = RunGame(args);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "") << "a quiet run prints nothing";
+    r = RunGame(args + " --verbose");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Diamentów na scenie: "), std::string::npos) << r.out;
+    setenv("KRUMBEL_VERBOSE", "1", 1);
+    r = RunGame(args);
+    unsetenv("KRUMBEL_VERBOSE");
+    EXPECT_NE(r.out.find("Diamentów na scenie: "), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessRunnerTest, HelpPrintsTheUsageOfTheReadme) {
+    RunResult r = RunGame("--help", false);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("usage: krumbel ", 0), 0u) << r.out;
+    // Every option of the README's two usage blocks is in it.
+    std::ifstream readme(std::string(KRUMBEL_SOURCE_DIR) + "/README.md");
+    std::set<std::string> options;
+    bool inUsage = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("    build/krumbel [", 0) == 0 ||
+            line.rfind("    krumbel --headless", 0) == 0)
+            inUsage = true;
+        else if (line.empty())
+            inUsage = false;
+        if (!inUsage) continue;
+        const std::regex option("--[a-z-]+");
+        for (std::sregex_iterator it(line.begin(), line.end(), option), end; it != end; ++it)
+            options.insert(it->str());
+    }
+    EXPECT_GE(options.size(), 20u);
+    for (const auto& option : options)
+        EXPECT_NE(r.out.find(option), std::string::npos) << option << " is not in:\n" << r.out;
 }
 
 TEST_F(HeadlessRunnerTest, BuildsANamedSceneAndKeepsPreferencesInTheDataDir) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-TEST(ServerConnectionTest, AConfiguredAddressMustBeHttpAndEndsInASlash) {
+TEST(ServerConnectionTest, AConfiguredAddressMustBeWellFormedHttpAndEndsInASlash) {
     const std::pair<const char*, const char*> cases[] = {
         {"https://games.example.org/krumbel/", "https://games.example.org/krumbel/"},
         {"http://127.0.0.1:8080/krumbel", "http://127.0.0.1:8080/krumbel/"},
@@ -26,6 +26,19 @@ TEST(ServerConnectionTest, AConfiguredAddressMustBeHttpAndEndsInASlash) {
         {"http:///krumbel/", ""},
         {"http://host/krumbel/?x=1", ""},
         {"http://host/my folder/", ""},
+        {"http://[::1]:8080/krumbel/", "http://[::1]:8080/krumbel/"},
+        {"http://[::1]", "http://[::1]/"},
+        {"https://host:443", "https://host:443/"},
+        {"http://[::1", ""},
+        {"http://[::1]x/", ""},
+        {"http://[host]/", ""},
+        {"http://host:99999/", ""},
+        {"http://host:0/", ""},
+        {"http://host:/", ""},
+        {"http://host:80x/", ""},
+        {"http://:8080/", ""},
+        {"http://user@host/", ""},
+        {"http://ho<st/", ""},
     };
     for (const auto& [url, normal] : cases) {
         std::string error;

@@ -141,7 +141,7 @@ int Run(const WindowedOptions& options) {
         if (frames == 1) {
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now() - gStartedAt);
-            Log::Info("first frame after " + std::to_string(ms.count()) + " ms");
+            Log::Debug("first frame after " + std::to_string(ms.count()) + " ms");
         }
         if (finalShot) {
             if (!saved) Log::Error("cannot write the screenshot " + options.screenshotPath);

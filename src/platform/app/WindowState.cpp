@@ -4,6 +4,10 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/services/SmallFile.h"
 
 namespace engine {
 namespace {
@@ -15,7 +19,16 @@ bool ReadInt(const std::string& text, int& out) {
 
 WindowState LoadWindowState(const std::string& path) {
     WindowState state;
-    std::ifstream in(path);
+    std::error_code ec;
+    // No file yet is the first run; anything else that cannot be read keeps the defaults.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return state;
+    std::string text;
+    if (std::string error = ReadSmallFile(path, "window state", kMaxWindowStateBytes, text);
+        !error.empty()) {
+        Log::Warning(error + "; the window opens at its default size");
+        return state;
+    }
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         const size_t eq = line.find('=');

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -11,12 +12,15 @@ struct WindowState {
     bool fullscreen = false;
 };
 
-// The stored state, or the defaults for a missing or unreadable file; sizes are kept within
-// kMinSide..kMaxSide so a damaged file never makes an unusable window.
+// The stored state, or the defaults for a missing or unreadable file (one that is not a regular
+// file of at most kMaxWindowStateBytes is not read, and says so in one line); sizes are kept
+// within kMinSide..kMaxSide so a damaged file never makes an unusable window.
 WindowState LoadWindowState(const std::string& path);
 // Writes the state (creating the folder); false when it cannot.
 bool SaveWindowState(const std::string& path, const WindowState& state);
 
+// The file holds three short lines; anything larger is not one.
+constexpr std::size_t kMaxWindowStateBytes = 4 * 1024;
 constexpr int kMinWindowSide = 320;
 constexpr int kMaxWindowSide = 16384;
 

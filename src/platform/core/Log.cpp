@@ -1,6 +1,8 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -13,6 +15,13 @@ bool& Echo() {
     static bool echo = true;
     return echo;
 }
+bool& Verbose() {
+    static bool verbose = [] {
+        const char* value = std::getenv(Log::kVerboseVariable);
+        return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
+    }();
+    return verbose;
+}
 }  // namespace
 
 void Log::Write(Level level, const std::string& text) {
@@ -20,7 +29,7 @@ void Log::Write(Level level, const std::string& text) {
     if (lines.size() >= kMaxKeptLines)
         lines.erase(lines.begin(), lines.begin() + kMaxKeptLines / 2);
     lines.push_back(text);
-    if (Echo()) {
+    if (Echo() && (level != Level::Debug || Verbose())) {
         const char* prefix = level == Level::Error     ? "error: "
                              : level == Level::Warning ? "warning: "
                                                        : "";
@@ -41,6 +50,12 @@ bool Log::Contains(const std::string& fragment) {
 }
 void Log::SetEcho(bool echoToStderr) {
     Echo() = echoToStderr;
+}
+void Log::SetVerbose(bool verbose) {
+    Verbose() = verbose;
+}
+bool Log::IsVerbose() {
+    return Verbose();
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -25,15 +28,48 @@ std::unique_ptr<AudioBackend> Silent(const std::string& reason) {
     return std::make_unique<SilentAudio>();
 }
 
+// Keeps stderr quiet while it lives. The sound libraries below SDL print their own errors there
+// (ALSA prints nine lines on a machine without a sound card) before SDL reports the one that
+// matters, which the game says in one line of its own; verbose runs still show them.
+class QuietStderr {
+public:
+    QuietStderr() {
+        if (Log::IsVerbose()) return;
+        std::fflush(stderr);
+        saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved = -1;
+};
+
+// Starts SDL's audio and the mixer; the reason on failure, else empty.
+std::string OpenDevice() {
+    const QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (Mix_OpenAudio(SoundBuffer::kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
+        std::string reason = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return reason;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> SdlAudio::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Silent(SDL_GetError());
-    if (Mix_OpenAudio(SoundBuffer::kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
-        const std::string reason = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return Silent(reason);
-    }
+    if (const std::string reason = OpenDevice(); !reason.empty()) return Silent(reason);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);

@@ -19,7 +19,7 @@ void SdlGamepads::Open(int deviceIndex) {
     }
     open[id] = controller;
     const char* name = SDL_GameControllerName(controller);
-    Log::Info(std::string("input: game controller ") + (name ? name : "(unnamed)"));
+    Log::Debug(std::string("input: game controller ") + (name ? name : "(unnamed)"));
 }
 
 void SdlGamepads::Close(SDL_JoystickID instanceId) {

@@ -19,7 +19,7 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, bool forceSoftware) {
                 window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
             return r;
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
-        Log::Info(std::string("video: no accelerated renderer (") + SDL_GetError() + ")");
+        Log::Debug(std::string("video: no accelerated renderer (") + SDL_GetError() + ")");
     }
     // A software frame goes straight to the window surface; SDL would otherwise hand it to
     // an OpenGL (often itself software) context, which costs more than the drawing.
@@ -43,7 +43,7 @@ SdlRenderer::SdlRenderer(SdlWindow& window, bool forceSoftware,
     SDL_GetRendererInfo(renderer.get(), &info);
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    Log::Info(std::string("video: renderer ") + info.name + (vsync ? " with vsync" : ""));
+    Log::Debug(std::string("video: renderer ") + info.name + (vsync ? " with vsync" : ""));
 }
 
 int SdlRenderer::Width() const {

@@ -6,6 +6,10 @@ namespace engine {
 
 std::vector<std::string> SdlPreferredLocales() {
     std::vector<std::string> out;
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    // Here SDL has no system list: it reads LANG before LANGUAGE, the other way round from
+    // gettext, which DeviceLanguages follows on its own.
+#else
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return out;
     for (const SDL_Locale* l = locales; l->language; ++l) {
@@ -14,6 +18,7 @@ std::vector<std::string> SdlPreferredLocales() {
         out.push_back(name);
     }
     SDL_free(locales);
+#endif
     return out;
 }
 

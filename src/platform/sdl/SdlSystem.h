@@ -3,7 +3,8 @@
 #include <vector>
 
 namespace engine {
-// The system's preferred locales, best first ("pl_PL", "en"); empty when SDL cannot tell.
+// The system's preferred locales, best first ("pl_PL", "en"); empty when SDL cannot tell, and
+// on desktop Unix, where SDL only reads the environment.
 std::vector<std::string> SdlPreferredLocales();
 // Opens a link with the system's browser or store.
 void SdlOpenUrl(const std::string& url);

@@ -1,8 +1,9 @@
 #include "platform/services/AppSettings.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "platform/services/SmallFile.h"
 
 namespace engine {
 namespace {
@@ -31,17 +32,20 @@ AppSettings& AppSettings::Current() {
 std::string LoadAppSettings(const std::string& path, AppSettings& settings) {
     std::error_code ec;
     // A missing file is the usual case; one that is there but cannot be read is worth saying.
-    if (!std::filesystem::exists(path, ec)) return {};
-    std::ifstream in(path);
-    if (!in || !std::filesystem::is_regular_file(path, ec))
-        return path + ": cannot read the settings file";
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
+    std::string text;
+    if (std::string error = ReadSmallFile(path, "settings file", kMaxSettingsFileBytes, text);
+        !error.empty())
+        return error;
+    std::istringstream in(text);
     std::string firstError;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        const size_t hash = line.find('#');
-        if (hash != std::string::npos) line.resize(hash);
         line = Trim(line);
-        if (line.empty() || (line.front() == '[' && line.back() == ']')) continue;
+        // Only whole lines are comments: a '#' inside a value belongs to it (a link's fragment).
+        if (line.empty() || line.front() == '#' || line.front() == ';' ||
+            (line.front() == '[' && line.back() == ']'))
+            continue;
         const size_t eq = line.find('=');
         std::string problem;
         if (eq == std::string::npos) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,16 @@ struct AppSettings {
     static AppSettings& Current();
 };
 
-// Reads "key = value" lines ('#' starts a comment, a "[section]" line is ignored) into settings.
-// Keys: server_url, store_link, other_games (links separated by spaces), support_address,
-// ad_unit_id. A missing file is no error and changes nothing. Returns an empty text, or one line
-// "PATH:LINE: message" for an unreadable file, a line without '=' or an unknown key; the good
-// lines before and after a bad one still apply.
+// A settings file holds a handful of lines; anything larger is not one.
+inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
+
+// Reads "key = value" lines into settings. A line whose first character other than a blank is
+// '#' or ';' is a comment (a '#' later in a line is part of its value), and a "[section]" line
+// is ignored. Keys: server_url, store_link, other_games (links separated by spaces),
+// support_address, ad_unit_id. A missing file is no error and changes nothing. Returns an empty
+// text, or one line for a file that is not a regular file of at most kMaxSettingsFileBytes, or
+// "PATH:LINE: message" for a line without '=' or an unknown key; the good lines before and after
+// a bad one still apply.
 std::string LoadAppSettings(const std::string& path, AppSettings& settings);
 
 }  // namespace engine

@@ -15,8 +15,10 @@ std::string LanguageOfLocale(const std::string& locale);
 using PreferredLocalesSource = std::function<std::vector<std::string>()>;
 void SetPreferredLocalesSource(PreferredLocalesSource source);
 
-// The device's language code: the first preferred locale that names a language, else the LANG
-// environment variable; empty when neither names one.
-std::string DeviceLanguage();
+// The device's language codes, best first: the preferred locales, then the environment as
+// gettext reads it: the LANGUAGE list (unless the locale in force is C or POSIX), then that
+// locale, the first of LC_ALL, LC_MESSAGES and LANG that is set. Entries that name no language
+// are left out; the caller takes the first it has texts for.
+std::vector<std::string> DeviceLanguages();
 
 }  // namespace engine

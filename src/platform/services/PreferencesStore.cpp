@@ -37,8 +37,9 @@ void PreferencesStore::SetFloat(const std::string& key, float value, StoredRule 
     Write(key, value, rule);
 }
 
-void PreferencesStore::SetString(const std::string& key, const std::string& value) {
-    Write(key, value, StoredRule::Replace);
+void PreferencesStore::SetString(const std::string& key, const std::string& value,
+                                 StoredRule rule) {
+    Write(key, value, rule);
 }
 
 bool PreferencesStore::HasKey(const std::string& key) const {

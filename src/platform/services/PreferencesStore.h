@@ -34,12 +34,14 @@ public:
     // reach storage, each under its rule.
     void SetInt(const std::string& key, int value, StoredRule rule = StoredRule::Replace);
     void SetFloat(const std::string& key, float value, StoredRule rule = StoredRule::Replace);
-    void SetString(const std::string& key, const std::string& value);
+    void SetString(const std::string& key, const std::string& value,
+                   StoredRule rule = StoredRule::Replace);
 
     bool HasKey(const std::string& key) const;
 
     // Flushes pending changes to storage; the engine calls it once at the end of each frame.
-    virtual void Commit() = 0;
+    // False while some change could not be saved (it stays pending for the next commit).
+    virtual bool Commit() = 0;
 
 protected:
     virtual const PreferenceValue* Find(const std::string& key) const = 0;
@@ -54,7 +56,7 @@ private:
 // Keeps entries in memory only: headless runs and tests never touch a player's saved data.
 class MemoryPreferencesStore : public PreferencesStore {
 public:
-    void Commit() override {}
+    bool Commit() override { return true; }
 
 protected:
     const PreferenceValue* Find(const std::string& key) const override;

@@ -52,6 +52,39 @@ bool IsLockError(int rc) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// Errors of the storage beneath the file (a full disk, a failing or read-only device, a place
+// that cannot be opened): they say nothing about the file's health.
+bool IsStorageError(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+        case SQLITE_NOLFS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The path as an SQLite URI naming the file read-only and unchanging ('%', '?' and '#' escaped).
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%')
+            uri += "%25";
+        else if (c == '?')
+            uri += "%3f";
+        else if (c == '#')
+            uri += "%23";
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
 std::optional<PreferenceValue> ReadValue(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
         case SQLITE_INTEGER: {
@@ -68,6 +101,26 @@ std::optional<PreferenceValue> ReadValue(sqlite3_stmt* stmt, int column) {
         default:
             return std::nullopt;
     }
+}
+
+// Reads every entry of the prefs table into `cache`. Returns an SQLite code, with `what` naming
+// the step that failed.
+int LoadEntries(sqlite3* db, std::map<std::string, PreferenceValue>& cache, std::string& what) {
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
+    if (rc != SQLITE_OK) {
+        what = "schema";
+        return rc;
+    }
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(select, 0);
+        std::optional<PreferenceValue> value = ReadValue(select, 1);
+        // Rows this store never writes (a null key, a blob, a huge integer) are skipped.
+        if (key != nullptr && value) cache[reinterpret_cast<const char*>(key)] = std::move(*value);
+    }
+    sqlite3_finalize(select);
+    what = "read";
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 int BindValue(sqlite3_stmt* stmt, int index, const PreferenceValue& value) {
@@ -114,26 +167,33 @@ SqlitePreferencesStore::SqlitePreferencesStore(const std::string& filePath, int 
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
 
-    bool locked = false;
-    std::string reason = Open(locked);
+    std::string reason;
+    OpenOutcome outcome = Open(reason);
     // SQLite does not wait on every lock (switching a fresh file to WAL gives up at once when
     // another process holds it), so a busy open is tried again until the wait is over.
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(openTimeoutMs);
-    while (!reason.empty() && locked && std::chrono::steady_clock::now() < deadline) {
+    while (outcome == OpenOutcome::Locked && std::chrono::steady_clock::now() < deadline) {
         Close();
         sqlite3_sleep(kOpenRetryMs);
-        reason = Open(locked);
+        outcome = Open(reason);
     }
-    if (reason.empty()) return;
+    if (outcome == OpenOutcome::Opened) return;
     Close();
-    // A file another process holds locked is not damaged: keep it and run from memory.
-    if (!locked && fs::exists(fs::symlink_status(path, ec)) && MoveAside(reason)) {
-        reason = Open(locked);
-        if (reason.empty()) return;
+    // Only a file that proves damaged is replaced. One that another process holds, or that the
+    // storage beneath cannot write (a full disk, a read-only file), is healthy: it stays.
+    if (outcome == OpenOutcome::Damaged && fs::exists(fs::symlink_status(path, ec)) &&
+        MoveAside(reason)) {
+        outcome = Open(reason);
+        if (outcome == OpenOutcome::Opened) return;
         Close();
     }
     failureReason = reason;
+    if (outcome == OpenOutcome::Unavailable && LoadReadOnly()) {
+        Log::Error("preferences: cannot save to " + path + " (" + reason +
+                   "); the progress of this run will not be kept");
+        return;
+    }
     Log::Error("preferences: cannot use " + path + " (" + reason +
                "); settings are kept for this run only");
 }
@@ -145,15 +205,25 @@ SqlitePreferencesStore::~SqlitePreferencesStore() {
     Close();
 }
 
-std::string SqlitePreferencesStore::Open(bool& locked) {
-    locked = false;
+SqlitePreferencesStore::OpenOutcome SqlitePreferencesStore::Open(std::string& reason) {
     auto failure = [&](int rc, const std::string& what) {
-        locked = IsLockError(rc);
-        return what + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        reason = what + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        if (IsLockError(rc)) return OpenOutcome::Locked;
+        return IsStorageError(rc) ? OpenOutcome::Unavailable : OpenOutcome::Damaged;
     };
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        reason = "a folder is in its place";
+        return OpenOutcome::Damaged;
+    }
     int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return failure(rc, "open");
+    // SQLite falls back to reading a file it may not write, and would fail every save.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        reason = "the file is read-only";
+        return OpenOutcome::Unavailable;
+    }
     sqlite3_busy_timeout(db, openTimeoutMs);
 
     // WAL lets the per-frame commits append instead of rewriting pages; a file system that cannot
@@ -162,30 +232,43 @@ std::string SqlitePreferencesStore::Open(bool& locked) {
     if ((rc = Run(db, "PRAGMA synchronous = NORMAL")) != SQLITE_OK) return failure(rc, "sync");
     std::string check;
     if ((rc = Run(db, "PRAGMA quick_check", &check)) != SQLITE_OK) return failure(rc, "check");
-    if (check != "ok") return "check: " + check;
+    if (check != "ok") {
+        reason = "check: " + check;
+        return OpenOutcome::Damaged;
+    }
 
     std::string objects;
     if ((rc = Run(db, "SELECT count(*) FROM sqlite_master", &objects)) != SQLITE_OK)
         return failure(rc, "schema");
     if (objects == "0" && (rc = Run(db, kCreateTable)) != SQLITE_OK) return failure(rc, "create");
-
-    sqlite3_stmt* select = nullptr;
-    if ((rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr)) != SQLITE_OK)
-        return failure(rc, "schema");
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(select, 0);
-        std::optional<PreferenceValue> value = ReadValue(select, 1);
-        // Rows this store never writes (a null key, a blob, a huge integer) are skipped.
-        if (key != nullptr && value) cache[reinterpret_cast<const char*>(key)] = std::move(*value);
-    }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return failure(rc, "read");
+    if (std::string what; (rc = LoadEntries(db, cache, what)) != SQLITE_OK)
+        return failure(rc, what);
 
     if ((rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr)) != SQLITE_OK ||
         (rc = sqlite3_prepare_v2(db, kSelectOne, -1, &selectOne, nullptr)) != SQLITE_OK)
         return failure(rc, "schema");
     sqlite3_busy_timeout(db, kFrameCommitTimeoutMs);
-    return "";
+    return OpenOutcome::Opened;
+}
+
+bool SqlitePreferencesStore::LoadReadOnly() {
+    // A file in WAL mode is read through its shared-memory index, which a full disk may not let
+    // SQLite make; then the file is read as it stands, without the index.
+    const struct {
+        std::string name;
+        int flags;
+    } readers[] = {{path, SQLITE_OPEN_READONLY},
+                   {ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}};
+    for (const auto& [name, flags] : readers) {
+        sqlite3* reader = nullptr;
+        std::string what;
+        const bool loaded = sqlite3_open_v2(name.c_str(), &reader, flags, nullptr) == SQLITE_OK &&
+                            LoadEntries(reader, cache, what) == SQLITE_OK;
+        sqlite3_close_v2(reader);
+        if (loaded) return true;
+        cache.clear();
+    }
+    return false;
 }
 
 void SqlitePreferencesStore::Close() {
@@ -272,18 +355,19 @@ std::string SqlitePreferencesStore::WritePending() {
     return "";
 }
 
-void SqlitePreferencesStore::Commit() {
-    if (db == nullptr || pending.empty()) return;
-    const std::string error = WritePending();
-    if (error.empty()) {
+bool SqlitePreferencesStore::Commit() {
+    if (db == nullptr || pending.empty()) return true;
+    saveError = WritePending();
+    if (saveError.empty()) {
         pending.clear();
         commitFailureReported = false;
-        return;
+        return true;
     }
     // The changes stay pending and are tried again at the next commit; one report per outage.
-    if (!commitFailureReported)
-        Log::Warning("preferences: saving to " + path + " failed: " + error);
+    if (reportSaveFailures && !commitFailureReported)
+        Log::Warning("preferences: saving to " + path + " failed: " + saveError);
     commitFailureReported = true;
+    return false;
 }
 
 }  // namespace engine

@@ -15,7 +15,9 @@ namespace engine {
 // written together in one transaction at Commit() and when the store is destroyed, each under
 // its key's rule against what the file holds then, so several processes may share one file. A
 // file that is busy is waited for; a damaged one is moved aside and replaced by a fresh one, so
-// it never stops the game; if even a fresh file cannot be made the store keeps working in memory.
+// it never stops the game. A healthy file that cannot be written (a full disk, a read-only file)
+// stays where it is: its entries are read and the run goes on without saving. If not even that
+// works the store keeps working in memory.
 class SqlitePreferencesStore : public PreferencesStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
@@ -28,21 +30,32 @@ public:
     SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
 
-    void Commit() override;
+    bool Commit() override;
 
     // False when the store could not use its file and keeps the entries of this run in memory.
     bool IsPersistent() const { return db != nullptr; }
     // Why the file could not be used; empty while it is.
     const std::string& FailureReason() const { return failureReason; }
+    // Why the last commit failed; empty after one that saved everything.
+    const std::string& SaveError() const { return saveError; }
+    // A failed save is logged once per outage unless the owner reports it itself.
+    void ReportSaveFailures(bool report) { reportSaveFailures = report; }
 
 protected:
     const PreferenceValue* Find(const std::string& key) const override;
     void Store(const std::string& key, PreferenceValue value, StoredRule rule) override;
 
 private:
-    // Opens the file, checks its schema and loads every entry. Returns the reason on failure;
-    // `locked` tells a file that another process holds from a damaged one.
-    std::string Open(bool& locked);
+    enum class OpenOutcome {
+        Opened,
+        Locked,       // another process holds the file
+        Damaged,      // the file fails its checks: it is no store of ours, or it is corrupt
+        Unavailable,  // the storage beneath cannot open or write it; the file may be healthy
+    };
+    // Opens the file, checks its schema and loads every entry; `reason` says why it failed.
+    OpenOutcome Open(std::string& reason);
+    // Reads the entries of a file that cannot be written; false when it cannot be read either.
+    bool LoadReadOnly();
     void Close();
     bool MoveAside(const std::string& reason);
     // Writes every pending change in one transaction; returns the error text, or "" on success.
@@ -59,6 +72,8 @@ private:
     sqlite3_stmt* selectOne = nullptr;
     std::map<std::string, PreferenceValue> cache;
     std::map<std::string, StoredRule> pending;
+    std::string saveError;
+    bool reportSaveFailures = true;
     bool commitFailureReported = false;
 };
 

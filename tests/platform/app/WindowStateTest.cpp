@@ -32,4 +32,23 @@ TEST(WindowStateTest, AMissingOrDamagedFileGivesAUsableWindow) {
     EXPECT_TRUE(state.fullscreen);
 }
 
+TEST(WindowStateTest, OnlyASmallRegularFileIsRead) {
+    std::filesystem::create_directories(TempPath(""));
+    // A link to an endless device, and a file of more than a few lines, give the defaults.
+    const std::string zero = TempPath("zero.ini");
+    std::filesystem::remove(zero);
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string big = TempPath("big.ini");
+    {
+        std::ofstream out(big);
+        while (out.tellp() <= std::streamoff(engine::kMaxWindowStateBytes)) out << "width = 1600\n";
+    }
+    for (const std::string& path : {zero, big}) {
+        const engine::WindowState state = engine::LoadWindowState(path);
+        EXPECT_EQ(state.width, 1280) << path;
+        EXPECT_EQ(state.height, 720) << path;
+    }
+    std::filesystem::remove(zero);
+}
+
 }  // namespace

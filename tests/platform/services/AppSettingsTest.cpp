@@ -16,16 +16,19 @@ std::string WriteTemp(const std::string& name, const std::string& text) {
 TEST(AppSettingsTest, ReadsEveryKeyAndIgnoresCommentsAndSections) {
     const std::string path = WriteTemp("krumbel-settings-good.ini",
                                        "# a comment\n"
+                                       "  ; another, indented\n"
                                        "[krumbel]\n"
                                        "server_url = https://games.example.net/krumbel/\n"
-                                       "store_link=https://store.example.net/krumbel  # ours\n"
+                                       "\t# server_url = http://old.example/\n"
+                                       "store_link=https://store.example.net/krumbel#reviews\n"
                                        "other_games = https://a.example https://b.example\n"
                                        "support_address = help@example.net\n"
                                        "ad_unit_id = unit-7\n");
     engine::AppSettings s;
     EXPECT_EQ(engine::LoadAppSettings(path, s), "");
     EXPECT_EQ(s.serverUrl, "https://games.example.net/krumbel/");
-    EXPECT_EQ(s.storeLink, "https://store.example.net/krumbel");
+    EXPECT_EQ(s.storeLink, "https://store.example.net/krumbel#reviews")
+        << "a '#' inside a value is part of it";
     EXPECT_EQ(s.otherGamesLinks,
               (std::vector<std::string>{"https://a.example", "https://b.example"}));
     EXPECT_EQ(s.supportAddress, "help@example.net");
@@ -52,12 +55,26 @@ TEST(AppSettingsTest, ABadLineIsNamedAndTheGoodLinesStillApply) {
     EXPECT_EQ(s.adUnitId, "u");
 }
 
-TEST(AppSettingsTest, AFolderIsNotASettingsFile) {
+TEST(AppSettingsTest, OnlyARegularFileOfAFewKilobytesIsRead) {
     const auto dir = std::filesystem::temp_directory_path() / "krumbel-settings-dir";
     std::filesystem::create_directories(dir);
-    engine::AppSettings s;
-    EXPECT_EQ(engine::LoadAppSettings(dir.string(), s),
-              dir.string() + ": cannot read the settings file");
+    const auto zero = std::filesystem::temp_directory_path() / "krumbel-settings-zero.ini";
+    std::filesystem::remove(zero);
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string big =
+        WriteTemp("krumbel-settings-big.ini",
+                  "ad_unit_id = big\n" + std::string(engine::kMaxSettingsFileBytes, '#'));
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.string(), "settings file " + dir.string() + " is a folder, not a file"},
+        {zero.string(), "settings file " + zero.string() + " is not a regular file"},
+        {big, "settings file " + big + " is larger than 64 KiB"},
+    };
+    for (const auto& [path, error] : cases) {
+        engine::AppSettings s;
+        EXPECT_EQ(engine::LoadAppSettings(path, s), error);
+        EXPECT_EQ(s.adUnitId, "");
+    }
+    std::filesystem::remove(zero);
 }
 
 }  // namespace

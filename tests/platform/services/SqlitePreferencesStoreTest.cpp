@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -86,6 +89,28 @@ protected:
         store.SetInt("x", 3);
         store.Commit();
         EXPECT_EQ(SqlitePreferencesStore(file).GetInt("x"), 3);
+    }
+
+    // Runs `body` in a child process whose every write fails as on a full disk (a file size limit
+    // of 0 bytes, which binds root too); `body` returns 0 when its checks held.
+    static void InAChildProcess(const std::function<int(const std::function<void(bool)>&)>& body) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlim_t roomy = limit.rlim_cur;
+            auto diskFull = [&](bool full) {
+                limit.rlim_cur = full ? 0 : roomy;
+                setrlimit(RLIMIT_FSIZE, &limit);
+            };
+            _exit(body(diskFull));
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the check numbered so failed in the child";
     }
 
     fs::path dir;
@@ -311,6 +336,45 @@ TEST_F(SqlitePreferencesStoreTest, ABetterValueStoredByAnotherRunIsKept) {
     EXPECT_EQ(after.GetFloat("lowf"), 30.25f);
     EXPECT_EQ(after.GetInt("plain"), 2) << "a plain value: the last write wins";
     EXPECT_EQ(after.GetInt("typed"), 3) << "a stored value of another type does not count";
+}
+
+TEST_F(SqlitePreferencesStoreTest, AHealthyFileOnAFullDiskStaysAndIsReadWithoutSaving) {
+    {
+        SqlitePreferencesStore store(file);
+        store.SetInt("classic_level_unclocked", 12);
+    }
+    InAChildProcess([this](const auto& diskFull) {
+        diskFull(true);
+        SqlitePreferencesStore store(file);
+        if (store.IsPersistent()) return 1;
+        if (store.GetInt("classic_level_unclocked") != 12) return 2;
+        if (engine::Log::Lines().size() != 1 || !engine::Log::Contains("cannot save")) return 3;
+        store.SetInt("classic_level_unclocked", 13);
+        store.Commit();
+        return engine::Log::Lines().size() == 1 ? 0 : 4;
+    });
+    EXPECT_TRUE(AsideFiles().empty()) << "a full disk is no damage";
+    // Once there is room again, the next start finds the progress.
+    SqlitePreferencesStore store(file);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("classic_level_unclocked"), 12);
+}
+
+TEST_F(SqlitePreferencesStoreTest, ASaveOnAFullDiskWritesNothingAndIsTriedAgain) {
+    InAChildProcess([this](const auto& diskFull) {
+        SqlitePreferencesStore store(file);
+        store.SetInt("best_classic_time_3", 40, engine::StoredRule::KeepLowerNonZero);
+        store.SetInt("classic_level_unclocked", 4, engine::StoredRule::KeepHigher);
+        diskFull(true);
+        if (store.Commit() || store.SaveError().empty()) return 1;
+        if (store.Commit() || engine::Log::Lines().size() != 1) return 2;  // said once
+        if (SqlitePreferencesStore(file).HasKey("best_classic_time_3")) return 3;
+        diskFull(false);
+        return store.Commit() && store.SaveError().empty() ? 0 : 4;
+    });
+    SqlitePreferencesStore store(file);
+    EXPECT_EQ(store.GetInt("best_classic_time_3"), 40);
+    EXPECT_EQ(store.GetInt("classic_level_unclocked"), 4);
 }
 
 TEST_F(SqlitePreferencesStoreTest, WithoutAPlaceForTheFileItWorksInMemory) {
