@@ -1,0 +1,78 @@
+#include "level/Level.h"
+
+#include <algorithm>
+
+namespace level {
+
+void Level::Cover(const Extent& area) {
+    if (area.IsEmpty()) return;
+    extent_.Include({area.minX, area.minY});
+    extent_.Include({area.maxX, area.maxY});
+}
+
+const Element* Level::At(Cell cell) const {
+    const std::uint32_t position = index_.Find(cell);
+    return position == CellIndex::kNone ? nullptr : &elements_[position];
+}
+
+Kind Level::KindAt(Cell cell) const {
+    const Element* element = At(cell);
+    return element ? element->kind : Kind::None;
+}
+
+const Element* Level::Find(Kind kind) const {
+    for (const Element& e : elements_)
+        if (e.kind == kind) return &e;
+    return nullptr;
+}
+
+int Level::Count(Kind kind) const {
+    return int(std::count_if(elements_.begin(), elements_.end(),
+                             [kind](const Element& e) { return e.kind == kind; }));
+}
+
+bool Level::Set(Cell cell, Kind kind, int specialValue) {
+    if (!KindInfo(kind).StandsOnBoard() || !IsWithinLimits(cell)) return false;
+    const std::uint32_t old = index_.Find(cell);
+    if (old != CellIndex::kNone) RemoveAt(old);
+    elements_.push_back({kind, cell, CarriesCount(kind) ? specialValue : 0});
+    index_.Put(cell, std::uint32_t(elements_.size() - 1));
+    extent_.Include(cell);
+    return true;
+}
+
+bool Level::Set(Cell cell, Kind kind) {
+    return Set(cell, kind, CarriesCount(kind) ? kFenceDefaultCount : 0);
+}
+
+std::optional<Element> Level::Erase(Cell cell) {
+    const std::uint32_t position = index_.Find(cell);
+    if (position == CellIndex::kNone) return std::nullopt;
+    const Element removed = elements_[position];
+    RemoveAt(position);
+    return removed;
+}
+
+std::vector<Element> Level::Draw(Cell cell, Kind kind) {
+    std::vector<Element> removed;
+    if (std::optional<Element> old = Erase(cell)) removed.push_back(*old);
+    if (IsSingleInstance(kind))
+        while (const Element* other = Find(kind)) removed.push_back(*Erase(other->cell));
+    Set(cell, kind);
+    return removed;
+}
+
+void Level::Clear() {
+    elements_.clear();
+    index_.Clear();
+    extent_ = {};
+}
+
+void Level::RemoveAt(std::size_t position) {
+    index_.Remove(elements_[position].cell);
+    elements_.erase(elements_.begin() + std::ptrdiff_t(position));
+    for (std::size_t i = position; i < elements_.size(); ++i)
+        index_.Put(elements_[i].cell, std::uint32_t(i));
+}
+
+}  // namespace level
