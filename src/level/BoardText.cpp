@@ -95,9 +95,12 @@ Level ToLevel(const BoardFile& board) {
         for (int x = 0; x < board.Width(); ++x) {
             const ElementKind* kind = ByBoardChar(board.At(x, y));
             if (!kind) continue;
-            int count = CarriesCount(kind->kind) ? kFenceDefaultCount : 0;
-            for (const FenceSetting& f : board.fences)
-                if (f.x == x && f.y == y) count = f.diamondsToOpen;
+            int count = 0;
+            if (CarriesCount(kind->kind)) {
+                count = kFenceDefaultCount;
+                for (const FenceSetting& f : board.fences)
+                    if (f.x == x && f.y == y) count = f.diamondsToOpen;
+            }
             level.Set({x, y}, kind->kind, count);
         }
     return level;

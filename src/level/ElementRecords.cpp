@@ -42,13 +42,7 @@ std::string RecordProblem(const LoadedElements& record) {
         return "block_id " + std::to_string(record.block_id) + " names no element";
     if (std::string problem = CoordinateProblem(members::kPosX, record.posX); !problem.empty())
         return problem;
-    if (std::string problem = CoordinateProblem(members::kPosY, record.posY); !problem.empty())
-        return problem;
-    if (SendsSpecialValue(record.block_id) &&
-        (record.special_value < 0 || record.special_value > kMaxSpecialValue))
-        return "special_value " + std::to_string(record.special_value) + " is out of range 0.." +
-               std::to_string(kMaxSpecialValue);
-    return "";
+    return CoordinateProblem(members::kPosY, record.posY);
 }
 
 DecodedRecords FromRecords(const std::vector<LoadedElements>& records) {
@@ -78,6 +72,7 @@ DecodedRecords FromRecords(const std::vector<LoadedElements>& records) {
                                   std::to_string(first + 1) + ")");
             continue;
         }
+        // 0 or below gives none, as the fence's own loaders read it.
         const int count = r.special_value > 0 ? r.special_value : kFenceDefaultCount;
         out.level.Set(cell, kind, count);
         placedBy.push_back(i);
@@ -101,9 +96,10 @@ std::optional<std::vector<LoadedElements>> ToRecords(const Level& level, std::st
             error = where + problem;
             return std::nullopt;
         }
-        if (CarriesCount(e.kind) && e.specialValue == 0) {
-            error = where + "a stored fence cannot open at 0 diamonds (0 stands for " +
-                    std::to_string(kFenceDefaultCount) + ")";
+        if (CarriesCount(e.kind) && (e.specialValue < 1 || e.specialValue > kMaxSpecialValue)) {
+            error = where + "a stored fence opens at 1 to " + std::to_string(kMaxSpecialValue) +
+                    " diamonds, not " + std::to_string(e.specialValue) +
+                    " (a stored 0 stands for " + std::to_string(kFenceDefaultCount) + ")";
             return std::nullopt;
         }
         records.push_back(record);

@@ -37,7 +37,7 @@ inline constexpr int kMaxSpecialValue = 999;
 bool SendsSpecialValue(int blockId);
 
 // Why a record cannot stand in a level, in a few words ("block_id 13 names no element",
-// "posX 2.5 is no whole cell"); empty when it can. A special value matters for a fence only.
+// "posX 2.5 is no whole cell", "posY 10001 lies beyond 10000 cells"); empty when it can.
 std::string RecordProblem(const LoadedElements& record);
 
 struct DecodedRecords {
@@ -45,17 +45,18 @@ struct DecodedRecords {
     Level level;
     // One line per record left out, naming it by its place in the list: a record that fails
     // RecordProblem (records that name no element are skipped, as every reader of a stored
-    // board skips them), one for a cell an earlier record took, a second player or gate.
+    // board skips them), one in a cell an earlier record took, a second player or gate.
     std::vector<std::string> skipped;
 };
 
-// Reads a stored board. A fence record's special value 0 becomes kFenceDefaultCount.
+// Reads a stored board. A fence record's special value of 0 or below (none given) becomes
+// kFenceDefaultCount; other records' special values are ignored.
 DecodedRecords FromRecords(const std::vector<LoadedElements>& records);
 
 // The records of a level in list order, a fence with its count. Nothing, with error naming
 // the first element that a stored board cannot hold: a kind without a record id (lava, static
-// diamonds, skulls), a cell beyond kMaxCoordinate, a fence count beyond kMaxSpecialValue or
-// of 0 (which a record would read as the fence's own count).
+// diamonds, skulls), a cell beyond kMaxCoordinate, a fence count outside 1..kMaxSpecialValue
+// (a record would read 0 as the fence's own count).
 std::optional<std::vector<LoadedElements>> ToRecords(const Level& level, std::string& error);
 
 }  // namespace level

@@ -7,6 +7,7 @@
 
 #include "content/board/ClassicLevels.h"
 #include "level/BoardText.h"
+#include "support/LevelPrinters.h"
 
 using level::Cell;
 using level::Kind;

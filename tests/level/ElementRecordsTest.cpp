@@ -6,6 +6,7 @@
 #include "content/board/ClassicLevels.h"
 #include "level/BoardText.h"
 #include "level/ElementRecords.h"
+#include "support/LevelPrinters.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ TEST(ElementRecordsTest, RecordsALevelCannotHoldAreSkippedAndNamed) {
         {2, 0, 3, nan},          // 8
         {2, 0, 10001, 0},        // 9
         {2, 0, 0, -10001},       // 10
-        {8, -1, 6, 0},           // 11
-        {8, 1000, 7, 0},         // 12
+        {8, -1, 6, 0},           // 11: none given, as 0
+        {8, 1000, 7, 0},         // 12: more than a save sends, still a count
         {4, 0, 4, -2},           // 13: the fence's cell
         {1, 0, 9, 9},            // 14: a second player
         {9, 0, 8, 8},            // 15: the gate
@@ -87,8 +88,6 @@ TEST(ElementRecordsTest, RecordsALevelCannotHoldAreSkippedAndNamed) {
         "record 8: posY nan is no whole cell",
         "record 9: posX 10001 lies beyond 10000 cells",
         "record 10: posY -10001 lies beyond 10000 cells",
-        "record 11: special_value -1 is out of range 0..999",
-        "record 12: special_value 1000 is out of range 0..999",
         "record 13: cell 4 -2 already holds a Fence (record 2)",
         "record 14: a second Player (the first is record 1)",
         "record 16: a second Gate (the first is record 15)",
@@ -97,6 +96,8 @@ TEST(ElementRecordsTest, RecordsALevelCannotHoldAreSkippedAndNamed) {
     const std::vector<Element> kept = {{Kind::Player, {0, 0}, 0},
                                        {Kind::Fence, {4, -2}, 12},
                                        {Kind::Fence, {5, -2}, level::kFenceDefaultCount},
+                                       {Kind::Fence, {6, 0}, level::kFenceDefaultCount},
+                                       {Kind::Fence, {7, 0}, 1000},
                                        {Kind::Gate, {8, 8}, 0},
                                        {Kind::Grass, {10000, -10000}, 0}};
     EXPECT_EQ(d.level.Elements(), kept);
@@ -114,9 +115,10 @@ TEST(ElementRecordsTest, ALevelIsStoredOnlyWhenNothingOfItIsLost) {
         {{Kind::DiamondStatic, {0, 0}, 0}, "cell 0 0: a stored board cannot hold DiamondStatic"},
         {{Kind::Skull, {0, 0}, 0}, "cell 0 0: a stored board cannot hold Skull"},
         {{Kind::Brick, {10001, 0}, 0}, "cell 10001 0: posX 10001 lies beyond 10000 cells"},
-        {{Kind::Fence, {0, 0}, 1000}, "cell 0 0: special_value 1000 is out of range 0..999"},
+        {{Kind::Fence, {0, 0}, 1000},
+         "cell 0 0: a stored fence opens at 1 to 999 diamonds, not 1000 (a stored 0 stands for 1)"},
         {{Kind::Fence, {3, 3}, 0},
-         "cell 3 3: a stored fence cannot open at 0 diamonds (0 stands for 1)"},
+         "cell 3 3: a stored fence opens at 1 to 999 diamonds, not 0 (a stored 0 stands for 1)"},
     };
     for (const Case& c : cases) {
         level::Level l;

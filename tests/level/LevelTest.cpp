@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/Level.h"
+#include "support/LevelPrinters.h"
 
 namespace {
 
