@@ -5,8 +5,7 @@
 
 namespace engine {
 class Object;
-class Prefab;
-}  // namespace engine
+}
 
 // The board's objects of a level: one per element, each from its kind's template at its cell
 // (z 0), a fence with its count. Everything that lays out a board (a board file's scene, a

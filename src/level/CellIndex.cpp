@@ -11,7 +11,7 @@ std::size_t CellIndex::Home(Cell cell) const {
     return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & Mask();
 }
 
-std::uint32_t CellIndex::Find(Cell cell) const {
+std::uint64_t CellIndex::Find(Cell cell) const {
     if (slots_.empty()) return kNone;
     for (std::size_t i = Home(cell);; i = (i + 1) & Mask()) {
         const Slot& slot = slots_[i];
@@ -20,7 +20,7 @@ std::uint32_t CellIndex::Find(Cell cell) const {
     }
 }
 
-void CellIndex::Put(Cell cell, std::uint32_t value) {
+void CellIndex::Put(Cell cell, std::uint64_t value) {
     if ((size_ + 1) * 2 > slots_.size()) Grow();
     for (std::size_t i = Home(cell);; i = (i + 1) & Mask()) {
         Slot& slot = slots_[i];

@@ -9,15 +9,15 @@ namespace level {
 
 // Finds a level's element by its cell: a hash table over any int cell (the editor draws without
 // bounds, stored boards reach 10,000 cells out), kept in one flat array so that copying a level
-// for an undo step is a copy of two arrays, not of a node per cell.
+// for an undo step copies flat arrays, not a node per cell.
 class CellIndex {
 public:
-    static constexpr std::uint32_t kNone = UINT32_MAX;
+    static constexpr std::uint64_t kNone = UINT64_MAX;
 
     // The value kept for the cell, or kNone.
-    std::uint32_t Find(Cell cell) const;
+    std::uint64_t Find(Cell cell) const;
     // Keeps value for the cell, replacing any value it had.
-    void Put(Cell cell, std::uint32_t value);
+    void Put(Cell cell, std::uint64_t value);
     void Remove(Cell cell);
     void Clear();
     std::size_t Size() const { return size_; }
@@ -25,7 +25,7 @@ public:
 private:
     struct Slot {
         Cell cell;
-        std::uint32_t value = kNone;
+        std::uint64_t value = kNone;
     };
 
     std::size_t Home(Cell cell) const;

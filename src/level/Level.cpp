@@ -10,9 +10,13 @@ void Level::Cover(const Extent& area) {
     extent_.Include({area.maxX, area.maxY});
 }
 
+std::size_t Level::PositionOf(std::uint64_t stamp) const {
+    return std::size_t(std::lower_bound(stamps_.begin(), stamps_.end(), stamp) - stamps_.begin());
+}
+
 const Element* Level::At(Cell cell) const {
-    const std::uint32_t position = index_.Find(cell);
-    return position == CellIndex::kNone ? nullptr : &elements_[position];
+    const std::uint64_t stamp = index_.Find(cell);
+    return stamp == CellIndex::kNone ? nullptr : &elements_[PositionOf(stamp)];
 }
 
 Kind Level::KindAt(Cell cell) const {
@@ -33,10 +37,11 @@ int Level::Count(Kind kind) const {
 
 bool Level::Set(Cell cell, Kind kind, int specialValue) {
     if (!KindInfo(kind).StandsOnBoard() || !IsWithinLimits(cell)) return false;
-    const std::uint32_t old = index_.Find(cell);
-    if (old != CellIndex::kNone) RemoveAt(old);
+    const std::uint64_t old = index_.Find(cell);
+    if (old != CellIndex::kNone) RemoveAt(PositionOf(old));
     elements_.push_back({kind, cell, CarriesCount(kind) ? specialValue : 0});
-    index_.Put(cell, std::uint32_t(elements_.size() - 1));
+    stamps_.push_back(nextStamp_);
+    index_.Put(cell, nextStamp_++);
     extent_.Include(cell);
     return true;
 }
@@ -46,8 +51,9 @@ bool Level::Set(Cell cell, Kind kind) {
 }
 
 std::optional<Element> Level::Erase(Cell cell) {
-    const std::uint32_t position = index_.Find(cell);
-    if (position == CellIndex::kNone) return std::nullopt;
+    const std::uint64_t stamp = index_.Find(cell);
+    if (stamp == CellIndex::kNone) return std::nullopt;
+    const std::size_t position = PositionOf(stamp);
     const Element removed = elements_[position];
     RemoveAt(position);
     return removed;
@@ -64,6 +70,7 @@ std::vector<Element> Level::Draw(Cell cell, Kind kind) {
 
 void Level::Clear() {
     elements_.clear();
+    stamps_.clear();
     index_.Clear();
     extent_ = {};
 }
@@ -71,8 +78,7 @@ void Level::Clear() {
 void Level::RemoveAt(std::size_t position) {
     index_.Remove(elements_[position].cell);
     elements_.erase(elements_.begin() + std::ptrdiff_t(position));
-    for (std::size_t i = position; i < elements_.size(); ++i)
-        index_.Put(elements_[i].cell, std::uint32_t(i));
+    stamps_.erase(stamps_.begin() + std::ptrdiff_t(position));
 }
 
 }  // namespace level

@@ -25,7 +25,7 @@ struct Element {
 // components run), a save sends its records, and the editor's drawing appends: a board file
 // lists its cells bottom row first, left to right; a stored board keeps its records' order.
 //
-// A plain value: copy it to keep a snapshot (two flat arrays, so an undo step of a full
+// A plain value: copy it to keep a snapshot (flat arrays only, so an undo step of a full
 // 200 x 200 board costs a fraction of a millisecond), compare it with ==.
 class Level {
 public:
@@ -75,11 +75,18 @@ public:
     }
 
 private:
+    // The position in the list of the element placed with a stamp.
+    std::size_t PositionOf(std::uint64_t stamp) const;
     void RemoveAt(std::size_t position);
 
     std::vector<Element> elements_;
+    // Each element's stamp, in the same order: the number of placements before its own, so the
+    // stamps rise along the list. The index keeps stamps rather than positions, so removing an
+    // element from the middle of the list moves no other element's entry.
+    std::vector<std::uint64_t> stamps_;
+    std::uint64_t nextStamp_ = 0;
     Extent extent_;
-    // Cell to position in elements_.
+    // Cell to stamp.
     CellIndex index_;
 };
 

@@ -159,8 +159,9 @@ void RegisterBoardPrefabs() {
         {K::Lava, BuildLava},          {K::Explosion, BuildExplosion},
         {K::Sparkle, BuildSparkle},
     };
-    for (const auto& [id, build] : builders) {
-        const ElementKind* kind = &elements::Of(id);
+    for (const auto& builder : builders) {
+        const ElementKind* kind = &elements::Of(builder.first);
+        const Builder build = builder.second;
         Resources::Register(std::string(kind->Shared().templatePath),
                             [kind, build](Object& o) { build(o, *kind); });
     }
