@@ -58,11 +58,6 @@ void CellIndex::Remove(Cell cell) {
     slots_[hole] = Slot{};
 }
 
-void CellIndex::Clear() {
-    slots_.clear();
-    size_ = 0;
-}
-
 void CellIndex::Grow() {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(old.empty() ? kFirstCapacity : old.size() * 2, Slot{});

@@ -19,8 +19,6 @@ public:
     // Keeps value for the cell, replacing any value it had.
     void Put(Cell cell, std::uint64_t value);
     void Remove(Cell cell);
-    void Clear();
-    std::size_t Size() const { return size_; }
 
 private:
     struct Slot {

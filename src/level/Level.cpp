@@ -4,10 +4,12 @@
 
 namespace level {
 
-void Level::Cover(const Extent& area) {
-    if (area.IsEmpty()) return;
-    extent_.Include({area.minX, area.minY});
-    extent_.Include({area.maxX, area.maxY});
+bool Level::Cover(const Extent& area) {
+    const Cell low{area.minX, area.minY}, high{area.maxX, area.maxY};
+    if (area.IsEmpty() || !IsWithinLimits(low) || !IsWithinLimits(high)) return false;
+    extent_.Include(low);
+    extent_.Include(high);
+    return true;
 }
 
 std::size_t Level::PositionOf(std::uint64_t stamp) const {
@@ -66,13 +68,6 @@ std::vector<Element> Level::Draw(Cell cell, Kind kind) {
         while (const Element* other = Find(kind)) removed.push_back(*Erase(other->cell));
     Set(cell, kind);
     return removed;
-}
-
-void Level::Clear() {
-    elements_.clear();
-    stamps_.clear();
-    index_.Clear();
-    extent_ = {};
 }
 
 void Level::RemoveAt(std::size_t position) {

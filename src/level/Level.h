@@ -43,8 +43,9 @@ public:
     const Extent& Bounds() const { return extent_; }
     int Width() const { return extent_.Width(); }
     int Height() const { return extent_.Height(); }
-    // Widens the bounds to cover an area (a board file's map, empty cells included).
-    void Cover(const Extent& area);
+    // Widens the bounds to cover an area (a board file's map, empty cells included); an area
+    // reaching beyond kMaxCell changes nothing and gives false.
+    bool Cover(const Extent& area);
 
     // The element in the cell, or null when the cell is empty. The pointer lasts until the
     // next change.
@@ -66,8 +67,6 @@ public:
     // elsewhere moves here (a board has one of each), then the kind is placed. A kind no board
     // holds (the eraser) only clears the cell. Gives what was removed, in order.
     std::vector<Element> Draw(Cell cell, Kind kind);
-    // Removes every element and forgets the bounds; the settings stay.
-    void Clear();
 
     friend bool operator==(const Level& a, const Level& b) {
         return a.goal == b.goal && a.mode == b.mode && a.lives == b.lives &&

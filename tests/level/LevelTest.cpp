@@ -170,6 +170,8 @@ TEST(LevelTest, CellsFarApartCostNoMoreThanTheirElements) {
     EXPECT_EQ(l.Width(), 2 * far + 1);
     EXPECT_FALSE(l.Set({far + 1, 0}, Kind::Brick)) << "the width would pass what an int holds";
     EXPECT_FALSE(l.Set({0, -far - 1}, Kind::Brick));
+    EXPECT_FALSE(l.Cover({0, 0, far + 1, 0}));
+    EXPECT_TRUE(l.Cover({-far, 0, 0, 0}));
 }
 
 }  // namespace
