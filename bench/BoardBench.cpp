@@ -4,8 +4,8 @@
 
 #include "BenchBoards.h"
 #include "content/GameContent.h"
-#include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
+#include "level/BoardText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -21,7 +21,7 @@ void RunBoard(benchmark::State& state, const std::string& text, long restartEver
     engine::Random::Seed(1);
     content::RegisterGameContent();
     std::string error;
-    auto board = content::ParseBoard(text, "bench", error);
+    auto board = level::ReadBoardText(text, "bench", error);
     if (!board) {
         state.SkipWithError(error.c_str());
         return;

@@ -11,8 +11,8 @@
 
 #include "board/Enemy.h"
 #include "content/GameContent.h"
-#include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
+#include "level/BoardText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -68,7 +68,7 @@ bool Load(benchmark::State& state, const std::string& text) {
     engine::Random::Seed(1);
     content::RegisterGameContent();
     std::string error;
-    auto board = content::ParseBoard(text, "soak", error);
+    auto board = level::ReadBoardText(text, "soak", error);
     if (!board || !content::LoadBoardNow(*board, 1)) {
         state.SkipWithError(error.c_str());
         return false;

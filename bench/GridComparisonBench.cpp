@@ -11,8 +11,8 @@
 #include "BenchBoards.h"
 #include "GridReference.h"
 #include "content/GameContent.h"
-#include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
+#include "level/BoardText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -48,7 +48,7 @@ void SideBySide(benchmark::State& state, const Plan& plan) {
     engine::Random::Seed(1);
     content::RegisterGameContent();
     std::string error;
-    auto board = content::ParseBoard(plan.text, "bench", error);
+    auto board = level::ReadBoardText(plan.text, "bench", error);
     if (!board) {
         state.SkipWithError(error.c_str());
         return;
@@ -60,7 +60,7 @@ void SideBySide(benchmark::State& state, const Plan& plan) {
     const double elements = double(std::max<size_t>(world.ObjectCount(), 1));
     const double bytesPerElement = double(HeapInUse() - heapBefore) / elements;
     const double physicsBytesPerElement = double(world.physics().HeapBytes()) / elements;
-    auto reference = std::make_unique<GridReference>(plan.text);
+    auto reference = std::make_unique<GridReference>(*board);
     for (long i = 0; i < plan.warmUp; ++i) {
         world.Step();
         reference->Step();
@@ -74,7 +74,7 @@ void SideBySide(benchmark::State& state, const Plan& plan) {
         if (plan.restartEvery > 0 && ++steps % plan.restartEvery == 0) {
             state.PauseTiming();
             content::LoadBoardNow(*board, 1);
-            reference = std::make_unique<GridReference>(plan.text);
+            reference = std::make_unique<GridReference>(*board);
             state.ResumeTiming();
         }
         const auto t0 = Clock::now();

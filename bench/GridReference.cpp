@@ -1,57 +1,50 @@
 #include "GridReference.h"
 
-#include <sstream>
-
 namespace {
 constexpr uint8_t kStoneFall = 12, kGemFall = 10, kRoll = 20, kButterflyMove = 20;
 constexpr uint8_t kLavaInterval = 60;
 }  // namespace
 
-GridReference::GridReference(const std::string& boardText) {
-    std::istringstream in(boardText);
-    std::string line;
-    while (std::getline(in, line) && line != "map") {
-    }
-    std::vector<std::string> rows;
-    while (std::getline(in, line) && !line.empty()) rows.push_back(line);
-    height_ = int(rows.size());
-    width_ = rows.empty() ? 0 : int(rows[0].size());
+GridReference::GridReference(const level::Level& level) {
+    const level::Extent& area = level.Bounds();
+    height_ = area.Height();
+    width_ = area.Width();
     kind_.assign(size_t(width_ * height_), kEmpty);
     timer_.assign(kind_.size(), 0);
     pendingLava_.assign(kind_.size(), 0);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_ && x < int(rows[size_t(y)].size()); ++x) {
-            Kind k = kEmpty;
-            switch (rows[size_t(y)][size_t(x)]) {
-                case '.':
-                    k = kSoil;
-                    break;
-                case '#':
-                    k = kBrick;
-                    break;
-                case '=':
-                    k = kWall;
-                    break;
-                case 'o':
-                    k = kStone;
-                    break;
-                case '*':
-                    k = kGem;
-                    break;
-                case 'B':
-                    k = kButterfly;
-                    break;
-                case 'L':
-                    k = kLava;
-                    break;
-                case 'P':
-                    k = kPlayer;
-                    break;
-                default:
-                    break;
-            }
-            kind_[size_t(y * width_ + x)] = k;
+    for (const level::Element& e : level.Elements()) {
+        Kind k = kEmpty;
+        switch (e.kind) {
+            case level::Kind::Grass:
+                k = kSoil;
+                break;
+            case level::Kind::Brick:
+                k = kBrick;
+                break;
+            case level::Kind::Wall:
+                k = kWall;
+                break;
+            case level::Kind::Stone:
+                k = kStone;
+                break;
+            case level::Kind::Diamond:
+                k = kGem;
+                break;
+            case level::Kind::Motyl:
+                k = kButterfly;
+                break;
+            case level::Kind::Lava:
+                k = kLava;
+                break;
+            case level::Kind::Player:
+                k = kPlayer;
+                break;
+            default:
+                break;
         }
+        const int row = area.maxY - e.cell.y;
+        kind_[size_t(row * width_ + e.cell.x - area.minX)] = k;
+    }
 }
 
 void GridReference::MoveTo(int from, int to, uint8_t steps) {

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
+
+#include "level/Level.h"
 
 // The floor of what a board step can cost: the classic grid-game simulation of the same boards,
 // one byte of kind and one byte of timer per cell and one scan per step. It keeps the board's
@@ -10,8 +11,8 @@
 // not its every rule, so it measures what the work costs rather than what the game does.
 class GridReference {
 public:
-    // Reads the map of a board text (the rows after "map").
-    explicit GridReference(const std::string& boardText);
+    // The cells of a level's bounds, top row first.
+    explicit GridReference(const level::Level& level);
     void Step();
     // Cells whose element is on its way to the next cell.
     int Moving() const;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "content/GameContent.h"
-#include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
+#include "level/BoardText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -32,7 +32,7 @@ void BM_BytesPerElement(benchmark::State& state, char kind) {
     engine::Random::Seed(1);
     content::RegisterGameContent();
     std::string error;
-    auto board = content::ParseBoard(FullOf(kind, 40), "bench", error);
+    auto board = level::ReadBoardText(FullOf(kind, 40), "bench", error);
     if (!board) {
         state.SkipWithError(error.c_str());
         return;

@@ -9,8 +9,8 @@
 
 #include "content/GameContent.h"
 #include "content/art/LibrarySprites.h"
-#include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
+#include "level/BoardText.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -98,7 +98,7 @@ struct Screen {
         engine::Random::Seed(1);
         content::RegisterGameContent();
         std::string error;
-        auto board = content::ParseBoard(RestingBoard(), "bench", error);
+        auto board = level::ReadBoardText(RestingBoard(), "bench", error);
         if (!board || !content::LoadBoardNow(*board, 1)) {
             state.SkipWithError(board ? "the board scene did not load" : error.c_str());
             return false;

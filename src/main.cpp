@@ -7,12 +7,12 @@
 
 #include "content/art/IconArt.h"
 #include "content/art/LibrarySprites.h"
-#include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
 #include "content/scenes/ClassicLevelScenes.h"
 #include "content/scenes/GalleryScene.h"
 #include "content/scenes/PanelGalleryScene.h"
 #include "gameplay/SceneNames.h"
+#include "level/BoardText.h"
 #include "platform/app/GameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -115,7 +115,7 @@ int RunGame(const std::vector<std::string>& args) {
         std::string text, error;
         error = shell::ReadInputFile(boardPath, "board file", text);
         if (!error.empty()) return Fail(error);
-        auto board = content::ParseBoard(text, boardPath, error);
+        auto board = level::ReadBoardText(text, boardPath, error);
         if (!board) return Fail(error);
         options.firstScene = content::SceneNameForBoard(*board, 0);
         options.firstSceneBuilder = [board = *board](const std::string&) {

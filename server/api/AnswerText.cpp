@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/Pseudonym.h"
+#include "level/ElementRecords.h"
 
 namespace server {
 
@@ -32,10 +33,11 @@ std::string RankingText(const std::vector<RankedRow>& rows, bool withPlaces, boo
 std::string ElementsJson(const std::vector<ElementRecord>& elements) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const ElementRecord& e : elements) {
-        list.push_back({{"block_id", e.blockId},
-                        {"special_value", e.specialValue},
-                        {"posX", e.posX},
-                        {"posY", e.posY}});
+        namespace m = level::members;
+        list.push_back({{m::kBlockId, e.blockId},
+                        {m::kSpecialValue, e.specialValue},
+                        {m::kPosX, e.posX},
+                        {m::kPosY, e.posY}});
     }
     return list.dump();
 }

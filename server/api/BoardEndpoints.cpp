@@ -2,14 +2,10 @@
 
 #include "api/AnswerText.h"
 #include "api/Endpoint.h"
+#include "level/ElementRecords.h"
 
 namespace server {
 namespace {
-
-// The element ids of the game's catalogue; 8 is the fence, the one with a special value.
-constexpr std::int64_t kFirstElementId = 1;
-constexpr std::int64_t kLastElementId = 12;
-constexpr int kFenceId = 8;
 
 int BoardId(FieldReader& in, const char* key) {
     return static_cast<int>(in.Int(key, 1, kMaxId));
@@ -73,14 +69,16 @@ ApiResponse InsertBoardElement(EndpointCall& c) {
     FieldReader& in = c.fields;
     const int id = BoardId(in, "board_id");
     ElementRecord e;
-    e.blockId = static_cast<int>(in.Int("element_id", kFirstElementId, kLastElementId));
-    e.posX = in.Real("element_pos_x", -kMaxPosition, kMaxPosition);
-    e.posY = in.Real("element_pos_y", -kMaxPosition, kMaxPosition);
+    // The element kinds, positions and counts a stored board may hold are the level model's.
+    e.blockId = static_cast<int>(in.Int("element_id", level::kFirstRecordId, level::kLastRecordId));
+    e.posX = in.Real("element_pos_x", -level::kMaxCoordinate, level::kMaxCoordinate);
+    e.posY = in.Real("element_pos_y", -level::kMaxCoordinate, level::kMaxCoordinate);
     // Only a fence carries a value; the game sends none for the others.
-    const int special =
-        in.Has("special_value") ? static_cast<int>(in.Int("special_value", 0, kMaxCount)) : 0;
+    const int special = in.Has("special_value")
+                            ? static_cast<int>(in.Int("special_value", 0, level::kMaxSpecialValue))
+                            : 0;
     if (!in.Ok()) return Answer(400, in.Error());
-    e.specialValue = e.blockId == kFenceId ? special : 0;
+    e.specialValue = level::SendsSpecialValue(e.blockId) ? special : 0;
     Outcome outcome = c.store.AddToSave(id, e, c.NowSeconds());
     return outcome == Outcome::Done ? Done() : Refused(outcome);
 }

@@ -9,8 +9,8 @@ namespace server {
 
 // Largest board id or players' level id: the game keeps them in 32-bit ints.
 inline constexpr std::int64_t kMaxId = 2'147'483'647;
-// Positions on a board, element counts and times, in the units the game sends.
-inline constexpr double kMaxPosition = 10'000;
+// Element counts and times, in the units the game sends (a board's positions are the level
+// model's).
 inline constexpr std::int64_t kMaxCount = 999;
 inline constexpr double kMaxTime = 10'000'000;
 inline constexpr std::int64_t kMaxScore = 1'000'000'000;

@@ -1,21 +1,10 @@
 #pragma once
 #include <string>
 
-// Tags by which board elements recognise each other.
-namespace tags {
-inline const std::string kPlayer = "Player";
-inline const std::string kBrick = "Brick";
-inline const std::string kGrass = "Grass";
-inline const std::string kStone = "Stone";
-inline const std::string kGem = "Gem";
-inline const std::string kWall = "Wall";
-inline const std::string kMagicWall = "MagicWall";
-inline const std::string kGate = "Gate";
-inline const std::string kMagicMirror = "MagicMirror";
-inline const std::string kEnemy = "Enemy";
-inline const std::string kLava = "Lava";
-inline const std::string kExplosion = "Explosion";
-}  // namespace tags
+#include "level/ElementKinds.h"
+
+// Tags by which board elements recognise each other, written once beside the element kinds.
+namespace tags = level::tags;
 
 // The two motion constants every element speed and ray length derives from.
 struct Motion {

@@ -1,6 +1,5 @@
 #include "board/ElementTable.h"
 
-#include "board/BoardRules.h"
 #include "platform/core/Object.h"
 
 namespace elements {
@@ -27,65 +26,45 @@ constexpr auto kNone = ColliderKind::None;
 
 std::vector<ElementKind> MakeTable() {
     using namespace engine::Layers;
+    using K = level::Kind;
     // clang-format off
     return {
-        // id char template                  name            tag                 collider size          offset          layer     sprite
-        {1,  'P', "Prefabs/Player",        "Player",        tags::kPlayer,      kBox,    kPlayerBox,   kCentred,       Player,   "Player/idle"},
-        {2,  '#', "Prefabs/Brick",         "Brick",         tags::kBrick,       kBox,    kCellBox,     kCentred,       Default,  "Brick"},
-        {3,  '.', "Prefabs/Grass",         "Grass",         tags::kGrass,       kBox,    kCellBox,     kCentred,       Default,  "Grass"},
-        {4,  'o', "Prefabs/Stone",         "Stone",         tags::kStone,       kCircle, kRoundRadius, kCentred,       Default,  "Stone"},
-        {5,  '*', "Prefabs/Diamond",       "Diamond",       tags::kGem,         kCircle, kRoundRadius, kCentred,       Default,  "Diamond"},
-        {6,  '=', "Prefabs/Wall",          "Wall",          tags::kWall,        kBox,    kCellBox,     kCentred,       Default,  "Wall"},
-        {7,  'M', "Prefabs/Magic Wall",    "Magic Wall",    tags::kMagicWall,   kBox,    kCellBox,     kCentred,       Default,  "MagicWall"},
-        // "Gate" is compared by no rule: the collider alone blocks the player and the monsters,
-        // and stones and diamonds rest on a closed fence instead of rolling off it.
-        {8,  'F', "Prefabs/Fence",         "Fence",         tags::kGate,        kBox,    kCellBox,     kCentred,       Default,  "Fence/closed"},
+        // kind            collider size          offset          layer     sprite
+        {K::Player,        kBox,    kPlayerBox,   kCentred,       Player,   "Player/idle"},
+        {K::Brick,         kBox,    kCellBox,     kCentred,       Default,  "Brick"},
+        {K::Grass,         kBox,    kCellBox,     kCentred,       Default,  "Grass"},
+        {K::Stone,         kCircle, kRoundRadius, kCentred,       Default,  "Stone"},
+        {K::Diamond,       kCircle, kRoundRadius, kCentred,       Default,  "Diamond"},
+        {K::Wall,          kBox,    kCellBox,     kCentred,       Default,  "Wall"},
+        {K::MagicWall,     kBox,    kCellBox,     kCentred,       Default,  "MagicWall"},
+        // The collider alone blocks the player and the monsters, and stones and diamonds rest
+        // on a closed fence (tagged "Gate") instead of rolling off it.
+        {K::Fence,         kBox,    kCellBox,     kCentred,       Default,  "Fence/closed"},
         // No collider: the gate works by distance, and blasts cannot remove it.
-        {9,  'G', "Prefabs/Gate",          "Gate",          tags::kGate,        kNone,   kNoSize,      kCentred,       Default,  "Gate/closed"},
-        {10, 'T', "Prefabs/MagicMirror",   "MagicMirror",   tags::kMagicMirror, kBox,    kCellBox,     kCentred,       Walkable, "MagicMirror"},
-        {11, 'S', "Prefabs/Spider",        "Spider",        tags::kEnemy,       kBox,    kCellBox,     kCentred,       Enemy,    "Spider/left"},
-        {12, 'B', "Prefabs/Motyl",         "Motyl",         tags::kEnemy,       kBox,    kCellBox,     kCentred,       Enemy,    "Motyl/left"},
-        {0,  '$', "Prefabs/DiamondStatic", "DiamondStatic", tags::kGem,         kCircle, kRoundRadius, kCentred,       Default,  "DiamondStatic"},
-        {0,  'K', "Prefabs/Skull",         "Skull",         tags::kEnemy,       kBox,    kCellBox,     kCentred,       Enemy,    "Skull/left"},
+        {K::Gate,          kNone,   kNoSize,      kCentred,       Default,  "Gate/closed"},
+        {K::MagicMirror,   kBox,    kCellBox,     kCentred,       Walkable, "MagicMirror"},
+        {K::Spider,        kBox,    kCellBox,     kCentred,       Enemy,    "Spider/left"},
+        {K::Motyl,         kBox,    kCellBox,     kCentred,       Enemy,    "Motyl/left"},
+        {K::DiamondStatic, kCircle, kRoundRadius, kCentred,       Default,  "DiamondStatic"},
+        {K::Skull,         kBox,    kCellBox,     kCentred,       Enemy,    "Skull/left"},
         // Its own layer, which monsters' probes do not see: they walk into lava and explode.
-        {0,  'L', "Prefabs/Lava",          "Lava",          tags::kLava,        kBox,    kLavaBox,     kLavaBoxOffset, Lava,     "Lava"},
-        {0,  0,   "Prefabs/Explosion",     "Explosion",     tags::kExplosion,   kBox,    kCellBox,     kCentred,       Default,  "Explosion"},
-        {0,  0,   "Prefabs/Sparkle",       "Sparkle",       "",                 kNone,   kNoSize,      kCentred,       Default,  "Sparkle"},
+        {K::Lava,          kBox,    kLavaBox,     kLavaBoxOffset, Lava,     "Lava"},
+        {K::Explosion,     kBox,    kCellBox,     kCentred,       Default,  "Explosion"},
+        {K::Sparkle,       kNone,   kNoSize,      kCentred,       Default,  "Sparkle"},
     };
     // clang-format on
-}
-
-template <class Match>
-const ElementKind* Find(Match match) {
-    for (const ElementKind& kind : All())
-        if (match(kind)) return &kind;
-    return nullptr;
 }
 
 }  // namespace
 
 const std::vector<ElementKind>& All() {
-    // Built on first use: the tag strings it copies are initialised by then.
     static const std::vector<ElementKind> table = MakeTable();
     return table;
 }
 
-const ElementKind* ByRecordId(int recordId) {
-    if (recordId < 1 || recordId > kLastRecordId) return nullptr;
-    return Find([&](const ElementKind& k) { return k.recordId == recordId; });
-}
-
-const ElementKind* ByBoardChar(char cell) {
-    if (cell == 0) return nullptr;
-    return Find([&](const ElementKind& k) { return k.boardChar == cell; });
-}
-
-const ElementKind* ByTemplate(std::string_view templatePath) {
-    return Find([&](const ElementKind& k) { return k.templatePath == templatePath; });
-}
-
-const ElementKind* ByName(std::string_view objectName) {
-    return Find([&](const ElementKind& k) { return k.objectName == objectName; });
+const ElementKind& Of(level::Kind kind) {
+    // Rows follow the level's table, which is in storage id order from 1.
+    return All().at(size_t(kind) - 1);
 }
 
 }  // namespace elements

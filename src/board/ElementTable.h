@@ -1,27 +1,18 @@
 #pragma once
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "level/ElementKinds.h"
 #include "platform/core/Vec.h"
 
-// The one place an element kind's identity is written: how stored boards and board files name
-// it, the template it is made from, what the other elements see of it (object name, tag,
-// collider, collision layer) and the sprite it shows at rest. Behaviour stays in the element's
-// own class; the templates, the board-file parser, the state dump and the players' level loader
-// read this table.
+// What the board adds to each kind of the level's element table (level/ElementKinds.h, which
+// names it: board character, record id, template, object name, tag): what the other elements see
+// of it (collider, collision layer) and the sprite it shows at rest. Behaviour stays in the
+// element's own class; the templates read this table.
 enum class ColliderKind { None, Box, Circle };
 
 struct ElementKind {
-    // block_id of a stored board element record (1 to 12), or 0 for kinds never stored.
-    int recordId = 0;
-    // The cell character in a board file, or 0 for kinds a board file cannot hold.
-    char boardChar = 0;
-    std::string templatePath;
-    // Objects made from the template are named after its last part.
-    std::string objectName;
-    // Empty for kinds no rule compares.
-    std::string tag;
+    level::Kind kind = level::Kind::None;
     ColliderKind collider = ColliderKind::None;
     // A box's width and height, or a circle's radius (in both).
     engine::Vec2 colliderSize;
@@ -29,16 +20,13 @@ struct ElementKind {
     engine::Vec2 colliderOffset;
     int layer = 0;
     std::string sprite;
+
+    // The kind's row in the level's table.
+    const level::ElementKind& Shared() const { return level::KindInfo(kind); }
 };
 
 namespace elements {
-// Every kind, stored ones first in record id order.
+// One row per kind of the level's table, in its order.
 const std::vector<ElementKind>& All();
-// The kind of a record id, board-file character, template path or object name; null if none.
-const ElementKind* ByRecordId(int recordId);
-const ElementKind* ByBoardChar(char cell);
-const ElementKind* ByTemplate(std::string_view templatePath);
-const ElementKind* ByName(std::string_view objectName);
-// The highest record id of a stored board element.
-constexpr int kLastRecordId = 12;
+const ElementKind& Of(level::Kind kind);
 }  // namespace elements

@@ -1,4 +1,5 @@
 #pragma once
+#include "level/ElementKinds.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
@@ -8,8 +9,8 @@ class BoardPlay;
 // A barrier that opens by itself, and disappears, once the diamond tally reaches its count.
 class Fence : public engine::Component {
 public:
-    // The template's count, used when a board record carries none.
-    static constexpr int kDefaultDiamondsToOpen = 1;
+    // The template's count, used when a board gives none.
+    static constexpr int kDefaultDiamondsToOpen = level::kFenceDefaultCount;
     int diamondsToOpen = kDefaultDiamondsToOpen;
     engine::Ref<BoardPlay> gameplayManager;
     engine::Ref<engine::Animator> anim;

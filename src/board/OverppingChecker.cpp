@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "board/ElementTable.h"
+#include "level/ElementKinds.h"
 
 void OverppingChecker::MarkBoardElements(engine::World& world) {
     // Collected first: adding components while walking the object list could disturb it.
     std::vector<engine::Object*> elements;
     for (const auto& o : world.objects()) {
         if (o->IsDestroyed() || o->parent() || o->GetComponent<OverppingChecker>()) continue;
-        const ElementKind* kind = elements::ByName(o->name.str());
-        if (kind && kind->boardChar != 0 && o->tag == kind->tag) elements.push_back(o.get());
+        const level::ElementKind* kind = level::ByName(o->name.str());
+        if (kind && kind->StandsOnBoard() && o->tag == kind->tag) elements.push_back(o.get());
     }
     for (engine::Object* o : elements) o->AddComponent<OverppingChecker>();
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/BoardRules.h"
-#include "board/ElementTable.h"
 #include "board/Enemy.h"
 #include "board/Fence.h"
 #include "board/Gate.h"
@@ -36,13 +35,14 @@ constexpr float kOverlapReportDistance = 0.5f;
 void GameplayManager::Awake() {
     extraHearthGone = Resources::Load("Prefabs/HearhGone");
     extraLiveHolder = Resources::Load("Prefabs/ExtraLiveHolder");
-    SetModeFromSceneName(World::Current().activeSceneName());
+    SetPlayMode(scenes::PlayModeOfScene(World::Current().activeSceneName()));
     canvas = World::Current().Find("Canvas");
     if (isTimeChallange) {
         SetUpTimeChallenge();
     } else if (isPlayerChallenge) {
-        for (int id = 1; id <= elements::kLastRecordId; ++id)
-            elementTemplates[id] = Resources::Load(elements::ByRecordId(id)->templatePath);
+        for (int id = level::kFirstRecordId; id <= level::kLastRecordId; ++id)
+            elementTemplates[id] =
+                Resources::Load(std::string(level::ByRecordId(id)->templatePath));
         loadingPanel = Resources::Load("Prefabs/LoadingPanel");
     }
 }
@@ -71,17 +71,11 @@ int GameplayManager::ScoreTimeChallengeDiamond() {
     return points;
 }
 
-void GameplayManager::SetModeFromSceneName(const std::string& sceneName) {
-    isTimeChallange = isEditorMode = isPlayerChallenge = isRealPlayerChallengePlay = false;
-    if (sceneName == scenes::kTimeChallenge) {
-        isTimeChallange = true;
-    } else if (sceneName == scenes::kGenerator) {
-        isEditorMode = true;
-        isPlayerChallenge = true;
-    } else if (sceneName == scenes::kPlayerLevel) {
-        isPlayerChallenge = true;
-        isRealPlayerChallengePlay = true;
-    }
+void GameplayManager::SetPlayMode(level::PlayMode mode) {
+    isTimeChallange = mode == level::PlayMode::Time;
+    isEditorMode = mode == level::PlayMode::Editor;
+    isPlayerChallenge = mode == level::PlayMode::Editor || mode == level::PlayMode::Player;
+    isRealPlayerChallengePlay = mode == level::PlayMode::Player;
 }
 
 void GameplayManager::Start() {
@@ -311,10 +305,11 @@ void GameplayManager::HideControlsAndHIDWhileTestingInEditor() {
 
 engine::Object* GameplayManager::CreateObject(int objectId, engine::Vec2 position, int specialValue,
                                               bool /*addToStandardList*/, bool /*addToTempList*/) {
-    const ElementKind* kind = elements::ByRecordId(objectId);
+    const level::ElementKind* kind = level::ByRecordId(objectId);
     if (!kind) return nullptr;
-    const engine::Prefab* prefab = elementTemplates[objectId] ? elementTemplates[objectId]
-                                                              : Resources::Load(kind->templatePath);
+    const engine::Prefab* prefab = elementTemplates[objectId]
+                                       ? elementTemplates[objectId]
+                                       : Resources::Load(std::string(kind->templatePath));
     engine::Object* o = engine::Instantiate(prefab, {position.x, position.y, 0});
     // A board laid out element by element (a players' level, the editor) spans what was placed.
     if (o) boardExtent.Include(position);

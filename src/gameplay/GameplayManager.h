@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "board/BoardPlay.h"
-#include "board/ElementTable.h"
+#include "level/ElementKinds.h"
+#include "level/PlayMode.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
@@ -73,7 +74,7 @@ public:
     std::string ServerResponse;
     bool isDebugMode = false;
     // Element templates by board record id (1 to 12); index 0 is unused.
-    const engine::Prefab* elementTemplates[elements::kLastRecordId + 1] = {};
+    const engine::Prefab* elementTemplates[level::kLastRecordId + 1] = {};
     const engine::Prefab* loadingPanel = nullptr;
     // The extra lives of this run only, used at Start instead of the stored count (a board
     // file's lives line); the stored count is never written from it.
@@ -93,6 +94,9 @@ public:
     int ScoreTimeChallengeDiamond() override;
     bool IsSoundOn() const override;
     void ShowFloatingText(const std::string& text, engine::Vec3 at, engine::Color colour) override;
+    // Sets the four mode flags for a play mode, as the scene's name gives it at creation. The
+    // editor's play-test and its stop then toggle isEditorMode alone.
+    void SetPlayMode(level::PlayMode mode);
     void ShowPausePanel();
     void CollectDiamond() { ++diamondsCollected; }
     void AddPointsThisLevel(int point) { pointsOnThisLevel_ += point; }
@@ -112,7 +116,6 @@ private:
     engine::Routine EnteringGateIE();
     engine::Routine ShowGameOverPanelIE();
     engine::Routine PauseGameIE(engine::Ref<engine::Object> panel);
-    void SetModeFromSceneName(const std::string& sceneName);
     // The time challenge's part of Awake and of Start.
     void SetUpTimeChallenge();
     void StartTimeChallenge();

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "level/PlayMode.h"
+
 // The names of the play and menu scenes, and the one reading of a classic level's number from
 // its scene name. Every place that builds or parses a scene name uses these.
 namespace scenes {
@@ -69,6 +71,30 @@ inline std::string ClassicLevel(int levelNo) {
 inline std::optional<int> NextClassicLevel(int levelNo) {
     if (levelNo < kFirstClassicLevel || levelNo >= kLastClassicLevel) return std::nullopt;
     return levelNo + 1;
+}
+
+// The play mode of a play scene, its name compared exactly: the time challenge, the editor, a
+// players' level, and classic for every other name (the classic levels).
+inline level::PlayMode PlayModeOfScene(std::string_view sceneName) {
+    if (sceneName == kTimeChallenge) return level::PlayMode::Time;
+    if (sceneName == kGenerator) return level::PlayMode::Editor;
+    if (sceneName == kPlayerLevel) return level::PlayMode::Player;
+    return level::PlayMode::Classic;
+}
+
+// The scene a mode plays in; a classic board plays as level classicLevelNo.
+inline std::string SceneOfPlayMode(level::PlayMode mode, int classicLevelNo) {
+    switch (mode) {
+        case level::PlayMode::Time:
+            return kTimeChallenge;
+        case level::PlayMode::Editor:
+            return kGenerator;
+        case level::PlayMode::Player:
+            return kPlayerLevel;
+        case level::PlayMode::Classic:
+            break;
+    }
+    return ClassicLevel(classicLevelNo);
 }
 
 }  // namespace scenes

@@ -52,10 +52,17 @@ std::optional<std::vector<LoadedElements>> ReadLoadedElements(const std::string&
     std::vector<LoadedElements> elements;
     for (size_t i = 0; i < list->Size(); ++i) {
         const engine::JsonValue row = list->At(i);
-        elements.push_back(LoadedElements{row.GetInt("block_id"), row.GetInt("special_value"),
-                                          row.GetFloat("posX"), row.GetFloat("posY")});
+        namespace m = level::members;
+        elements.push_back(LoadedElements{row.GetInt(m::kBlockId), row.GetInt(m::kSpecialValue),
+                                          row.GetFloat(m::kPosX), row.GetFloat(m::kPosY)});
     }
     return elements;
+}
+
+std::optional<level::DecodedRecords> ReadBoardLevel(const std::string& answer) {
+    const auto records = ReadLoadedElements(answer);
+    if (!records) return std::nullopt;
+    return level::FromRecords(*records);
 }
 
 std::shared_ptr<engine::HttpRequest> RequestDiamondsToComplete(int boardId) {
@@ -81,7 +88,7 @@ std::shared_ptr<engine::HttpRequest> RequestInsertBoardElement(int boardId, int 
                                  {"element_id", Int(blockId)},
                                  {"element_pos_x", FloatText(posX)},
                                  {"element_pos_y", FloatText(posY)}};
-    if (blockId == kFenceBlockId) fields.emplace_back("special_value", Int(specialValue));
+    if (level::SendsSpecialValue(blockId)) fields.emplace_back("special_value", Int(specialValue));
     return PostToServer("db_insert_user_board_elements.php", fields);
 }
 

@@ -4,18 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "level/ElementRecords.h"
 #include "platform/services/HttpClient.h"
 
 namespace online {
 
-// One element of a stored board, with the member names it travels under.
-struct LoadedElements {
-    int block_id = 0;
-    // A fence's diamonds to open; 0 for every other element.
-    int special_value = 0;
-    float posX = 0;
-    float posY = 0;
-};
+// One element of a stored board; the level model reads and writes lists of them.
+using LoadedElements = level::LoadedElements;
 
 // One board of a board list, with the member names it travels under.
 struct Values {
@@ -34,9 +29,6 @@ struct Values {
     int tested = 0;
 };
 
-// The element id of the fence, the one element that sends its diamonds to open.
-inline constexpr int kFenceBlockId = 8;
-
 // "db_get_set_new_board_id.php?uid=": a new, empty board of the player; the answer is its id.
 std::shared_ptr<engine::HttpRequest> RequestNewBoardId(const std::string& uid);
 std::optional<int> ReadNewBoardId(const std::string& answer);
@@ -44,6 +36,9 @@ std::optional<int> ReadNewBoardId(const std::string& answer);
 // "get_all_board_elements.php?bid=": the board's elements, in the order stored.
 std::shared_ptr<engine::HttpRequest> RequestAllBoardElements(int boardId);
 std::optional<std::vector<LoadedElements>> ReadLoadedElements(const std::string& answer);
+// The same answer as a players' level, records it cannot hold listed in skipped; nothing for an
+// answer that is no list.
+std::optional<level::DecodedRecords> ReadBoardLevel(const std::string& answer);
 
 // "get_diamonds_to_complete.php?bid=": the diamonds needed to finish the board.
 std::shared_ptr<engine::HttpRequest> RequestDiamondsToComplete(int boardId);
@@ -53,7 +48,7 @@ bool ReadDiamondsToComplete(const std::string& answer, int& goal);
 
 // A save is these three in order: the clear, one insert per element in list order, the update.
 std::shared_ptr<engine::HttpRequest> RequestClearBoardElements(int boardId, const std::string& uid);
-// special_value is sent only for a fence (blockId 8).
+// special_value is sent only for a fence (level::SendsSpecialValue).
 std::shared_ptr<engine::HttpRequest> RequestInsertBoardElement(int boardId, int blockId, float posX,
                                                                float posY, int specialValue);
 std::shared_ptr<engine::HttpRequest> RequestUpdateBoardInfo(int boardId, int diamondsToOpen);

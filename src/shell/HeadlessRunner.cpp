@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <map>
 
-#include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
 #include "content/scenes/ClassicLevelScenes.h"
 #include "gameplay/SceneNames.h"
+#include "level/BoardText.h"
 #include "online/ServerAddress.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -164,11 +164,11 @@ int RunHeadless(const std::vector<std::string>& args) {
         if (!parsed) return Fail(error);
         events = std::move(*parsed);
     }
-    std::optional<content::BoardFile> board;
+    std::optional<level::Level> board;
     if (!o.board.empty()) {
         std::string text, error;
         if (error = ReadInputFile(o.board, "board file", text); !error.empty()) return Fail(error);
-        board = content::ParseBoard(text, o.board, error);
+        board = level::ReadBoardText(text, o.board, error);
         if (!board) return Fail(error);
     }
 

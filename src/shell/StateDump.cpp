@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "board/ElementTable.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayManager.h"
+#include "level/ElementKinds.h"
 #include "platform/core/World.h"
 #include "platform/services/Json.h"
 
@@ -39,7 +39,7 @@ std::string DumpState(long step) {
     std::vector<std::tuple<std::string, float, float, std::string>> elements;
     for (auto& o : world.objects()) {
         if (o->IsDestroyed() || !o->ActiveInHierarchy() || UnderCanvas(o.get())) continue;
-        if (!elements::ByName(o->name.str())) continue;
+        if (!level::ByName(o->name.str())) continue;
         elements.emplace_back(o->name, o->position().x, o->position().y, o->tag);
     }
     std::sort(elements.begin(), elements.end());

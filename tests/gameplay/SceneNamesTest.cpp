@@ -51,4 +51,17 @@ TEST(SceneNamesTest, ThePlayersChallengeBrowserIsNoClassicLevel) {
     EXPECT_FALSE(scenes::HasClassicLevelPrefix("01_player_level"));
 }
 
+// Each play mode has its scene, and the scene's name gives the mode back; names are compared
+// exactly, so only the classic levels and unknown names play classic.
+TEST(SceneNamesTest, EveryPlayModeHasItsSceneAndComesBackFromItsName) {
+    using level::PlayMode;
+    for (PlayMode mode : {PlayMode::Classic, PlayMode::Player, PlayMode::Time, PlayMode::Editor})
+        EXPECT_EQ(scenes::PlayModeOfScene(scenes::SceneOfPlayMode(mode, 7)), mode);
+    EXPECT_EQ(scenes::SceneOfPlayMode(PlayMode::Classic, 7), "01_level_7");
+    EXPECT_EQ(scenes::SceneOfPlayMode(PlayMode::Editor, 7), "01_generator");
+    EXPECT_EQ(scenes::PlayModeOfScene("01_player_level"), PlayMode::Player);
+    EXPECT_EQ(scenes::PlayModeOfScene("01_TIME"), PlayMode::Classic);
+    EXPECT_EQ(scenes::PlayModeOfScene("01_level_player_challenge"), PlayMode::Classic);
+}
+
 }  // namespace

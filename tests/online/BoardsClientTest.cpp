@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "online/BoardsClient.h"
 
@@ -29,6 +30,18 @@ TEST(BoardsClientTest, ElementsAreReadByNameWithMissingMembersAtDefaultsAndExtra
     EXPECT_EQ(online::ReadLoadedElements("[]")->size(), 0u);
     EXPECT_FALSE(online::ReadLoadedElements(""));
     EXPECT_FALSE(online::ReadLoadedElements("bad bid"));
+}
+
+TEST(BoardsClientTest, ABoardIsReadAsALevelNamingTheRecordsLeftOut) {
+    const auto read = online::ReadBoardLevel(
+        R"([{"block_id":1,"posX":0,"posY":0},{"block_id":13,"posX":1,"posY":0},)"
+        R"({"block_id":8,"special_value":12,"posX":4,"posY":-2}])");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->level.ElementCount(), 2u);
+    EXPECT_EQ(read->level.At({4, -2})->specialValue, 12);
+    EXPECT_EQ(read->skipped, std::vector<std::string>{"record 2: block_id 13 names no element"});
+    EXPECT_FALSE(online::ReadBoardLevel("bad bid"));
+    EXPECT_TRUE(online::ReadBoardLevel("[]")->level.IsEmpty());
 }
 
 TEST(BoardsClientTest, BoardListsReadEveryMemberOfTheBoardRecord) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/board/ClassicLevels.h"
+#include "level/BoardText.h"
 #include "online/BestPlayersClient.h"
 #include "online/BoardsClient.h"
 #include "online/PlayerIdentity.h"
@@ -83,6 +85,28 @@ TEST_F(ServerRoundTripTest, ABoardIsSavedLoadedAndItsGoalRead) {
     Save(board, me, {{2, 0, 7, 7}}, 3);
     ASSERT_EQ(Elements(board).size(), 1u);
     EXPECT_EQ(Elements(board)[0].block_id, 2);
+}
+
+// A level goes to the server and back through the level's own codec: the same elements in the
+// same order, the fences with their counts, and its goal.
+TEST_F(ServerRoundTripTest, AClassicLevelIsStoredAndReadBackAsTheSameLevel) {
+    std::string error;
+    const auto classic =
+        level::ReadBoardText(content::ClassicLevelTexts().at(17), "17.board", error);
+    ASSERT_TRUE(classic) << error;
+    ASSERT_GT(classic->Count(level::Kind::Fence), 0);
+    const auto records = level::ToRecords(*classic, error);
+    ASSERT_TRUE(records) << error;
+    const int board = NewBoard(me);
+    Save(board, me, *records, classic->goal);
+
+    const auto back = ReadBoardLevel(Answer(RequestAllBoardElements(board)));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->skipped.empty());
+    EXPECT_EQ(back->level.Elements(), classic->Elements());
+    int goal = 0;
+    EXPECT_TRUE(ReadDiamondsToComplete(Answer(RequestDiamondsToComplete(board)), goal));
+    EXPECT_EQ(goal, classic->goal);
 }
 
 TEST_F(ServerRoundTripTest, ASaveOfAThousandElementsKeepsOneConnection) {

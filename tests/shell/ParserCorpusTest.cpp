@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "content/board/BoardFile.h"
+#include "level/BoardText.h"
 #include "shell/InputScript.h"
 
 namespace {
@@ -48,11 +48,21 @@ void Replay(
 
 TEST(ParserCorpusTest, BoardFiles) {
     Replay("board", [](const std::string& text, const std::string& name, std::string& error) {
-        const std::optional<content::BoardFile> board = content::ParseBoard(text, name, error);
+        const std::optional<level::Level> board = level::ReadBoardText(text, name, error);
         if (!board) return false;
-        // A board that parses is a rectangle whose every cell has a meaning.
+        // A board that parses covers a rectangle holding every element, and is written as a
+        // text that reads back as the same level.
         EXPECT_GT(board->Height(), 0);
-        for (const auto& row : board->rows) EXPECT_EQ(int(row.size()), board->Width());
+        EXPECT_GT(board->Width(), 0);
+        for (const level::Element& e : board->Elements())
+            EXPECT_TRUE(board->Bounds().Contains(e.cell));
+        std::string writeError;
+        const std::optional<std::string> written = level::WriteBoardText(*board, writeError);
+        EXPECT_TRUE(written) << writeError;
+        if (written) {
+            const auto again = level::ReadBoardText(*written, name, writeError);
+            EXPECT_TRUE(again && *again == *board) << *written;
+        }
         return true;
     });
 }

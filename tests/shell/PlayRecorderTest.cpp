@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
+#include "level/BoardText.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/services/PreferencesStore.h"
@@ -96,7 +96,7 @@ TEST_F(PlayRecorderTest, ARecordedPlayReplaysToTheSameEndState) {
     std::string replayed;
     {
         engine::World replay;
-        auto board = content::ParseBoard(kBoard, "test.board", error);
+        auto board = level::ReadBoardText(kBoard, "test.board", error);
         ASSERT_TRUE(board) << error;
         ASSERT_TRUE(content::LoadBoardNow(*board, 1));
         shell::InputPlayer input(std::move(*events));

@@ -2,10 +2,10 @@
 
 #include "board/Player.h"
 #include "content/GameContent.h"
-#include "content/board/BoardFile.h"
 #include "content/board/BoardScene.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayManager.h"
+#include "level/BoardText.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -34,7 +34,7 @@ BoardFixture::~BoardFixture() {
 
 void BoardFixture::Load(const std::string& boardText, int classicLevelNo) {
     std::string error;
-    auto board = content::ParseBoard(boardText, "test.board", error);
+    auto board = level::ReadBoardText(boardText, "test.board", error);
     ASSERT_TRUE(board) << error;
     ASSERT_TRUE(content::LoadBoardNow(*board, classicLevelNo));
 }

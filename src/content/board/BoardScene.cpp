@@ -1,6 +1,6 @@
 #include "content/board/BoardScene.h"
 
-#include "board/Fence.h"
+#include "board/LevelObjects.h"
 #include "content/scenes/SceneFrame.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/SceneNames.h"
@@ -8,44 +8,35 @@
 
 namespace content {
 
-std::string SceneNameForBoard(const BoardFile& board, int classicLevelNo) {
-    if (board.mode == "player") return scenes::kPlayerLevel;
-    if (board.mode == "time") return scenes::kTimeChallenge;
-    if (board.mode == "editor") return scenes::kGenerator;
-    return scenes::ClassicLevel(classicLevelNo);
+std::string SceneNameForBoard(const level::Level& level, int classicLevelNo) {
+    return scenes::SceneOfPlayMode(level.mode, classicLevelNo);
 }
 
-void BuildBoardScene(const BoardFile& board) {
+void BuildBoardScene(const level::Level& level) {
     CreateSceneFrame();
     auto* manager = CreateGameplayManager();
-    manager->gemsToFinishClassicAndPlayerChallenge = board.goal;
+    manager->gemsToFinishClassicAndPlayerChallenge = level.goal;
     // A board file sets the lives of its own run; the player's stored count stays as it is.
-    manager->extraLivesForThisRun = board.lives;
-    manager->boardExtent = {0, 0, board.Width() - 1, board.Height() - 1};
+    manager->extraLivesForThisRun = level.lives;
+    const level::Extent& area = level.Bounds();
+    manager->boardExtent = {area.minX, area.minY, area.maxX, area.maxY};
     manager->isBoardFromFile = true;
-    for (int y = 0; y < board.Height(); ++y)
-        for (int x = 0; x < board.Width(); ++x) {
-            const char* path = TemplateForCell(board.At(x, y));
-            if (!path) continue;
-            engine::Object* o =
-                engine::Instantiate(engine::Resources::Load(path), {float(x), float(y), 0});
-            // The camera starts on the player; from then on it eases after them.
-            if (o && board.At(x, y) == 'P')
-                if (engine::Object* camera = engine::World::Current().FindWithTag("MainCamera"))
-                    camera->SetPosition({float(x), float(y), camera->position().z});
-            if (!o || board.At(x, y) != 'F') continue;
-            for (auto& f : board.fences)
-                if (f.x == x && f.y == y)
-                    o->GetComponent<Fence>()->diamondsToOpen = f.diamondsToOpen;
-        }
-    // A board given in a file is complete at once; nothing is downloaded.
+    const std::vector<engine::Object*> objects = CreateLevelObjects(level);
+    // The camera starts on the player; from then on it eases after them.
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const level::Element& e = level.Elements()[i];
+        if (!objects[i] || e.kind != level::Kind::Player) continue;
+        if (engine::Object* camera = engine::World::Current().FindWithTag("MainCamera"))
+            camera->SetPosition({float(e.cell.x), float(e.cell.y), camera->position().z});
+    }
+    // A board given whole is complete at once; nothing is downloaded.
     manager->isPlayerLevelReadyToPlay = true;
 }
 
-bool LoadBoardNow(const BoardFile& board, int classicLevelNo) {
+bool LoadBoardNow(const level::Level& level, int classicLevelNo) {
     return engine::World::Current().LoadSceneNow(
-        SceneNameForBoard(board, classicLevelNo),
-        [&board](const std::string&) { BuildBoardScene(board); });
+        SceneNameForBoard(level, classicLevelNo),
+        [&level](const std::string&) { BuildBoardScene(level); });
 }
 
 }  // namespace content

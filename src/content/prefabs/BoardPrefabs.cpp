@@ -38,7 +38,7 @@ constexpr int kMonsterProbeMask =
 // What the element table says of a kind: tag, layer, sprite and collider. The overlap report
 // marks the elements of kinds a board can hold itself, when it runs.
 void Basic(Object& o, const ElementKind& kind, int order) {
-    o.tag = kind.tag;
+    o.tag = kind.Shared().tag;
     o.layer = kind.layer;
     o.AddComponent<engine::SpriteRenderer>(kind.sprite, order);
     engine::Collider* collider = nullptr;
@@ -112,12 +112,12 @@ void BuildMirror(Object& o, const ElementKind& kind) {
 
 void BuildMonster(Object& o, const ElementKind& kind) {
     Basic(o, kind, sorting::kMonster);
-    o.AddComponent<engine::Animator>(MonsterController(kind.objectName));
+    o.AddComponent<engine::Animator>(MonsterController(std::string(kind.Shared().objectName)));
     auto* probe = o.AddComponent<ShootRaysAndDetectCollistions>();
     probe->rayWidth = kMonsterProbeLength;
     probe->layerMask = kMonsterProbeMask;
     // The butterfly is the monster whose blast leaves diamonds.
-    o.AddComponent<Enemy>()->isGivingDiamonds = kind.objectName == "Motyl";
+    o.AddComponent<Enemy>()->isGivingDiamonds = kind.kind == level::Kind::Motyl;
 }
 
 void BuildLava(Object& o, const ElementKind& kind) {
@@ -147,21 +147,23 @@ void RegisterBoardPrefabs() {
     using engine::Resources;
     using Builder = void (*)(Object&, const ElementKind&);
     // The behaviour each element kind's template adds to what the element table gives it.
-    const std::pair<const char*, Builder> builders[] = {
-        {"Player", BuildPlayer},      {"Brick", BuildTerrain},
-        {"Grass", BuildGrass},        {"Stone", BuildStone},
-        {"Diamond", BuildDiamond},    {"DiamondStatic", BuildStaticDiamond},
-        {"Wall", BuildWall},          {"Magic Wall", BuildMagicWall},
-        {"Fence", BuildFence},        {"Gate", BuildGate},
-        {"MagicMirror", BuildMirror}, {"Spider", BuildMonster},
-        {"Motyl", BuildMonster},      {"Skull", BuildMonster},
-        {"Lava", BuildLava},          {"Explosion", BuildExplosion},
-        {"Sparkle", BuildSparkle},
+    using K = level::Kind;
+    const std::pair<K, Builder> builders[] = {
+        {K::Player, BuildPlayer},      {K::Brick, BuildTerrain},
+        {K::Grass, BuildGrass},        {K::Stone, BuildStone},
+        {K::Diamond, BuildDiamond},    {K::DiamondStatic, BuildStaticDiamond},
+        {K::Wall, BuildWall},          {K::MagicWall, BuildMagicWall},
+        {K::Fence, BuildFence},        {K::Gate, BuildGate},
+        {K::MagicMirror, BuildMirror}, {K::Spider, BuildMonster},
+        {K::Motyl, BuildMonster},      {K::Skull, BuildMonster},
+        {K::Lava, BuildLava},          {K::Explosion, BuildExplosion},
+        {K::Sparkle, BuildSparkle},
     };
     for (const auto& builder : builders) {
-        const ElementKind* kind = elements::ByName(builder.first);
+        const ElementKind* kind = &elements::Of(builder.first);
         const Builder build = builder.second;
-        Resources::Register(kind->templatePath, [kind, build](Object& o) { build(o, *kind); });
+        Resources::Register(std::string(kind->Shared().templatePath),
+                            [kind, build](Object& o) { build(o, *kind); });
     }
     Resources::Register("Prefabs/HearhGone", BuildHeartGone);
     for (const char* clip : {"Sound/CollectDiamond", "Sound/LevelEnd", "Sound/Hit"})

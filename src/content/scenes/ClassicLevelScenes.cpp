@@ -3,6 +3,7 @@
 #include "content/board/BoardScene.h"
 #include "content/board/ClassicLevels.h"
 #include "gameplay/SceneNames.h"
+#include "level/BoardText.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -35,8 +36,8 @@ void RegisterClassicLevelScenes() {
             auto it = levels.find(*levelNo);
             if (it == levels.end()) return false;
             std::string error;
-            auto board = ParseBoard(it->second,
-                                    "levels/classic/" + std::to_string(*levelNo) + ".board", error);
+            auto board = level::ReadBoardText(
+                it->second, "levels/classic/" + std::to_string(*levelNo) + ".board", error);
             if (!board) {
                 engine::Log::Error(error);
                 return false;

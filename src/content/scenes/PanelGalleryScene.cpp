@@ -4,6 +4,7 @@
 
 #include "content/board/BoardScene.h"
 #include "content/board/ClassicLevels.h"
+#include "level/BoardText.h"
 #include "platform/core/World.h"
 
 namespace content {
@@ -40,7 +41,7 @@ void RegisterPanelGalleryScenes() {
         if (board == levels.end()) board = levels.begin();
         if (!engine::Resources::Has(path) || board == levels.end()) return false;
         std::string error;
-        auto parsed = ParseBoard(board->second, "gallery.board", error);
+        auto parsed = level::ReadBoardText(board->second, "gallery.board", error);
         if (!parsed) return false;
         BuildBoardScene(*parsed);
         engine::World::Current().CreateObject("ShowTemplate")->AddComponent<ShowTemplate>()->path =

@@ -18,16 +18,19 @@ namespace {
 
 class ElementTableTest : public BoardFixture {};
 
-// The templates build exactly what the table says of each kind.
+// The templates build exactly what the two tables say of each kind.
 TEST_F(ElementTableTest, EveryTemplateBuildsTheElementItsRowDescribes) {
+    ASSERT_EQ(elements::All().size(), level::AllKinds().size());
     for (const ElementKind& kind : elements::All()) {
-        SCOPED_TRACE(kind.templatePath);
-        EXPECT_EQ(kind.templatePath, "Prefabs/" + kind.objectName);
-        const engine::Prefab* prefab = engine::Resources::Load(kind.templatePath);
+        const level::ElementKind& shared = kind.Shared();
+        const std::string path(shared.templatePath);
+        SCOPED_TRACE(path);
+        EXPECT_EQ(&elements::Of(kind.kind), &kind);
+        const engine::Prefab* prefab = engine::Resources::Load(path);
         ASSERT_NE(prefab, nullptr);
         engine::Object* o = world().Instantiate(prefab, {40, 40, 0});
-        EXPECT_EQ(o->name, kind.objectName);
-        EXPECT_EQ(o->tag, kind.tag);
+        EXPECT_EQ(o->name, shared.objectName);
+        EXPECT_EQ(o->tag, shared.tag);
         EXPECT_EQ(o->layer, kind.layer);
         auto* sprite = o->GetComponent<engine::SpriteRenderer>();
         ASSERT_NE(sprite, nullptr);
@@ -57,25 +60,6 @@ TEST_F(ElementTableTest, EveryTemplateBuildsTheElementItsRowDescribes) {
         }
         world().Destroy(o);
     }
-}
-
-TEST_F(ElementTableTest, RecordIdsOneToTwelveAndBoardCharactersNameOneKindEach) {
-    std::set<char> chars;
-    for (const ElementKind& kind : elements::All())
-        if (kind.boardChar) {
-            EXPECT_TRUE(chars.insert(kind.boardChar).second) << kind.boardChar;
-        }
-    for (int id = 1; id <= elements::kLastRecordId; ++id) {
-        const ElementKind* kind = elements::ByRecordId(id);
-        ASSERT_NE(kind, nullptr) << id;
-        EXPECT_EQ(kind->recordId, id);
-    }
-    EXPECT_EQ(elements::ByRecordId(0), nullptr);
-    EXPECT_EQ(elements::ByRecordId(13), nullptr);
-    EXPECT_EQ(elements::ByBoardChar(' '), nullptr) << "a space is an empty cell";
-    EXPECT_EQ(elements::ByRecordId(7)->objectName, "Magic Wall");
-    EXPECT_EQ(elements::ByRecordId(12)->objectName, "Motyl");
-    EXPECT_EQ(elements::ByBoardChar('$')->tag, "Gem");
 }
 
 TEST_F(ElementTableTest, ATemplatePathThatNamesNothingIsLoggedByName) {

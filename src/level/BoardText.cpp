@@ -1,12 +1,12 @@
-#include "content/board/BoardFile.h"
+#include "level/BoardText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <sstream>
+#include <vector>
 
-#include "board/ElementTable.h"
-
-namespace content {
+namespace level {
 namespace {
 // Limits that keep a hostile board file from asking for absurd boards.
 constexpr int kMaxGoal = 100000;
@@ -15,8 +15,24 @@ constexpr int kMaxSide = 1000;
 
 // A space or '_' is an empty cell; every other character names an element kind.
 bool KnownCell(char c) {
-    return c == ' ' || c == '_' || elements::ByBoardChar(c) != nullptr;
+    return c == ' ' || c == '_' || ByBoardChar(c) != nullptr;
 }
+
+// The file as written, before it becomes a level.
+struct FenceSetting {
+    int x = 0, y = 0, diamondsToOpen = 0;
+};
+struct BoardFile {
+    int goal = 0;
+    std::optional<int> lives;
+    PlayMode mode = PlayMode::Classic;
+    std::vector<FenceSetting> fences;
+    std::vector<std::string> rows;  // top to bottom; the bottom row is y = 0
+
+    int Width() const { return rows.empty() ? 0 : int(rows.front().size()); }
+    int Height() const { return int(rows.size()); }
+    char At(int x, int y) const { return rows[size_t(Height() - 1 - y)][size_t(x)]; }
+};
 
 struct Parser {
     const std::string& fileName;
@@ -67,7 +83,28 @@ bool Printable(const std::string& line, size_t textFrom, Parser& p) {
     }
     return true;
 }
-}  // namespace
+
+// Bottom row first, left to right: the order a board file's elements are built in.
+Level ToLevel(const BoardFile& board) {
+    Level level;
+    level.goal = board.goal;
+    level.lives = board.lives;
+    level.mode = board.mode;
+    level.Cover({0, 0, board.Width() - 1, board.Height() - 1});
+    for (int y = 0; y < board.Height(); ++y)
+        for (int x = 0; x < board.Width(); ++x) {
+            const ElementKind* kind = ByBoardChar(board.At(x, y));
+            if (!kind) continue;
+            int count = 0;
+            if (CarriesCount(kind->kind)) {
+                count = kFenceDefaultCount;
+                for (const FenceSetting& f : board.fences)
+                    if (f.x == x && f.y == y) count = f.diamondsToOpen;
+            }
+            level.Set({x, y}, kind->kind, count);
+        }
+    return level;
+}
 
 std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& fileName,
                                     std::string& error) {
@@ -80,7 +117,7 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
     int blankLineInMap = 0;
     // The line each single setting was first given on, so a repeat is refused, not obeyed.
     std::map<std::string, int> settingLines;
-    std::vector<std::pair<BoardFile::FenceSetting, std::pair<int, int>>> fenceLines;
+    std::vector<std::pair<FenceSetting, std::pair<int, int>>> fenceLines;
     while (std::getline(in, line)) {
         ++p.lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -142,13 +179,13 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
             board.lives = lives;
         } else if (key == "mode") {
             if (!expect(2)) return std::nullopt;
-            const std::string& m = words[1].first;
-            if (m != "classic" && m != "player" && m != "time" && m != "editor")
+            const std::optional<PlayMode> mode = PlayModeNamed(words[1].first);
+            if (!mode)
                 return p.Fail(words[1].second, "mode must be classic, player, time or editor"),
                        std::nullopt;
-            board.mode = m;
+            board.mode = *mode;
         } else if (key == "fence") {
-            BoardFile::FenceSetting f;
+            FenceSetting f;
             if (!expect(4) || !ReadInt(p, words[1], 0, kMaxSide, f.x) ||
                 !ReadInt(p, words[2], 0, kMaxSide, f.y) ||
                 !ReadInt(p, words[3], 0, kMaxGoal, f.diamondsToOpen))
@@ -194,9 +231,72 @@ std::optional<BoardFile> ParseBoard(const std::string& text, const std::string& 
     return board;
 }
 
-const char* TemplateForCell(char cell) {
-    const ElementKind* kind = elements::ByBoardChar(cell);
-    return kind ? kind->templatePath.c_str() : nullptr;
+}  // namespace
+
+std::optional<Level> ReadBoardText(const std::string& text, const std::string& fileName,
+                                   std::string& error) {
+    const std::optional<BoardFile> board = ParseBoard(text, fileName, error);
+    if (!board) return std::nullopt;
+    return ToLevel(*board);
 }
 
-}  // namespace content
+namespace {
+std::string OutOfRange(const std::string& what, int value, int lo, int hi) {
+    return what + " " + std::to_string(value) + " is out of range " + std::to_string(lo) + ".." +
+           std::to_string(hi);
+}
+
+// What in a level a board file cannot say, or empty.
+std::string WriteProblem(const Level& level) {
+    const Extent& area = level.Bounds();
+    if (area.IsEmpty()) return "a level without cells has no map";
+    if (area.Width() > kMaxSide || area.Height() > kMaxSide)
+        return "a level of " + std::to_string(area.Width()) + " x " +
+               std::to_string(area.Height()) + " cells is larger than " + std::to_string(kMaxSide) +
+               " cells a side";
+    if (level.Count(Kind::Player) > 1 || level.Count(Kind::Gate) > 1)
+        return "a board has at most one player and one gate";
+    if (level.goal < 0 || level.goal > kMaxGoal) return OutOfRange("goal", level.goal, 0, kMaxGoal);
+    if (level.lives && (*level.lives < 0 || *level.lives > kMaxLives))
+        return OutOfRange("lives", *level.lives, 0, kMaxLives);
+    for (const Element& e : level.Elements())
+        if (CarriesCount(e.kind) && (e.specialValue < 0 || e.specialValue > kMaxGoal))
+            return "the fence at " + std::to_string(e.cell.x) + " " + std::to_string(e.cell.y) +
+                   " opens at " + std::to_string(e.specialValue) + ", out of range 0.." +
+                   std::to_string(kMaxGoal);
+    return "";
+}
+}  // namespace
+
+std::optional<std::string> WriteBoardText(const Level& level, std::string& error) {
+    if (std::string problem = WriteProblem(level); !problem.empty()) {
+        error = std::move(problem);
+        return std::nullopt;
+    }
+    const Extent& area = level.Bounds();
+    std::string text = "goal " + std::to_string(level.goal) + "\n";
+    if (level.lives) text += "lives " + std::to_string(*level.lives) + "\n";
+    if (level.mode != PlayMode::Classic)
+        text += "mode " + std::string(PlayModeName(level.mode)) + "\n";
+    std::vector<Element> fences;
+    for (const Element& e : level.Elements())
+        if (e.kind == Kind::Fence) fences.push_back(e);
+    // In reading order, as a person writes them above the map.
+    std::sort(fences.begin(), fences.end(), [](const Element& a, const Element& b) {
+        return a.cell.y != b.cell.y ? a.cell.y > b.cell.y : a.cell.x < b.cell.x;
+    });
+    for (const Element& f : fences)
+        text += "fence " + std::to_string(f.cell.x - area.minX) + " " +
+                std::to_string(f.cell.y - area.minY) + " " + std::to_string(f.specialValue) + "\n";
+    text += "map\n";
+    for (int y = area.maxY; y >= area.minY; --y) {
+        std::string row(size_t(area.Width()), ' ');
+        for (int x = area.minX; x <= area.maxX; ++x)
+            if (const Element* e = level.At({x, y}))
+                row[size_t(x - area.minX)] = KindInfo(e->kind).boardChar;
+        text += row + "\n";
+    }
+    return text;
+}
+
+}  // namespace level
