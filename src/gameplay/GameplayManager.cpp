@@ -133,6 +133,7 @@ void GameplayManager::Start() {
         playerLevelCompleted = Resources::Load("Prefabs/PlayerLevelCompleted");
         CreateStandardHud();
         CreateHudObject(extraLiveHolder);
+        CreateHudObject(Resources::Load("Prefabs/LessonText"));
     }
     if (isDebugMode && !isEditorMode) ReportOverlappingCheckers();
 }
@@ -145,6 +146,7 @@ void GameplayManager::CreateStandardHud() {
     CreateHudObject(buttonsPanel);
     CreateHudObject(pauseButton);
     CreateHudObject(howMuchToCollectText);
+    CreateHudObject(Resources::Load("Prefabs/WholeBoardButton"));
     gate = engine::FindObjectOfType<Gate>();
     player = engine::FindObjectOfType<Player>();
 }

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+class GameplayManager;
+namespace engine::ui {
+class UiText;
+}
+
+// A classic level's lesson over the board at its start: the translation of "lesson_" and the
+// level's number, shown for four seconds of play or until the first move, whichever comes first
+// (the play's clock runs meanwhile). A level without a lesson in the table shows none.
+class LessonText : public engine::Component {
+public:
+    // Seconds of play (scaled: a pause holds the lesson) the lesson stays.
+    static constexpr float kShownFor = 4;
+
+    engine::Ref<GameplayManager> gameplayManager;
+    engine::Ref<engine::ui::UiText> text;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // The translation key of a level's lesson.
+    static std::string KeyOf(int levelNo);
+
+private:
+    float shownFor_ = 0;
+};
