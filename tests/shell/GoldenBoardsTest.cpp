@@ -53,7 +53,8 @@ TEST(GoldenBoardsTest, EveryCaseEndsInItsReviewedState) {
         ASSERT_TRUE(fs::exists(input)) << name << ".input is missing";
 
         fs::remove(out);
-        const std::string cmd = std::string(KRUMBEL_BINARY) + " --headless --board '" +
+        // The dump holds the texts on screen: English, whatever the machine's language.
+        const std::string cmd = "LANG=C " + std::string(KRUMBEL_BINARY) + " --headless --board '" +
                                 board.string() + "' --input '" + input.string() + "' --steps " +
                                 std::to_string(steps) + " --seed 1 --dump '" + out.string() +
                                 "' >/dev/null 2>&1";
