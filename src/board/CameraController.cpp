@@ -37,7 +37,8 @@ engine::Camera* CameraController::View() const {
 void CameraController::LateUpdate() {
     const float t = std::clamp(wholeBoardSpeed * engine::Time::deltaTime(), 0.f, 1.f);
     const bool wholeBoard = wholeBoardButtonHeld || engine::Input::KeyHeld(engine::Key::WholeBoard);
-    if (wholeBoard && ShowWholeBoard(t)) return;
+    showsWholeBoard_ = wholeBoard && ShowWholeBoard(t);
+    if (showsWholeBoard_) return;
     ZoomBack(t);
     if (!player) {
         player = engine::FindObjectOfType<Player>();

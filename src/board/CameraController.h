@@ -31,6 +31,8 @@ public:
     float wholeBoardSpeed = 6;
 
     bool IsFollowing() const { return isFollowing_; }
+    // The camera is showing, or easing out to, the whole board.
+    bool ShowsWholeBoard() const { return showsWholeBoard_; }
     void IsFollowing(bool following) { isFollowing_ = following; }
 
     void Awake() override;
@@ -53,6 +55,7 @@ private:
     engine::Camera* View() const;
 
     bool isFollowing_ = true;
+    bool showsWholeBoard_ = false;
     // The camera's half height when the play started: the zoom of following.
     float playHalfHeight_ = 0;
 };

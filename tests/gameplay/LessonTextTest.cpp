@@ -2,6 +2,7 @@
 
 #include "gameplay/GameplayManager.h"
 #include "gameplay/LessonText.h"
+#include "platform/core/Input.h"
 #include "platform/ui/UiText.h"
 #include "settings/Constans.h"
 #include "support/BoardFixture.h"
@@ -54,6 +55,21 @@ TEST_F(LessonTextTest, APauseHoldsTheLesson) {
     Step(2 * kFourSeconds);
     EXPECT_NE(Lesson(), nullptr);
     engine::Time::SetTimeScale(1);
+}
+
+TEST_F(LessonTextTest, TheLessonStepsAsideWhileTheWholeBoardIsShown) {
+    Load(kBoard, 1);
+    Step(1);
+    auto shown = [this] {
+        return Lesson()->GetComponentInChildren<engine::ui::UiText>()->enabled();
+    };
+    ASSERT_TRUE(shown());
+    engine::Input::SetKey(engine::Key::WholeBoard, true);
+    Step(2);
+    EXPECT_FALSE(shown()) << "it would hide the board's top row";
+    engine::Input::SetKey(engine::Key::WholeBoard, false);
+    Step(1);
+    EXPECT_TRUE(shown()) << "back while its four seconds last";
 }
 
 TEST_F(LessonTextTest, OnlyANumberedLevelWithALessonShowsOne) {

@@ -192,7 +192,7 @@ void BuildLessonText(Object& o) {
                .anchorMax = {0.5f, 1},
                .pivot = {0.5f, 1},
                .position = {0, -(kMargin + kCounterPlate.y + 30)},
-               .size = {1400, 130}});
+               .size = {1300, 130}});
     auto* plate = o.AddComponent<eui::UiImage>();
     plate->color = colors::kPanel;
     plate->raycastTarget = false;

@@ -35,8 +35,8 @@ namespace colors = ui::colors;
 
 // The clock bar lets the board's cells show through it, like every part of the HUD.
 const Color kTrack = Color::FromBytes(60, 48, 40, 110);
-const Color kClockFill = Color::FromBytes(96, 190, 90, 170);
-const Color kRunningOutFill = Color::FromBytes(222, 52, 40, 190);
+const Color kClockFill = Color::FromBytes(96, 190, 90, 140);
+const Color kRunningOutFill = Color::FromBytes(222, 52, 40, 160);
 const Color kIcon = Color::FromBytes(255, 255, 255, 225);
 
 // Red things pulse this many times a second, between full and this share of their brightness.
