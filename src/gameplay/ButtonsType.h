@@ -10,7 +10,6 @@ public:
     void Start() override;
     // A touch has been seen: the chosen arrangement shows from now on.
     void ShowForTouch();
-    bool IsChosen() const { return chosen_; }
 
 protected:
     explicit ButtonsType(int controlsType) : controlsType_(controlsType) {}
