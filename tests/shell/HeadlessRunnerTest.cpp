@@ -25,7 +25,7 @@ struct RunResult {
 RunResult RunGame(const std::string& args, bool headless = true) {
     RunResult r;
     // Dumps hold the texts on screen: English, whatever the machine's language.
-    const std::string cmd = "LANG=C " + std::string(KRUMBEL_BINARY) +
+    const std::string cmd = "LC_ALL=C " + std::string(KRUMBEL_BINARY) +
                             (headless ? " --headless " : " ") + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
