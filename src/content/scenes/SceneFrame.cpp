@@ -1,5 +1,7 @@
 #include "content/scenes/SceneFrame.h"
 
+#include <string>
+
 #include "board/BoardBackdrop.h"
 #include "board/CameraController.h"
 #include "content/art/BackdropArt.h"
