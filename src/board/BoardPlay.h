@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/BoardExtent.h"
+#include "board/DeathCause.h"
 #include "platform/core/Image.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
@@ -30,9 +31,16 @@ public:
     // The cells the board was laid out on, given by whoever builds it; elements that leave it far
     // behind are removed and lava never spreads past it.
     BoardExtent boardExtent;
+    // What ended the play, for the game-over panel: the first cause reported before it ended.
+    DeathCause deathCause = DeathCause::None;
 
     virtual int ExtraLives() const = 0;
     virtual void GameOver() = 0;
+    // Ends the play in game over by a named cause (a lethal hit, the clock).
+    void GameOverBy(DeathCause cause) {
+        if (!isGameOver && deathCause == DeathCause::None) deathCause = cause;
+        GameOver();
+    }
     virtual void RemoveExtraLive() = 0;
     // Called by the gate when the player reaches it open.
     virtual void ManageEnteringGate() = 0;

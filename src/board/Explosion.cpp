@@ -33,19 +33,19 @@ std::array<BlastCell, 9> Explosion::BlastCells(engine::Vec3 position) {
     return cells;
 }
 
-bool Explosion::FireArmedBomb(BoardPlay* gameplayManager) {
-    if (!gameplayManager || !gameplayManager->isTimeChallange ||
-        !engine::Input::PointerPressedThisFrame() || !gameplayManager->isBombReady)
+bool Explosion::FireArmedBomb(engine::Component& target, const engine::Ref<BoardPlay>& play) {
+    BoardPlay* gameplayManager = play.get();
+    if (!gameplayManager || !gameplayManager->isTimeChallange || !gameplayManager->isBombReady)
         return false;
     gameplayManager->isBombReady = false;
     engine::Destroy(gameplayManager->bombButtonInst.get());
+    for (const BlastCell& cell : BlastCells(target.position()))
+        target.StartCoroutine(ExplosionIE(play, cell.x, cell.y));
     return true;
 }
 
 void Explosion::TapToFireBomb(engine::Component& tapped, const engine::Ref<BoardPlay>& play) {
-    if (!FireArmedBomb(play.get())) return;
-    for (const BlastCell& cell : BlastCells(tapped.position()))
-        tapped.StartCoroutine(ExplosionIE(play, cell.x, cell.y));
+    if (engine::Input::PointerPressedThisFrame()) FireArmedBomb(tapped, play);
 }
 
 engine::Routine Explosion::ExplosionIE(engine::Ref<BoardPlay> play, int x, int y) {

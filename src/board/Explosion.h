@@ -29,11 +29,11 @@ public:
     // The nine cells around a blast position: centred on the cell found by truncating each
     // coordinate toward zero, column by column from the left, each column from the bottom.
     static std::array<BlastCell, 9> BlastCells(engine::Vec3 position);
-    // A tap on a stone or a wall in this frame fires the armed time-challenge bomb: disarms it and
-    // removes its button. True when it fired.
-    static bool FireArmedBomb(BoardPlay* gameplayManager);
-    // A tap on a stone or a wall: fires the armed bomb, whose nine cells explode a moment later
-    // in routines of the tapped element.
+    // Fires the armed time-challenge bomb at a stone or a wall: disarms it, removes its button,
+    // and the nine cells around the target explode a moment later in routines of the target.
+    // Nothing happens, and false is returned, outside the time challenge or while not armed.
+    static bool FireArmedBomb(engine::Component& target, const engine::Ref<BoardPlay>& play);
+    // A press of the pointer on a stone or a wall in this frame fires the armed bomb at it.
     static void TapToFireBomb(engine::Component& tapped, const engine::Ref<BoardPlay>& play);
     // One cell of a bomb blast: an explosion whose collider stays on for its whole life.
     static engine::Routine ExplosionIE(engine::Ref<BoardPlay> play, int x, int y);

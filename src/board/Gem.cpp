@@ -78,8 +78,8 @@ void Gem::Decide() {
     const FallingRays::State motion{isStanding,    canRollLeft,    canRollRight,
                                     speedRotation, targetPosition, speed};
     // The diamond stays where it is whether or not the player survives.
-    lookedAside_ =
-        Rays().Arrive(motion, SinksInto, kFallSpeed, [](Player& player) { player.LethalHit(); });
+    lookedAside_ = Rays().Arrive(motion, SinksInto, kFallSpeed,
+                                 [](Player& player) { player.LethalHit(DeathCause::Crushed); });
     FallingRays::Roll(motion, false);
     canRollLeft = canRollRight = false;
 }

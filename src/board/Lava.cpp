@@ -181,5 +181,5 @@ void Lava::OnTriggerStay(engine::Collider& other) {
         !IsCloserThan(Vec3::Distance(position(), o.position()), kHitDistance))
         return;
     Player* hit = o.GetComponent<Player>();
-    if (hit && hit->LethalHit()) engine::Destroy(object());
+    if (hit && hit->LethalHit(DeathCause::Burnt)) engine::Destroy(object());
 }

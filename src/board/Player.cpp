@@ -52,15 +52,15 @@ void Player::CancelMoveRight() {
     if (horizontalSpeedButton != -1) horizontalSpeedButton = 0;
 }
 
-void Player::PlayerDead() {
-    if (gameplayManager) gameplayManager->GameOver();
+void Player::PlayerDead(DeathCause cause) {
+    if (gameplayManager) gameplayManager->GameOverBy(cause);
     if (anim) anim->SetTrigger("dead");
 }
 
-bool Player::LethalHit() {
+bool Player::LethalHit(DeathCause cause) {
     BoardPlay* gm = gameplayManager.get();
     if (!gm || gm->isPlayerChallenge || gm->isTimeChallange || gm->ExtraLives() < 1) {
-        PlayerDead();
+        PlayerDead(cause);
         return false;
     }
     gm->RemoveExtraLive();
@@ -135,9 +135,9 @@ void Player::OnTriggerStay(engine::Collider& other) {
     engine::Object& o = other.gameObject();
     const bool touching = IsWithin(Vec3::Distance(position(), o.position()), kContactDistance);
     if (o.tag == tags::kEnemy && !gm->isGameOver && touching) {
-        if (LethalHit()) engine::Destroy(&o);
+        if (LethalHit(DeathCause::Caught)) engine::Destroy(&o);
     }
     if (o.tag == tags::kStone && !gm->isGameOver && touching) {
-        if (LethalHit()) engine::Destroy(&o);
+        if (LethalHit(DeathCause::Crushed)) engine::Destroy(&o);
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/DeathCause.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
@@ -35,7 +36,8 @@ public:
     void CancelMoveLeft();
     void CancelMoveRight();
 
-    void PlayerDead();
+    // The player dies of the given cause: game over, and the dying animation.
+    void PlayerDead(DeathCause cause);
     // Sets the cell the player steps towards (a teleport sets both it and the position).
     void SetTargetPosition(engine::Vec3 position) { targetPosition = position; }
 
@@ -44,8 +46,9 @@ public:
     static Player* Current() { return engine::FindObjectOfType<Player>(); }
 
     // A monster, stone, diamond or lava hit the player. In a classic level with extra lives left
-    // it costs a life and returns true (the player survived); otherwise the player dies.
-    bool LethalHit();
+    // it costs a life and returns true (the player survived); otherwise the player dies of the
+    // given cause.
+    bool LethalHit(DeathCause cause);
 
 private:
     void SetSteering();

@@ -113,7 +113,7 @@ void Stone::Decide() {
     const FallingRays::State motion{isStanding,    canRollLeft,    canRollRight,
                                     speedRotation, targetPosition, speed};
     lookedAside_ = Rays().Arrive(motion, SinksInto, kFallSpeed, [this](Player& player) {
-        if (player.LethalHit()) engine::Destroy(object());
+        if (player.LethalHit(DeathCause::Crushed)) engine::Destroy(object());
     });
     // A stone on its way down (falling or sinking) carries out no push: added to the move down,
     // the push would send it diagonally into a cell no ray looked at.

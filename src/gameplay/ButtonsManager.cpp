@@ -1,6 +1,8 @@
 #include "gameplay/ButtonsManager.h"
 
 #include "board/Player.h"
+#include "gameplay/ButtonsType.h"
+#include "platform/core/Input.h"
 
 void ButtonsManager::Awake() {
     player = engine::FindObjectOfType<Player>();
@@ -8,6 +10,12 @@ void ButtonsManager::Awake() {
 
 void ButtonsManager::Update() {
     if (!player) player = engine::FindObjectOfType<Player>();
+    if (shownForTouch_ || !engine::Input::TouchSeen()) return;
+    // The arrangements hide themselves at their first frame; a touch afterwards brings the
+    // chosen one back.
+    shownForTouch_ = true;
+    for (engine::Object* child : gameObject().children())
+        if (auto* layout = child->GetComponent<ButtonsType>()) layout->ShowForTouch();
 }
 
 void ButtonsManager::MoveUp() {

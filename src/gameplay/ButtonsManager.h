@@ -5,7 +5,8 @@
 class Player;
 
 // The move buttons' hub: each button's press and release call one of these, which forward to
-// the player's move and cancel operations.
+// the player's move and cancel operations. It also shows the chosen arrangement of buttons when
+// the first touch is seen.
 class ButtonsManager : public engine::Component {
 public:
     engine::Ref<Player> player;
@@ -22,4 +23,7 @@ public:
     void CancelMoveLeft();
     void MoveRight();
     void CancelMoveRight();
+
+private:
+    bool shownForTouch_ = false;
 };

@@ -1,18 +1,22 @@
 #pragma once
 #include "platform/core/World.h"
 
-// One arrangement of the move buttons. When first active it stays shown only when the stored
+// One arrangement of the move buttons. When first active it is chosen only when the stored
 // controls type is its own number, so exactly one arrangement (or none, for an unknown type)
-// is shown in a play.
+// belongs to a play. The chosen one is shown once a touch has been seen: on a desktop without
+// a touch screen the buttons would only hide the board.
 class ButtonsType : public engine::Component {
 public:
     void Start() override;
+    // A touch has been seen: the chosen arrangement shows from now on.
+    void ShowForTouch();
 
 protected:
     explicit ButtonsType(int controlsType) : controlsType_(controlsType) {}
 
 private:
     int controlsType_;
+    bool chosen_ = false;
 };
 
 // Left and right at the bottom left, up and down at the bottom right, like a game console.

@@ -127,6 +127,7 @@ void GameplayManager::Start() {
         playerLevelCompleted = Resources::Load("Prefabs/PlayerLevelCompleted");
         CreateStandardHud();
         CreateHudObject(extraLiveHolder);
+        CreateHudObject(Resources::Load("Prefabs/LessonText"));
     }
     if (isDebugMode && !isEditorMode) ReportOverlappingCheckers();
 }
@@ -139,6 +140,7 @@ void GameplayManager::CreateStandardHud() {
     CreateHudObject(buttonsPanel);
     CreateHudObject(pauseButton);
     CreateHudObject(howMuchToCollectText);
+    CreateHudObject(Resources::Load("Prefabs/WholeBoardButton"));
     gate = engine::FindObjectOfType<Gate>();
     player = engine::FindObjectOfType<Player>();
 }

@@ -148,5 +148,5 @@ void GameplayManager::ManageTimeSlider() {
             if (auto* anim = slider->gameObject().GetComponent<engine::Animator>())
                 anim->SetBool("isTimeRunningOut", true);
     }
-    if (timeToComplete <= 0) GameOver();
+    if (timeToComplete <= 0) GameOverBy(DeathCause::OutOfTime);
 }

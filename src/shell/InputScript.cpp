@@ -15,6 +15,13 @@ namespace {
 constexpr long kMaxStep = 10'000'000;
 // Taps land on the board; anything further out is a typo.
 constexpr float kMaxCoordinate = 100000;
+
+// The keys an input file may hold besides the directions: the whole-board view and the bomb.
+std::optional<engine::Key> KeyNamed(const std::string& word) {
+    if (word == "view") return engine::Key::WholeBoard;
+    if (word == "bomb") return engine::Key::Bomb;
+    return std::nullopt;
+}
 }  // namespace
 
 std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
@@ -63,8 +70,9 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
             if (words.size() != 3) return fail(words[1].second, verb + " takes one direction");
             e.direction = words[2].first;
             if (e.direction != "up" && e.direction != "down" && e.direction != "left" &&
-                e.direction != "right")
-                return fail(words[2].second, "direction must be up, down, left or right");
+                e.direction != "right" && !KeyNamed(e.direction))
+                return fail(words[2].second,
+                            "direction must be up, down, left or right, or a key: view or bomb");
         } else if (verb == "tap") {
             e.kind = InputEvent::Kind::Tap;
             if (words.size() != 4) return fail(words[1].second, "tap takes X and Y");
@@ -96,9 +104,13 @@ void Apply(const InputEvent& e) {
         engine::Input::SetPointer(0, 0, true);
         return;
     }
+    const bool press = e.kind == InputEvent::Kind::Press;
+    if (const std::optional<engine::Key> key = KeyNamed(e.direction)) {
+        engine::Input::SetKey(*key, press);
+        return;
+    }
     Player* p = engine::FindObjectOfType<Player>();
     if (!p) return;
-    const bool press = e.kind == InputEvent::Kind::Press;
     const std::string& d = e.direction;
     if (d == "up") press ? p->moveUp() : p->CancelMoveUp();
     if (d == "down") press ? p->moveDown() : p->CancelMoveDown();

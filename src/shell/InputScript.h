@@ -5,13 +5,14 @@
 
 namespace shell {
 
-// One line of a headless input file: "STEP press|release up|down|left|right" or "STEP tap X Y",
-// applied before step STEP runs.
+// One line of a headless input file: "STEP press|release up|down|left|right", "STEP
+// press|release view|bomb" (the whole-board and bomb keys) or "STEP tap X Y", applied before
+// step STEP runs.
 struct InputEvent {
     enum class Kind { Press, Release, Tap };
     long step = 0;
     Kind kind = Kind::Press;
-    std::string direction;  // for press and release
+    std::string direction;  // for press and release: a direction or a key
     float x = 0, y = 0;     // for tap: a world point
 };
 
@@ -22,7 +23,8 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
                                                         std::string& error);
 
 // Plays parsed events into the running world: directions go to the player's move operations
-// (as the on-screen buttons do), taps press the pointer on a world point for one step.
+// (as the on-screen buttons do), keys are held from their press to their release, taps press
+// the pointer on a world point for one step.
 class InputPlayer {
 public:
     explicit InputPlayer(std::vector<InputEvent> events) : events_(std::move(events)) {}

@@ -9,8 +9,10 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayManager.h"
 #include "level/ElementKinds.h"
+#include "platform/core/Camera.h"
 #include "platform/core/World.h"
 #include "platform/services/Json.h"
+#include "platform/ui/UiText.h"
 
 namespace shell {
 namespace {
@@ -56,6 +58,25 @@ std::string DumpState(long step) {
         if (i) out += ",";
         out += "{\"name\":" + engine::JsonQuote(name) + ",\"tag\":" + engine::JsonQuote(tag) +
                ",\"x\":" + Number(x) + ",\"y\":" + Number(y) + "}";
+    }
+    out += "]";
+    // The view: the main camera's centre and half height, in cells.
+    const engine::Object* cameraObject = world.FindWithTag("MainCamera");
+    const engine::Camera* camera =
+        cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+    out += ",\"camera\":{\"x\":" + Number(camera ? cameraObject->position().x : 0) +
+           ",\"y\":" + Number(camera ? cameraObject->position().y : 0) +
+           ",\"size\":" + Number(camera ? camera->orthographicSize : 0) + "}";
+    // The texts on screen, in the order the interface was made.
+    out += ",\"texts\":[";
+    bool first = true;
+    for (const engine::ui::UiText* text : world.FindObjectsOfType<engine::ui::UiText>()) {
+        const engine::Object& o = text->gameObject();
+        if (text->text.empty() || !text->enabled() || !o.ActiveInHierarchy() || !UnderCanvas(&o))
+            continue;
+        if (!first) out += ",";
+        first = false;
+        out += engine::JsonQuote(text->text);
     }
     out += "]}";
     return out;

@@ -245,4 +245,91 @@ TEST_F(CameraControllerTest, IsFollowingCanBeSet) {
     EXPECT_TRUE(controller->IsFollowing()) << "without a drag the camera follows again";
 }
 
+// Level 1's board: 20 x 8 cells from (0, 0). On 800 x 600 pixels its width decides: half a
+// cell of margin each side gives 21 cells across, so half a height of 21 / 2 / (4 / 3).
+constexpr float kWholeBoardHalfHeight = 7.875f;
+constexpr float kHudBand = 0.16f;
+
+class WholeBoardViewTest : public CameraControllerTest {
+protected:
+    void SetUp() override {
+        CameraControllerTest::SetUp();
+        manager->boardExtent = {0, 0, 19, 7};
+    }
+    float HalfHeight() const {
+        return cameraObject->GetComponent<engine::Camera>()->orthographicSize;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Frame(kFrame);
+    }
+};
+
+TEST_F(WholeBoardViewTest, HoldingTheKeyEasesOutToTheWholeBoardAndLettingGoEasesBack) {
+    Frames(240);
+    ASSERT_NEAR(CameraPosition().x, 10, 0.01) << "following the digger first";
+    engine::Input::SetKey(engine::Key::WholeBoard, true);
+    world.Frame(kFrame);
+    EXPECT_GT(HalfHeight(), 6) << "it eases out, not jumps";
+    EXPECT_LT(HalfHeight(), kWholeBoardHalfHeight - 1);
+    EXPECT_FALSE(controller->IsFollowing());
+    Frames(120);
+    EXPECT_NEAR(HalfHeight(), kWholeBoardHalfHeight, 1e-3);
+    EXPECT_NEAR(CameraPosition().x, 9.5, 1e-3) << "the board's middle";
+    // Below the HUD's band at the top of the screen.
+    EXPECT_NEAR(CameraPosition().y, 3.5 + kWholeBoardHalfHeight * kHudBand, 1e-3);
+    EXPECT_FLOAT_EQ(CameraPosition().z, -10);
+
+    engine::Input::SetKey(engine::Key::WholeBoard, false);
+    world.Frame(kFrame);
+    EXPECT_TRUE(controller->IsFollowing());
+    EXPECT_GT(HalfHeight(), 6);
+    EXPECT_NEAR(CameraPosition().x, 9.5 + 0.5 * 0.05, 1e-3) << "easing back as it follows";
+    Frames(240);
+    EXPECT_FLOAT_EQ(HalfHeight(), 6) << "back on the play's own zoom";
+    EXPECT_NEAR(CameraPosition().x, 10, 1e-3);
+    EXPECT_NEAR(CameraPosition().y, 4, 1e-3);
+}
+
+TEST_F(WholeBoardViewTest, TheButtonShowsTheBoardLikeTheKeyAndADragWaits) {
+    controller->wholeBoardButtonHeld = true;
+    Hold(400, 300);
+    Frames(120);
+    EXPECT_FALSE(controller->dragged) << "the pointer on the button drags nothing";
+    EXPECT_NEAR(HalfHeight(), kWholeBoardHalfHeight, 1e-3);
+    controller->wholeBoardButtonHeld = false;
+    Release();
+    Frames(240);
+    EXPECT_FLOAT_EQ(HalfHeight(), 6);
+}
+
+TEST_F(WholeBoardViewTest, ABoardWithoutAnExtentKeepsTheFollowView) {
+    manager->boardExtent = {};
+    engine::Input::SetKey(engine::Key::WholeBoard, true);
+    Frames(60);
+    EXPECT_FLOAT_EQ(HalfHeight(), 6);
+    EXPECT_TRUE(controller->IsFollowing());
+}
+
+TEST(WholeBoardFit, TheLongerSideFitsTheScreenBelowTheHud) {
+    struct Case {
+        BoardExtent extent;
+        float aspect, halfHeight;
+    };
+    const Case cases[] = {
+        {{0, 0, 19, 7}, 16.f / 9, 10.5f * 9 / 16},          // wide: the width decides
+        {{0, 0, 9, 39}, 16.f / 9, 20.5f / (1 - kHudBand)},  // tall: the height under the HUD
+        {{-3, 5, 3, 5}, 1, 4},                              // one row of seven cells and a margin
+    };
+    for (const Case& c : cases) {
+        Vec3 centre;
+        float halfHeight = 0;
+        ASSERT_TRUE(CameraController::WholeBoardView(c.extent, c.aspect, centre, halfHeight));
+        EXPECT_NEAR(halfHeight, c.halfHeight, 1e-4);
+        EXPECT_NEAR(centre.x, (c.extent.minX + c.extent.maxX) / 2.f, 1e-5);
+    }
+    Vec3 centre;
+    float halfHeight = 0;
+    EXPECT_FALSE(CameraController::WholeBoardView({}, 1, centre, halfHeight));
+}
+
 }  // namespace

@@ -180,8 +180,8 @@ TEST_F(GameplayManagerTest, GameOverShowsThePanelAfterOneAndAHalfSecondsOnce) {
     EnsureTemplate("Prefabs/GameOverPanel");
     Load(kSmallBoard);
     Step(1);
-    player()->PlayerDead();
-    player()->PlayerDead();
+    player()->PlayerDead(DeathCause::Caught);
+    player()->PlayerDead(DeathCause::Caught);
     EXPECT_TRUE(gm()->isGameOver);
     EXPECT_EQ(player()->anim->TriggerCount("dead"), 2);
     Step(59);
@@ -205,13 +205,13 @@ TEST_F(GameplayManagerTest, ExtraLivesAreSpentInThisPlayOnly) {
     Load(kSmallBoard);
     Step(1);
     EXPECT_EQ(gm()->ExtraLives(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(player()->LethalHit());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(player()->LethalHit(DeathCause::Caught));
     EXPECT_EQ(gm()->ExtraLives(), 0);
     EXPECT_FALSE(gm()->isGameOver);
     EXPECT_EQ(Count("HearhGone"), 3);
     Step(60);
     EXPECT_EQ(Count("HearhGone"), 0) << "the lost-life effects go after 1.5 s";
-    EXPECT_FALSE(player()->LethalHit());
+    EXPECT_FALSE(player()->LethalHit(DeathCause::Caught));
     EXPECT_TRUE(gm()->isGameOver);
     EXPECT_EQ(PlayerPrefsManager::GetExtraLives(), 3) << "the stored count is never lowered";
     Load(kSmallBoard);
@@ -234,7 +234,7 @@ TEST_F(GameplayManagerTest, ExtraLivesNeverApplyInPlayersLevelsOrTheTimeChalleng
     for (const char* mode : {"player", "time"}) {
         Load(std::string("lives 3\nmode ") + mode + "\n" + kSmallBoard);
         Step(1);
-        EXPECT_FALSE(player()->LethalHit()) << mode;
+        EXPECT_FALSE(player()->LethalHit(DeathCause::Caught)) << mode;
         EXPECT_TRUE(gm()->isGameOver) << mode;
     }
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "board/CameraController.h"
 #include "board/Player.h"
 #include "gameplay/ButtonsType.h"
 #include "gameplay/FloatingText.h"
 #include "gameplay/FloatingTextController.h"
 #include "gameplay/GameplayManager.h"
+#include "platform/core/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiText.h"
 #include "settings/PlayerPrefsManager.h"
@@ -94,6 +96,7 @@ TEST_F(HudTest, TheStoredControlsTypeShowsOneLayoutOrNone) {
         {-1, true, false, false}, {0, true, false, false},  {1, false, true, false},
         {2, false, false, true},  {3, false, false, false}, {-5, false, false, false},
     };
+    engine::Input::NoteTouch();
     for (const auto& c : cases) {
         Load(kBoard);
         if (c.stored != -1) PlayerPrefsManager::SetControlsType(c.stored);
@@ -104,6 +107,40 @@ TEST_F(HudTest, TheStoredControlsTypeShowsOneLayoutOrNone) {
         EXPECT_EQ(Child(panel, "ButtonsTypeConsole")->activeSelf(), c.console) << c.stored;
         EXPECT_EQ(Child(panel, "ButtonsTypeLeft")->activeSelf(), c.left) << c.stored;
         EXPECT_EQ(Child(panel, "ButtonsTypeRight")->activeSelf(), c.right) << c.stored;
+    }
+}
+
+TEST_F(HudTest, MoveButtonsShowOnlyOnceATouchHasBeenSeen) {
+    PlayerPrefsManager::SetControlsType(1);
+    Load(kBoard);
+    Step(2);
+    engine::Object* panel = Hud("ButtonsPanel");
+    ASSERT_NE(panel, nullptr) << "the panel and its layouts exist on a desktop too";
+    for (const char* group : {"ButtonsTypeConsole", "ButtonsTypeLeft", "ButtonsTypeRight"})
+        EXPECT_FALSE(Child(panel, group)->activeSelf()) << group << " over the board on a desktop";
+    // The first touch, in the middle of the play, brings the chosen layout and only it.
+    engine::Input::NoteTouch();
+    Step(1);
+    EXPECT_FALSE(Child(panel, "ButtonsTypeConsole")->activeSelf());
+    EXPECT_TRUE(Child(panel, "ButtonsTypeLeft")->activeSelf());
+    EXPECT_FALSE(Child(panel, "ButtonsTypeRight")->activeSelf());
+    // Touch stays known for the next play, which shows the buttons from its start.
+    Load(kBoard);
+    Step(1);
+    EXPECT_TRUE(Child(Hud("ButtonsPanel"), "ButtonsTypeLeft")->activeSelf());
+}
+
+TEST_F(HudTest, TheWholeBoardButtonShowsTheBoardWhileItIsHeld) {
+    for (const char* mode : {"classic", "time", "player"}) {
+        Load(std::string("mode ") + mode + "\n" + kBoard);
+        Step(1);
+        engine::Object* button = Hud("WholeBoardButton");
+        ASSERT_NE(button, nullptr) << mode;
+        auto* camera = engine::FindObjectOfType<CameraController>();
+        button->GetComponent<engine::ui::Button>()->onPointerDown.Invoke();
+        EXPECT_TRUE(camera->wholeBoardButtonHeld) << mode;
+        button->GetComponent<engine::ui::Button>()->onPointerUp.Invoke();
+        EXPECT_FALSE(camera->wholeBoardButtonHeld) << mode;
     }
 }
 

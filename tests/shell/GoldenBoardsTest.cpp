@@ -53,10 +53,11 @@ TEST(GoldenBoardsTest, EveryCaseEndsInItsReviewedState) {
         ASSERT_TRUE(fs::exists(input)) << name << ".input is missing";
 
         fs::remove(out);
-        const std::string cmd = std::string(KRUMBEL_BINARY) + " --headless --board '" +
-                                board.string() + "' --input '" + input.string() + "' --steps " +
-                                std::to_string(steps) + " --seed 1 --dump '" + out.string() +
-                                "' >/dev/null 2>&1";
+        // The dump holds the texts on screen: English, whatever the machine's language.
+        const std::string cmd = "LC_ALL=C " + std::string(KRUMBEL_BINARY) +
+                                " --headless --board '" + board.string() + "' --input '" +
+                                input.string() + "' --steps " + std::to_string(steps) +
+                                " --seed 1 --dump '" + out.string() + "' >/dev/null 2>&1";
         const int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << ": " << cmd;
         EXPECT_EQ(WithoutLineBreaks(ReadFile(out)), WithoutLineBreaks(expected))

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/services/Json.h"
 
@@ -21,8 +24,9 @@ struct RunResult {
 // Runs the game binary (headless unless told otherwise) and captures stdout and stderr together.
 RunResult RunGame(const std::string& args, bool headless = true) {
     RunResult r;
-    const std::string cmd =
-        std::string(KRUMBEL_BINARY) + (headless ? " --headless " : " ") + args + " 2>&1";
+    // Dumps hold the texts on screen: English, whatever the machine's language.
+    const std::string cmd = "LC_ALL=C " + std::string(KRUMBEL_BINARY) +
+                            (headless ? " --headless " : " ") + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -31,6 +35,24 @@ RunResult RunGame(const std::string& args, bool headless = true) {
     const int status = pclose(p);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// The dump lines of a run, parsed.
+std::vector<engine::JsonValue> DumpLines(const std::string& out) {
+    std::vector<engine::JsonValue> lines;
+    for (size_t at = out.find("{\"step\""); at != std::string::npos;
+         at = out.find("{\"step\"", at + 1)) {
+        auto json = engine::JsonValue::Parse(out.substr(at, out.find('\n', at) - at));
+        if (json) lines.push_back(*json);
+    }
+    return lines;
+}
+
+std::vector<std::string> TextsOf(const engine::JsonValue& dump) {
+    std::vector<std::string> texts;
+    const engine::JsonValue list = dump.Get("texts");
+    for (size_t i = 0; i < list.Size(); ++i) texts.push_back(list.At(i).AsString());
+    return texts;
 }
 
 class HeadlessRunnerTest : public ::testing::Test {
@@ -294,6 +316,57 @@ TEST_F(HeadlessRunnerTest, TimeChallengeSceneGeneratesItsBoardAndRunsItsClock) {
             bricks += elements.At(i).GetString("name") == "Brick";
         EXPECT_EQ(bricks, 36) << "the frame of a 10 x 10 board";
     }
+}
+
+TEST_F(HeadlessRunnerTest, TheDumpShowsTheWholeBoardViewWhileItsKeyIsHeld) {
+    // Level 1's 20 x 8 board on the runner's 1280 x 720 view: its width decides the fit, 21
+    // cells across with the margin.
+    const auto board = Write("wide.board",
+                             "map\n####################\n#P................G#\n"
+                             "####################\n");
+    const auto input = Write("view.input", "110 press view\n290 release view\n");
+    RunResult r = RunGame("--board " + board + " --input " + input +
+                          " --steps 500 --dump-every 100 --dump -");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto dumps = DumpLines(r.out);
+    ASSERT_EQ(dumps.size(), 5u) << r.out;
+    const engine::JsonValue before = dumps[0].Get("camera"), held = dumps[1].Get("camera"),
+                            after = dumps[4].Get("camera");
+    EXPECT_NEAR(before.GetFloat("size"), 6.5f, 1e-3);
+    EXPECT_NEAR(before.GetFloat("x"), 1, 1e-2) << "on the digger";
+    EXPECT_NEAR(held.GetFloat("size"), 10.5f * 720 / 1280, 1e-3);
+    EXPECT_NEAR(held.GetFloat("x"), 9.5f, 1e-3) << "the board's middle";
+    EXPECT_NEAR(after.GetFloat("size"), 6.5f, 1e-3) << "back after the release";
+    EXPECT_NEAR(after.GetFloat("x"), 1, 1e-2) << "back on the digger";
+}
+
+TEST_F(HeadlessRunnerTest, TheDumpShowsTheLessonAtALevelsStartAndNotAfter) {
+    const std::string lesson =
+        "Boulders fall once the soil below them is dug away: never wait right under one.";
+    RunResult r = RunGame("--scene 01_level_2 --steps 200 --dump-every 100 --dump -");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto dumps = DumpLines(r.out);
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    const auto first = TextsOf(dumps[0]), later = TextsOf(dumps[1]);
+    EXPECT_NE(std::find(first.begin(), first.end(), lesson), first.end()) << r.out;
+    EXPECT_EQ(std::find(later.begin(), later.end(), lesson), later.end()) << "gone after 4 s";
+}
+
+TEST_F(HeadlessRunnerTest, TheBombKeyOfAnInputFileArmsAndFiresAtTheNearestStone) {
+    const auto board =
+        Write("bomb.board", "mode time\nmap\n#######\n#  o  #\n#  .  #\n#o P o#\n#######\n");
+    const auto input =
+        Write("bomb.input", "2 press bomb\n3 release bomb\n5 press bomb\n6 release bomb\n");
+    RunResult r = RunGame("--board " + board + " --input " + input + " --steps 40 --dump -");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto dumps = DumpLines(r.out);
+    ASSERT_EQ(dumps.size(), 1u) << r.out;
+    const engine::JsonValue elements = dumps[0].Get("elements");
+    std::vector<std::pair<float, float>> stones;
+    for (size_t i = 0; i < elements.Size(); ++i)
+        if (elements.At(i).GetString("name") == "Stone")
+            stones.emplace_back(elements.At(i).GetFloat("x"), elements.At(i).GetFloat("y"));
+    EXPECT_EQ(stones, (std::vector<std::pair<float, float>>{{3, 3}, {5, 1}}));
 }
 
 }  // namespace

@@ -22,6 +22,19 @@ TEST(InputScriptTest, ReadsPressReleaseAndTapInStepOrder) {
     EXPECT_EQ((*events)[2].kind, InputEvent::Kind::Release);
 }
 
+TEST(InputScriptTest, TheWholeBoardAndBombKeysArePressedAndReleasedLikeDirections) {
+    std::string error;
+    auto events = ParseInputScript("3 press view\n9 release view\n4 press bomb\n5 release bomb\n",
+                                   "in", error);
+    ASSERT_TRUE(events) << error;
+    ASSERT_EQ(events->size(), 4u);
+    EXPECT_EQ((*events)[0].direction, "view");
+    EXPECT_EQ((*events)[1].direction, "bomb");
+    EXPECT_EQ((*events)[2].kind, InputEvent::Kind::Release);
+    EXPECT_EQ((*events)[3].direction, "view");
+    EXPECT_FALSE(ParseInputScript("1 tap view 2\n", "in", error));
+}
+
 TEST(InputScriptTest, BadLinesNameTheLineAndColumn) {
     struct Case {
         const char* text;

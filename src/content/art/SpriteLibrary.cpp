@@ -1,5 +1,6 @@
 #include "content/art/SpriteLibrary.h"
 
+#include "content/art/BackdropArt.h"
 #include "content/art/EffectArt.h"
 #include "content/art/FixtureArt.h"
 #include "content/art/ItemArt.h"
@@ -18,6 +19,7 @@ namespace art {
 SpriteSet BuildSpriteSet() {
     SpriteSet set;
     AddTerrainArt(set);
+    AddBackdropArt(set);
     AddFixtureArt(set);
     AddItemArt(set);
     AddPlayerArt(set);

@@ -120,6 +120,24 @@ engine::Image Music() {
     return c.TakeImage();
 }
 
+// The whole-board view: four corners drawn out to the edges around a small board of cells.
+engine::Image WholeBoard() {
+    PixelCanvas c;
+    constexpr float kIn = 6, kOut = 58, kArm = 16, kThick = 5;
+    for (const float x : {kIn, kOut})
+        for (const float y : {kIn, kOut}) {
+            const float sx = x == kIn ? 1.f : -1.f, sy = y == kIn ? 1.f : -1.f;
+            c.FillSmooth(Capsule{{x, y}, {x + sx * kArm, y}, kThick / 2}, kWhite);
+            c.FillSmooth(Capsule{{x, y}, {x, y + sy * kArm}, kThick / 2}, kWhite);
+        }
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const float x = 18 + col * 10.f, y = 24 + row * 10.f;
+            c.FillSmooth(RoundRect{x, y, x + 8, y + 8, 1.5f}, kWhite);
+        }
+    return c.TakeImage();
+}
+
 // The face of an on-screen move or pause button: dark glass with a light rim, so it shows over
 // the board and over the empty dark around it alike. Drawn as it should look (tint white).
 engine::Image Pad() {
@@ -156,6 +174,7 @@ void AddUiArt(SpriteSet& set) {
     set.Add("UI/Restart", Still(Restart()));
     set.Add("UI/Sound", Still(Sound()));
     set.Add("UI/Music", Still(Music()));
+    set.Add("UI/WholeBoard", Still(WholeBoard()));
     set.Add("HudPad", Still(Pad()));
     set.Add("HudPadArmed", Still(ArmedPad()));
 }

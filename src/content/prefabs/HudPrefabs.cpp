@@ -6,8 +6,10 @@
 #include "gameplay/ExtraLivesHolderManager.h"
 #include "gameplay/FloatingText.h"
 #include "gameplay/HowMuchToCollectText.h"
+#include "gameplay/LessonText.h"
 #include "gameplay/PauseButtonManager.h"
 #include "gameplay/TimeText.h"
+#include "gameplay/WholeBoardButton.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -110,14 +112,28 @@ void BuildButtonsPanel(Object& o) {
     }
 }
 
-void BuildPauseButton(Object& o) {
-    constexpr float kSize = 130;
-    UiRoot(o, Corner({1, 1}, {kMargin, kMargin}, {kSize, kSize}));
+// The pause button and the whole-board button beside it in the top right corner.
+constexpr float kCornerButton = 130;
+constexpr float kCornerGap = 20;
+
+void CornerButton(Object& o, int fromCorner, const char* icon) {
+    const float offset = kMargin + float(fromCorner) * (kCornerButton + kCornerGap);
+    UiRoot(o, Corner({1, 1}, {offset, kMargin}, {kCornerButton, kCornerButton}));
     o.AddComponent<eui::UiImage>()->sprite = "HudPad";
     o.AddComponent<eui::Button>();
-    ui::Picture(&o, "Icon", "UI/Pause", kArrowColor,
-                eui::Layout::At({0.5f, 0.5f}, {}, {kSize * 0.6f, kSize * 0.6f}));
+    ui::Picture(&o, "Icon", icon, kArrowColor,
+                eui::Layout::At({0.5f, 0.5f}, {}, {kCornerButton * 0.6f, kCornerButton * 0.6f}));
+}
+
+void BuildPauseButton(Object& o) {
+    CornerButton(o, 0, "UI/Pause");
     o.AddComponent<PauseButtonManager>();
+}
+
+// Held, it shows the whole board.
+void BuildWholeBoardButton(Object& o) {
+    CornerButton(o, 1, "UI/WholeBoard");
+    o.AddComponent<WholeBoardButton>();
 }
 
 // A dark plate behind a counter, so it reads over any part of the board. It lets the pointer
@@ -170,6 +186,22 @@ void BuildExtraLiveHolder(Object& o) {
     }
 }
 
+// The level's lesson, across the top of the board under the counters, on its own plate.
+void BuildLessonText(Object& o) {
+    UiRoot(o, {.anchorMin = {0.5f, 1},
+               .anchorMax = {0.5f, 1},
+               .pivot = {0.5f, 1},
+               .position = {0, -(kMargin + kCounterPlate.y + 30)},
+               .size = {1300, 130}});
+    auto* plate = o.AddComponent<eui::UiImage>();
+    plate->color = colors::kPanel;
+    plate->raycastTarget = false;
+    eui::UiText* text = ui::Label(&o, "Text", "", 44, eui::Layout::Stretch(16));
+    text->vertical = eui::VerticalAlign::Middle;
+    text->gameObject().AddComponent<eui::Shadow>();
+    o.AddComponent<LessonText>();
+}
+
 void BuildPopupTextParent(Object& o) {
     // Above the player, who stands in the middle of the screen.
     UiRoot(o, eui::Layout::At({0.5f, 0.5f}, {0, 150}, {1400, 100}));
@@ -186,6 +218,8 @@ void RegisterHudPrefabs() {
     using engine::Resources;
     Resources::Register("Prefabs/ButtonsPanel", BuildButtonsPanel);
     Resources::Register("Prefabs/PauseButton", BuildPauseButton);
+    Resources::Register("Prefabs/WholeBoardButton", BuildWholeBoardButton);
+    Resources::Register("Prefabs/LessonText", BuildLessonText);
     Resources::Register("Prefabs/HowMuchToCollectText", BuildHowMuchToCollectText);
     Resources::Register("Prefabs/TimeText", BuildTimeText);
     Resources::Register("Prefabs/ExtraLiveHolder", BuildExtraLiveHolder);

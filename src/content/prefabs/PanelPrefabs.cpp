@@ -3,6 +3,7 @@
 #include "content/ui/UiParts.h"
 #include "gameplay/ClassicLevelCompletedPanelManager.h"
 #include "gameplay/ClassicWorldBestText.h"
+#include "gameplay/DeathCauseText.h"
 #include "gameplay/DisplayBestScore.h"
 #include "gameplay/DisplayScore.h"
 #include "gameplay/GameFinishedPanel.h"
@@ -91,12 +92,23 @@ void BuildPausePanel(Object& o) {
     Keys(o, resume, resume);
 }
 
+// What ended the play, under the title of a game-over panel.
+constexpr float kCauseTop = kTitleTop + kTitleHeight + 10;
+constexpr float kCauseHeight = 60;
+
+void CauseLine(Object* box) {
+    ui::Label(box, "DeathCauseText", "", 46, Row(kCauseTop, {1100, kCauseHeight}))
+        ->gameObject()
+        .AddComponent<DeathCauseText>();
+}
+
 void BuildGameOverPanel(Object& o) {
-    Object* box = PanelRoot(o, {1200, 660});
+    Object* box = PanelRoot(o, {1200, 720});
     auto* manager = o.AddComponent<GameOverPanelManager>();
     Title(box, "game_over")->color = colors::kError;
+    CauseLine(box);
     // The time challenge's score lines; a classic level has none and hides them.
-    Object* scores = eui::CreateUiObject(box, "Scores", Row(150, {1000, 190}));
+    Object* scores = eui::CreateUiObject(box, "Scores", Row(210, {1000, 190}));
     manager->scoreTexts = scores;
     eui::UiText* score = ui::Label(scores, "ScoreText", "", 60, Row(0, {1000, 80}));
     score->gameObject().AddComponent<DisplayScore>();
@@ -108,11 +120,11 @@ void BuildGameOverPanel(Object& o) {
     record->gameObject().AddComponent<TextPulse>();
     record->gameObject().AddComponent<NewWorldRecordTimeChallengeTextManager>();
     // A classic level names the level instead.
-    eui::UiText* level = ui::Label(box, "LevelText", "", 60, Row(170, {1000, 80}));
+    eui::UiText* level = ui::Label(box, "LevelText", "", 60, Row(230, {1000, 80}));
     level->color = colors::kDimText;
     level->gameObject().AddComponent<LevelNumberText>();
     manager->levelText = &level->gameObject();
-    eui::CreateUiObject(box, "RankingPlace", Row(350, kRankingPlace));
+    eui::CreateUiObject(box, "RankingPlace", Row(410, kRankingPlace));
     eui::Button* restart = ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->RestartGame(); },
         BottomButton(0, 2, kPairButton), true);
@@ -123,10 +135,11 @@ void BuildGameOverPanel(Object& o) {
 }
 
 void BuildPlayerLevelGameOver(Object& o) {
-    Object* box = PanelRoot(o, {1200, 480});
+    Object* box = PanelRoot(o, {1200, 540});
     auto* manager = o.AddComponent<PlayerGameOverPanel>();
     Title(box, "game_over")->color = colors::kError;
-    eui::CreateUiObject(box, "RankingPlace", Row(160, kRankingPlace));
+    CauseLine(box);
+    eui::CreateUiObject(box, "RankingPlace", Row(220, kRankingPlace));
     eui::Button* again = ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
         BottomButton(0, 2, kPairButton), true);

@@ -22,6 +22,7 @@
 #include "platform/ui/UiBuilders.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "settings/TranslateByInput.h"
 
 namespace content {
 namespace {
@@ -32,9 +33,10 @@ using engine::Vec2;
 namespace eui = engine::ui;
 namespace colors = ui::colors;
 
-const Color kTrack = Color::FromBytes(60, 48, 40);
-const Color kClockFill = Color::FromBytes(96, 190, 90);
-const Color kRunningOutFill = Color::FromBytes(222, 52, 40);
+// The clock bar lets the board's cells show through it, like every part of the HUD.
+const Color kTrack = Color::FromBytes(60, 48, 40, 110);
+const Color kClockFill = Color::FromBytes(96, 190, 90, 140);
+const Color kRunningOutFill = Color::FromBytes(222, 52, 40, 160);
 const Color kIcon = Color::FromBytes(255, 255, 255, 225);
 
 // Red things pulse this many times a second, between full and this share of their brightness.
@@ -95,6 +97,14 @@ eui::UiText* HudLabel(Object* parent, const std::string& name, float size,
     text->wordWrap = false;
     text->gameObject().AddComponent<eui::Shadow>();
     return text;
+}
+
+// A prompt in the current language that names the keys on a desktop and the taps on a touch
+// screen.
+void ByInput(eui::UiText* text, const char* touchKey, const char* keysKey) {
+    auto* prompt = text->gameObject().AddComponent<TranslateByInput>();
+    prompt->touchKey = touchKey;
+    prompt->keysKey = keysKey;
 }
 
 // The clock at the top of the screen: level, score and best score above a bar of time left.
@@ -182,7 +192,8 @@ void BuildBombButton(Object& o) {
     auto* plate = hint->AddComponent<eui::UiImage>();
     plate->color = colors::kPanel;
     plate->raycastTarget = false;
-    ui::TranslatedLabel(hint, "Text", "bomb_ready", 32, eui::Layout::Stretch(12));
+    ByInput(ui::Label(hint, "Text", "", 32, eui::Layout::Stretch(12)), "bomb_ready",
+            "bomb_ready_keys");
     hint->SetActive(false);
 
     auto* anim = o.AddComponent<engine::Animator>(SwitchController("bombReady", "Idle", "Ready"));
@@ -196,13 +207,17 @@ void BuildBombButton(Object& o) {
 struct HelpRow {
     const char* sprites[2];
     const char* key;
+    // The line on a desktop, where it names the keys; null when it is the same.
+    const char* keysKey;
 };
 
 // What the time challenge asks, one picture and one line each.
 const HelpRow kHelpRows[] = {
-    {{"Diamond", nullptr}, "time_help_diamonds"},  {{"Gate/open", "Player/idle"}, "time_help_gate"},
-    {{nullptr, nullptr}, "time_help_clock"},       {{"UI/Bomb", "Stone"}, "time_help_bomb"},
-    {{"Skull/left", "Stone"}, "time_help_danger"},
+    {{"Diamond", nullptr}, "time_help_diamonds", nullptr},
+    {{"Gate/open", "Player/idle"}, "time_help_gate", nullptr},
+    {{nullptr, nullptr}, "time_help_clock", nullptr},
+    {{"UI/Bomb", "Stone"}, "time_help_bomb", "time_help_bomb_keys"},
+    {{"Skull/left", "Stone"}, "time_help_danger", nullptr},
 };
 
 // A small clock bar, for the help's clock row.
@@ -244,13 +259,14 @@ void BuildHelpImage(Object& o) {
             ui::Picture(picture, sprite, sprite, kIcon,
                         eui::Layout::At({0.5f, 0.5f}, {x, 0}, {96, 96}));
         }
-        eui::UiText* text = ui::TranslatedLabel(line, "Text", row.key, 36,
-                                                {.anchorMin = {0, 0},
-                                                 .anchorMax = {1, 1},
-                                                 .pivot = {0, 0.5f},
-                                                 .position = {kPictureWidth + 30, 0},
-                                                 .size = {-(kPictureWidth + 30), 0}});
+        eui::UiText* text = ui::Label(line, "Text", "", 36,
+                                      {.anchorMin = {0, 0},
+                                       .anchorMax = {1, 1},
+                                       .pivot = {0, 0.5f},
+                                       .position = {kPictureWidth + 30, 0},
+                                       .size = {-(kPictureWidth + 30), 0}});
         text->horizontal = eui::HorizontalAlign::Left;
+        ByInput(text, row.key, row.keysKey ? row.keysKey : row.key);
     }
 
     eui::Button* done = ui::PanelButton(card, "HelpDoneButton", "PLAY", "UI/Play", nullptr,

@@ -17,7 +17,8 @@ namespace colors {
 const engine::Color kBackdrop = engine::Color::FromBytes(0, 0, 0, 150);
 const engine::Color kPanel = engine::Color::FromBytes(34, 27, 23, 240);
 const engine::Color kPanelEdge = engine::Color::FromBytes(236, 200, 120);
-const engine::Color kHudPlate = engine::Color::FromBytes(20, 16, 14, 150);
+// Light enough that the board's cells show through it: the HUD hides nothing.
+const engine::Color kHudPlate = engine::Color::FromBytes(20, 16, 14, 100);
 const engine::Color kText = engine::Color::FromBytes(250, 244, 230);
 const engine::Color kDimText = engine::Color::FromBytes(214, 200, 176);
 const engine::Color kError = engine::Color::FromBytes(255, 120, 100);

@@ -11,6 +11,7 @@ struct State {
     std::string typed;
     bool hasWorld = false;
     float wx = 0, wy = 0;
+    bool touchSeen = false;
 };
 State& S() {
     static State s;
@@ -47,6 +48,9 @@ bool Input::KeyReleasedThisFrame(Key key) {
 }
 const std::string& Input::TypedText() {
     return S().typed;
+}
+bool Input::TouchSeen() {
+    return S().touchSeen;
 }
 bool Input::HasWorldPointerOverride() {
     return S().hasWorld;
@@ -85,6 +89,9 @@ void Input::AddWheel(float amount) {
 }
 void Input::AddTypedText(const std::string& utf8) {
     S().typed += utf8;
+}
+void Input::NoteTouch() {
+    S().touchSeen = true;
 }
 void Input::EndFrame() {
     auto& s = S();

@@ -4,7 +4,20 @@
 namespace engine {
 
 // Logical keys the game reacts to; the window backend maps physical keys and gamepad buttons here.
-enum class Key { Up, Down, Left, Right, Pause, Fullscreen, Backspace, Enter, Count };
+// Bomb arms and fires the time challenge's bomb; WholeBoard shows the whole board while held.
+enum class Key {
+    Up,
+    Down,
+    Left,
+    Right,
+    Pause,
+    Fullscreen,
+    Backspace,
+    Enter,
+    Bomb,
+    WholeBoard,
+    Count
+};
 
 // Input state of the current frame. The window backend (or the headless runner) writes it before
 // the frame runs; game code only reads it.
@@ -23,6 +36,9 @@ public:
     static bool KeyReleasedThisFrame(Key key);
     // Text typed this frame (UTF-8), for focused input fields.
     static const std::string& TypedText();
+    // A finger has touched the screen since the program started: the device has a touch screen,
+    // so the on-screen controls are wanted.
+    static bool TouchSeen();
 
     // A world point that overrides the camera's conversion of the pointer (headless taps).
     static bool HasWorldPointerOverride();
@@ -36,6 +52,7 @@ public:
     static void SetKey(Key key, bool held);
     static void AddWheel(float amount);
     static void AddTypedText(const std::string& utf8);
+    static void NoteTouch();
     // Called at the end of each frame: "this frame" edges and the wheel are cleared.
     static void EndFrame();
     static void Reset();

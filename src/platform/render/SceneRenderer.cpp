@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Animator.h"
+#include "platform/core/Backdrop.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/World.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr float kTeleportDistance = 1.5f;
 // Half the diagonal of a unit square: the reach of a sprite turned by any angle.
 constexpr float kHalfDiagonal = 0.7072f;
+// Backdrop tiles narrower than this many pixels are drawn as one plain colour: their detail
+// would not show, and a far view would otherwise draw tens of thousands of them.
+constexpr float kMinBackdropTilePixels = 6;
 
 float Extent(const SpriteRenderer& s) {
     const Vec3& scale = s.gameObject().scale();
@@ -43,8 +47,60 @@ void SceneRenderer::Render(const World& world) {
     const Camera* camera = MainCamera(world);
     backend_.Clear(camera ? camera->background : Color{0, 0, 0, 1});
     if (!camera) return;
+    if (const Backdrop* backdrop = world.FindObjectOfType<Backdrop>())
+        DrawBackdrop(*backdrop, *camera);
     Collect(world, *camera);
     for (const Item& item : items_) Draw(world, *camera, item);
+}
+
+void SceneRenderer::DrawBackdrop(const Backdrop& backdrop, const Camera& camera) {
+    if (!backdrop.enabled() || backdrop.tiles.empty()) return;
+    const float ppu = camera.PixelsPerUnit();
+    const Vec3 eye = camera.position();
+    const float halfHeight = camera.orthographicSize;
+    const float halfWidth =
+        halfHeight * float(Camera::ViewportWidth()) / float(Camera::ViewportHeight());
+    // The cells whose squares reach into the view.
+    const int x0 = int(std::floor(eye.x - halfWidth + 0.5f));
+    const int x1 = int(std::floor(eye.x + halfWidth + 0.5f));
+    const int y0 = int(std::floor(eye.y - halfHeight + 0.5f));
+    const int y1 = int(std::floor(eye.y + halfHeight + 0.5f));
+    auto cellRect = [&](int x, int y) {
+        const Vec2 centre = camera.WorldToScreenPoint({float(x), float(y)});
+        const float half = ppu * 0.5f;
+        const float left = std::round(centre.x - half), right = std::round(centre.x + half);
+        const float top = std::round(centre.y - half), bottom = std::round(centre.y + half);
+        return RectF{left, top, right - left, bottom - top};
+    };
+    if (ppu < kMinBackdropTilePixels) {
+        // One rectangle per row of cells outside the hole, at most three per row.
+        for (int y = y0; y <= y1; ++y) {
+            const bool rowInHole = y >= backdrop.holeMinY && y <= backdrop.holeMaxY &&
+                                   backdrop.holeMinX <= backdrop.holeMaxX;
+            auto fill = [&](int from, int to) {
+                if (from > to) return;
+                const RectF a = cellRect(from, y), b = cellRect(to, y);
+                backend_.FillRect({a.x, a.y, b.x + b.w - a.x, a.h}, backdrop.farColor);
+            };
+            if (!rowInHole) {
+                fill(x0, x1);
+            } else {
+                fill(x0, std::min(x1, backdrop.holeMinX - 1));
+                fill(std::max(x0, backdrop.holeMaxX + 1), x1);
+            }
+        }
+        return;
+    }
+    tileTextures_.clear();
+    for (const Name& tile : backdrop.tiles) tileTextures_.push_back(textures_.First(tile));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            if (backdrop.InHole(x, y)) continue;
+            const TextureId texture = tileTextures_[backdrop.TileIndex(x, y)];
+            if (!texture) continue;
+            const float shade = backdrop.ShadeAt(x, y);
+            backend_.DrawTexture(texture, cellRect(x, y), 0, false, {shade, shade, shade, 1});
+        }
 }
 
 void SceneRenderer::Collect(const World& world, const Camera& camera) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Backdrop;
 class Camera;
 class SpriteRenderer;
 class World;
@@ -18,7 +19,8 @@ class SceneRenderer {
 public:
     SceneRenderer(RenderBackend& backend, SpriteProvider provider);
 
-    // Clears the screen with the camera's background and draws the sprites (the caller presents).
+    // Clears the screen with the camera's background and draws the backdrop and the sprites (the
+    // caller presents).
     void Render(const World& world);
 
     // Shared with the UI, so a sprite drawn on the canvas reuses the scene's texture.
@@ -34,12 +36,14 @@ private:
         const SpriteRenderer* sprite;
         Vec3 position;
     };
+    void DrawBackdrop(const Backdrop& backdrop, const Camera& camera);
     void Collect(const World& world, const Camera& camera);
     void Draw(const World& world, const Camera& camera, const Item& item);
 
     RenderBackend& backend_;
     SpriteTextures textures_;
     std::vector<Item> items_;
+    std::vector<TextureId> tileTextures_;
     int drawn_ = 0;
 };
 

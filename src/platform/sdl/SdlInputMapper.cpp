@@ -25,6 +25,9 @@ constexpr KeyBinding kKeyBindings[] = {
     {SDL_SCANCODE_RETURN, Key::Enter, false},
     {SDL_SCANCODE_KP_ENTER, Key::Enter, false},
     {SDL_SCANCODE_F11, Key::Fullscreen, false},
+    {SDL_SCANCODE_B, Key::Bomb, true},
+    {SDL_SCANCODE_TAB, Key::WholeBoard, false},
+    {SDL_SCANCODE_M, Key::WholeBoard, true},
 };
 
 const KeyBinding* FindBinding(SDL_Scancode scancode) {
@@ -50,6 +53,10 @@ std::optional<Key> PadButtonKey(Uint8 button) {
             return Key::Enter;
         case SDL_CONTROLLER_BUTTON_B:
             return Key::Pause;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::Bomb;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::WholeBoard;
         default:
             return std::nullopt;
     }
@@ -128,6 +135,7 @@ void SdlInputMapper::HandleMouseButton(const SDL_MouseButtonEvent& button, bool 
 void SdlInputMapper::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
     // Likewise a mouse can be reported as a touch; the mouse events already carry it.
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+    if (type == SDL_FINGERDOWN) Input::NoteTouch();
     if (type == SDL_FINGERDOWN && !primaryFinger) primaryFinger = finger.fingerId;
     if (primaryFinger != finger.fingerId) return;
     int width = 0, height = 0;

@@ -151,6 +151,56 @@ std::map<std::string, std::string> German() {
         {"your_best_time", "Deine beste Zeit in diesem Level"},
         {"seconds", "Sekunden"},
         {"no_internet_connection", "keine Internetverbindung"},
+        {"time_help_bomb_keys",
+         "<b>Eine Bombe pro Level.</b> Drück B (oder den Bomben-Knopf), dann noch einmal B für den "
+         "nächsten Stein, oder klick auf einen Stein oder eine Wand."},
+        {"bomb_ready_keys",
+         "<b>BOMBE BEREIT</b>\nB: der nächste Stein, oder klick auf einen Stein oder eine Wand"},
+        {"death_crushed", "Du wurdest zerquetscht."},
+        {"death_caught", "Ein Monster hat dich erwischt."},
+        {"death_burnt", "Die Lava hat dich verbrannt."},
+        {"death_blown_up", "Du wurdest in die Luft gesprengt."},
+        {"death_out_of_time", "Die Zeit ist abgelaufen."},
+        {"lesson_1",
+         "Grab dich durch die Erde, sammle drei Diamanten und geh ins Tor, sobald es sich öffnet."},
+        {"lesson_2",
+         "Steine fallen, sobald die Erde unter ihnen weggegraben ist: Warte nie direkt unter "
+         "einem."},
+        {"lesson_3",
+         "Steine rollen voneinander, von Ziegeln und von Diamanten ab: Warte, bis sie liegen "
+         "bleiben."},
+        {"lesson_4",
+         "Lauf gegen einen Stein, der auf etwas steht, und du schiebst ihn ein Feld weiter ins "
+         "Freie."},
+        {"lesson_5", "Das Tor öffnet sich, sobald du sechs Diamanten hast, und acht liegen herum."},
+        {"lesson_6",
+         "Ein Zaun öffnet sich von selbst, sobald genug Diamanten gesammelt sind; dieser braucht "
+         "zwei."},
+        {"lesson_7",
+         "Spinnen töten bei Berührung, können aber nicht graben: Stoß den Stein in den Schacht und "
+         "zerquetsche diese."},
+        {"lesson_8",
+         "Ein Schmetterling, den ein fallender Stein zerquetscht, zerfällt zu Diamanten."},
+        {"lesson_9", "Wände halten auf wie Ziegel, aber eine Explosion bricht sie auf."},
+        {"lesson_10", "Ein Stein, der auf eine Zauberwand fällt, kommt unten als Diamant heraus."},
+        {"lesson_11", "Geh in einen Teleporter, und du kommst aus dem anderen heraus."},
+        {"lesson_12",
+         "Lava breitet sich in jedes freie Feld aus, das sie berührt, aber in Erde kann sie "
+         "nicht."},
+        {"lesson_13", "Starre Diamanten fallen nie: Sie schweben an ihrem Platz in der Luft."},
+        {"lesson_14",
+         "Solange du Herzen hast, kostet dich ein Treffer, der das Spiel beenden würde, nur ein "
+         "Herz."},
+        {"lesson_15",
+         "Diamanten fallen und rollen wie Steine, und ein fallender trifft genauso hart."},
+        {"lesson_16",
+         "Zwei Höhlen, verbunden durch zwei Teleporter: Der Stein auf der Zauberwand kommt als "
+         "Diamant heraus."},
+        {"lesson_17", "Drei Zäune hintereinander öffnen sich bei zwei, vier und sechs Diamanten."},
+        {"lesson_18", "Eine Diamantenfabrik: Schieb jeden Stein über den Sims ins nächste Loch."},
+        {"lesson_19",
+         "Ein Wettlauf mit der Lava: Sie erwacht in der hinteren Ecke der Höhle und fließt auf "
+         "dich zu."},
     };
 }
 

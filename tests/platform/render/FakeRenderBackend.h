@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/RenderBackend.h"
@@ -27,12 +28,15 @@ public:
     void Clear(engine::Color color) override {
         clearColor = color;
         draws.clear();
+        fills.clear();
     }
     void DrawTexture(engine::TextureId texture, const engine::RectF& dst, float rotationDegrees,
                      bool flipX, engine::Color tint) override {
         draws.push_back({texture, dst, rotationDegrees, flipX, tint});
     }
-    void FillRect(const engine::RectF&, engine::Color) override {}
+    void FillRect(const engine::RectF& rect, engine::Color color) override {
+        fills.push_back({rect, color});
+    }
     float MeasureText(const std::string& utf8, float sizePx, bool) override {
         return float(utf8.size()) * sizePx * 0.5f;
     }
@@ -47,6 +51,7 @@ public:
 
     std::vector<uint32_t> texturePixels;
     std::vector<DrawCall> draws;
+    std::vector<std::pair<engine::RectF, engine::Color>> fills;
     engine::Color clearColor{};
 
 private:

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "FakeRenderBackend.h"
 #include "platform/core/Animator.h"
+#include "platform/core/Backdrop.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/World.h"
@@ -305,6 +307,56 @@ TEST_F(SceneRendererTest, PlainSpriteAnimatesOnSceneTimeAndFreezesWhenPaused) {
     world.Frame(0.3);
     renderer.Render(world);
     EXPECT_EQ(DrawnPixels(), std::vector<uint32_t>{Code("Lava") * 16 + 1});
+}
+
+TEST_F(SceneRendererTest, BackdropTilesEveryVisibleCellOutsideItsHoleBehindTheSprites) {
+    AddArt("RockA", 1);
+    AddArt("RockB", 1);
+    auto* backdrop = camera->AddComponent<Backdrop>();
+    // A picture two tiles wide and one high: A at even columns, B at odd ones.
+    backdrop->tiles = {Name("RockA"), Name("RockB")};
+    backdrop->columns = 2;
+    backdrop->holeMinX = -2, backdrop->holeMaxX = 2, backdrop->holeMinY = -1,
+    backdrop->holeMaxY = 1;
+    backdrop->farShade = 0.5f;
+    backdrop->shadeReach = 4;
+    Sprite("Box", {0, 0});
+    renderer.Render(world);
+    // 17 x 13 cells reach into the 16 x 12 units of the view; the hole takes 5 x 3 of them.
+    ASSERT_EQ(backend.draws.size(), 17u * 13u - 15u + 1u);
+    EXPECT_EQ(backend.PixelOf(backend.draws.back()), Code("Box") * 16) << "sprites come last";
+    std::map<std::pair<float, float>, Color> tintAt;
+    for (size_t i = 0; i + 1 < backend.draws.size(); ++i) {
+        const auto& d = backend.draws[i];
+        const uint32_t pixel = backend.PixelOf(d);
+        EXPECT_FLOAT_EQ(d.dst.w, kPixelsPerUnit);
+        // The cell whose centre lands on this rect's centre.
+        const float x = (d.dst.x + d.dst.w / 2 - kWidth / 2) / kPixelsPerUnit;
+        const float y = (kHeight / 2 - d.dst.y - d.dst.h / 2) / kPixelsPerUnit;
+        EXPECT_EQ(pixel, Code(int(std::fabs(x)) % 2 == 0 ? "RockA" : "RockB") * 16) << x;
+        EXPECT_FALSE(std::fabs(x) <= 2 && std::fabs(y) <= 1) << "in the hole: " << x << "," << y;
+        tintAt[{x, y}] = d.tint;
+    }
+    // Full brightness beside the hole, darker farther out, the darkest from four cells on.
+    EXPECT_FLOAT_EQ(tintAt.at({3, 0}).r, 1);
+    EXPECT_FLOAT_EQ(tintAt.at({5, 0}).r, 0.75f);
+    EXPECT_FLOAT_EQ(tintAt.at({8, 6}).r, 0.5f);
+    EXPECT_FLOAT_EQ(tintAt.at({-8, -6}).r, 0.5f);
+}
+
+TEST_F(SceneRendererTest, AFarViewFillsTheBackdropWithItsColourInsteadOfTinyTiles) {
+    AddArt("RockA", 1);
+    auto* backdrop = camera->AddComponent<Backdrop>();
+    backdrop->tiles = {Name("RockA")};
+    backdrop->holeMinX = -2, backdrop->holeMaxX = 2, backdrop->holeMinY = -1,
+    backdrop->holeMaxY = 1;
+    backdrop->farColor = Color{0.2f, 0.1f, 0, 1};
+    camera->GetComponent<Camera>()->orthographicSize = 60;  // 5 pixels a cell
+    renderer.Render(world);
+    EXPECT_TRUE(backend.draws.empty());
+    // One rectangle for each of 121 rows, two for each of the three rows the hole cuts.
+    ASSERT_EQ(backend.fills.size(), 121u + 3u);
+    for (const auto& [rect, colour] : backend.fills) EXPECT_EQ(colour, backdrop->farColor);
 }
 
 TEST(SpriteTexturesFrameIndex, LoopsOrHoldsTheLastFrame) {

@@ -114,6 +114,9 @@ TEST_F(SdlInputTest, KeysMapToLogicalKeys) {
         {SDL_SCANCODE_BACKSPACE, Key::Backspace},
         {SDL_SCANCODE_RETURN, Key::Enter},
         {SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_B, Key::Bomb},
+        {SDL_SCANCODE_TAB, Key::WholeBoard},
+        {SDL_SCANCODE_M, Key::WholeBoard},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
@@ -280,6 +283,19 @@ TEST_F(SdlInputTest, TouchesMadeFromTheMouseAreIgnored) {
     PushFinger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID);
     Poll();
     EXPECT_FALSE(Input::PointerHeld());
+    EXPECT_FALSE(Input::TouchSeen()) << "a mouse is no touch screen";
+}
+
+TEST_F(SdlInputTest, AFingerTellsThatTheScreenTakesTouchesFromThenOn) {
+    PushMouseButton(SDL_BUTTON_LEFT, 200, 100, true);
+    PushMouseButton(SDL_BUTTON_LEFT, 200, 100, false);
+    Poll();
+    EXPECT_FALSE(Input::TouchSeen());
+    PushFinger(SDL_FINGERDOWN, 4, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERUP, 4, 0.5f, 0.5f);
+    Poll();
+    NextFrame();
+    EXPECT_TRUE(Input::TouchSeen());
 }
 
 TEST_F(SdlInputTest, WheelAddsUpAndFollowsFlippedScrolling) {
@@ -307,6 +323,8 @@ TEST_F(SdlInputTest, GamepadDpadStartAndFaceButtonsDriveKeys) {
         {SDL_CONTROLLER_BUTTON_START, Key::Pause},
         {SDL_CONTROLLER_BUTTON_A, Key::Enter},
         {SDL_CONTROLLER_BUTTON_B, Key::Pause},
+        {SDL_CONTROLLER_BUTTON_X, Key::Bomb},
+        {SDL_CONTROLLER_BUTTON_Y, Key::WholeBoard},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.button));
@@ -317,7 +335,7 @@ TEST_F(SdlInputTest, GamepadDpadStartAndFaceButtonsDriveKeys) {
         Poll();
         EXPECT_FALSE(Input::KeyHeld(c.key));
     }
-    PushPadButton(pad, SDL_CONTROLLER_BUTTON_X, true);
+    PushPadButton(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
     Poll();
     for (int k = 0; k < int(Key::Count); ++k) EXPECT_FALSE(Input::KeyHeld(Key(k))) << k;
 }
