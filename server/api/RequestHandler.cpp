@@ -49,7 +49,8 @@ std::int64_t RequestHandler::SystemClock() {
         .count();
 }
 
-RequestHandler::RequestHandler(Store& store, Clock clock) : store(store), clock(std::move(clock)) {
+RequestHandler::RequestHandler(Store& store, WriteLimits limits, Clock clock)
+    : store(store), limits(limits), clock(std::move(clock)) {
     for (auto* list : {BoardEndpoints, RankingEndpoints}) {
         for (const Endpoint& e : list()) endpoints.emplace(e.file, e);
     }

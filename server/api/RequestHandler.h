@@ -6,6 +6,7 @@
 
 #include "api/Endpoint.h"
 #include "api/Exchange.h"
+#include "api/WriteLimits.h"
 #include "storage/Store.h"
 
 namespace server {
@@ -17,7 +18,8 @@ public:
     // Microseconds since 1970.
     using Clock = std::function<std::int64_t()>;
 
-    explicit RequestHandler(Store& store, Clock clock = SystemClock);
+    explicit RequestHandler(Store& store, WriteLimits limits = WriteLimits::None(),
+                            Clock clock = SystemClock);
 
     // Never throws: a storage failure is a 500 answer.
     ApiResponse Handle(const ApiRequest& request);
@@ -26,6 +28,7 @@ public:
 
 private:
     Store& store;
+    WriteLimits limits;
     Clock clock;
     std::map<std::string, Endpoint, std::less<>> endpoints;
 };

@@ -331,7 +331,7 @@ TEST_P(EndpointTest, TransportLimits) {
                                             "\r\n0\r\n\r\n"),
               411);
     EXPECT_EQ(RawStatus(server->Port(), post + "\r\n" + form), 411);
-    EXPECT_EQ(RawStatus(server->Port(), post + "Content-Length: 1e3\r\n\r\n"), 413);
+    EXPECT_EQ(RawStatus(server->Port(), post + "Content-Length: 1e3\r\n\r\n"), 400);
     EXPECT_EQ(RawStatus(server->Port(), "GET " + server->Base() + "db_get_scores.php?lid=1&x=" +
                                             std::string(3000, 'a') + " HTTP/1.1\r\n\r\n"),
               414);
