@@ -92,23 +92,24 @@ bool Server::Start(std::string& error) {
     const std::string base = options.base;
     const std::vector<std::string> proxies = options.trustedProxies;
     http::Router router;
-    router.Add({base, true, http::RunsOn::Worker, [handler, base, proxies](const http::Request& in) {
-                    ApiRequest request;
-                    request.method = in.method;
-                    request.endpoint = in.path.substr(base.size());
-                    request.query = in.query;
-                    request.contentType = in.Header("Content-Type");
-                    request.body = in.body;
-                    request.client = http::AddressGroup(http::ClientAddress(in, proxies));
-                    ApiResponse answer = handler->Handle(request);
-                    http::Response out;
-                    out.status = answer.status;
-                    out.contentType = std::move(answer.contentType);
-                    out.headers = std::move(answer.headers);
-                    out.body = std::move(answer.body);
-                    out.failure = std::move(answer.failure);
-                    return out;
-                }});
+    router.Add(
+        {base, true, http::RunsOn::Worker, [handler, base, proxies](const http::Request& in) {
+             ApiRequest request;
+             request.method = in.method;
+             request.endpoint = in.path.substr(base.size());
+             request.query = in.query;
+             request.contentType = in.Header("Content-Type");
+             request.body = in.body;
+             request.client = http::AddressGroup(http::ClientAddress(in, proxies));
+             ApiResponse answer = handler->Handle(request);
+             http::Response out;
+             out.status = answer.status;
+             out.contentType = std::move(answer.contentType);
+             out.headers = std::move(answer.headers);
+             out.body = std::move(answer.body);
+             out.failure = std::move(answer.failure);
+             return out;
+         }});
 
     auto log = options.log;
     auto exchangeLog = [log](const http::Request& request, const http::Response& response,

@@ -452,8 +452,9 @@ void IoLoop::BeginDrain(Clock::time_point now) {
 void IoLoop::RemoveClosed() {
     if (!anyClosed) return;
     anyClosed = false;
-    std::erase_if(connections,
-                  [](const auto& entry) { return entry.second->state == Connection::State::Closed; });
+    std::erase_if(connections, [](const auto& entry) {
+        return entry.second->state == Connection::State::Closed;
+    });
 }
 
 }  // namespace server::http

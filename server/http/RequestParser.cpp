@@ -78,8 +78,8 @@ Head ParseRequestLine(std::string_view line, const Limits& limits, Request& requ
     const std::string_view version = line.substr(second + 1);
     if (!IsToken(method) || method.size() > kMaxMethodBytes) return Refuse(400, "malformed method");
     if (target.size() > limits.maxTargetBytes) return Refuse(414, "request line too long");
-    const bool printable = std::all_of(target.begin(), target.end(),
-                                       [](char c) { return c > 0x20 && c < 0x7F; });
+    const bool printable =
+        std::all_of(target.begin(), target.end(), [](char c) { return c > 0x20 && c < 0x7F; });
     if (target.empty() || !printable) return Refuse(400, "malformed request target");
     if (version == "HTTP/1.1") {
         request.minorVersion = 1;
@@ -118,7 +118,8 @@ void ForEachItem(std::string_view value, Each each) {
     while (!value.empty()) {
         const std::size_t comma = value.find(',');
         std::string_view item = value.substr(0, comma);
-        while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
+        while (!item.empty() && (item.front() == ' ' || item.front() == '\t'))
+            item.remove_prefix(1);
         while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
         each(item);
         if (comma == std::string_view::npos) break;
@@ -138,9 +139,9 @@ Head ReadFraming(const Request& request, const Limits& limits, std::size_t lengt
             return Refuse(411, "a body needs a Content-Length and no chunking");
         }
         if (SameToken(name, "Content-Length")) {
-            const bool digits = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
-                return c >= '0' && c <= '9';
-            });
+            const bool digits =
+                !value.empty() && std::all_of(value.begin(), value.end(),
+                                              [](char c) { return c >= '0' && c <= '9'; });
             if (!digits) return Refuse(400, "Content-Length must be a number");
             // More digits than any allowed body has are too large, whatever their value.
             if (value.size() > 9) return Refuse(413, "the body is too large");

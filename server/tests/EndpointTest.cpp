@@ -1,14 +1,11 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "RawClient.h"
 #include "RunningServer.h"
 #include "api/Pseudonym.h"
 
@@ -292,57 +289,32 @@ TEST_P(EndpointTest, NamesCannotBreakTheRankingText) {
         "1|" + Pseudonym(kAlice) + "|EvilNamewith a very |5#2|" + Pseudonym(kBob) + "|Player|6#");
 }
 
-// Sends raw bytes in one write and returns the status code of the answer (0 for none). The
-// whole request arrives before the server reads, so a refusal before the body is read still
-// reaches the client.
-int RawStatus(int port, const std::string& request) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
-            static_cast<ssize_t>(request.size())) {
-        timeval timeout{10, 0};
-        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        char buffer[1024];
-        ssize_t n;
-        while (answer.find("\r\n") == std::string::npos &&
-               (n = recv(fd, buffer, sizeof buffer, 0)) > 0) {
-            answer.append(buffer, n);
-        }
-    }
-    close(fd);
-    // "HTTP/1.1 411 Length Required"
-    return answer.size() > 12 ? std::atoi(answer.c_str() + 9) : 0;
-}
-
 TEST_P(EndpointTest, TransportLimits) {
     const std::string post = "POST " + server->Base() +
                              "db_insert_score.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                              "Content-Type: application/x-www-form-urlencoded\r\n";
     const std::string form = "uid=" + kAlice + "&name=A&time=1&level=1";
-    EXPECT_EQ(RawStatus(server->Port(), post + "Content-Length: 20000\r\n\r\n"), 413);
+    EXPECT_EQ(testing::RawStatus(server->Port(), post + "Content-Length: 20000\r\n\r\n"), 413);
     char chunk[16];
     std::snprintf(chunk, sizeof chunk, "%zx\r\n", form.size());
-    EXPECT_EQ(RawStatus(server->Port(), post + "Transfer-Encoding: chunked\r\n\r\n" + chunk + form +
-                                            "\r\n0\r\n\r\n"),
+    EXPECT_EQ(testing::RawStatus(server->Port(), post + "Transfer-Encoding: chunked\r\n\r\n" +
+                                                     chunk + form + "\r\n0\r\n\r\n"),
               411);
-    EXPECT_EQ(RawStatus(server->Port(), post + "\r\n" + form), 411);
-    EXPECT_EQ(RawStatus(server->Port(), post + "Content-Length: 1e3\r\n\r\n"), 400);
-    EXPECT_EQ(RawStatus(server->Port(), "GET " + server->Base() + "db_get_scores.php?lid=1&x=" +
-                                            std::string(3000, 'a') + " HTTP/1.1\r\n\r\n"),
-              414);
-    EXPECT_EQ(RawStatus(server->Port(), "garbage\r\n\r\n"), 400);
+    EXPECT_EQ(testing::RawStatus(server->Port(), post + "\r\n" + form), 411);
+    EXPECT_EQ(testing::RawStatus(server->Port(), post + "Content-Length: 1e3\r\n\r\n"), 400);
+    EXPECT_EQ(
+        testing::RawStatus(server->Port(), "GET " + server->Base() + "db_get_scores.php?lid=1&x=" +
+                                               std::string(3000, 'a') + " HTTP/1.1\r\n\r\n"),
+        414);
+    EXPECT_EQ(testing::RawStatus(server->Port(), "garbage\r\n\r\n"), 400);
     // The same form with a length and a form type is fine, under any other type it is not.
     const std::string length = "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n";
-    EXPECT_EQ(RawStatus(server->Port(), post + length + form), 200);
+    EXPECT_EQ(testing::RawStatus(server->Port(), post + length + form), 200);
     std::string plain = post;
     plain.replace(plain.find("application/x-www-form-urlencoded"), 33, "text/plain");
-    EXPECT_EQ(RawStatus(server->Port(), plain + length + form), 415);
-    EXPECT_EQ(RawStatus(server->Port(), "GET /db_get_scores_time.php HTTP/1.1\r\n\r\n"), 404);
+    EXPECT_EQ(testing::RawStatus(server->Port(), plain + length + form), 415);
+    EXPECT_EQ(testing::RawStatus(server->Port(), "GET /db_get_scores_time.php HTTP/1.1\r\n\r\n"),
+              404);
     // Only the one well-formed request was stored.
     EXPECT_EQ(server->GetOk("db_get_scores.php?lid=1"), Pseudonym(kAlice) + "|A|1#");
 }

@@ -4,9 +4,9 @@
 
 namespace server::testing {
 
-RunningServer::RunningServer(const std::string& backend) : database(backend) {
+RunningServer::RunningServer(const std::string& backend, ServerOptions options)
+    : database(backend) {
     if (!database.Available()) return;
-    ServerOptions options;
     options.db = database.Url();
     options.base = base;
     options.log = [this](std::string_view line) {

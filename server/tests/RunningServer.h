@@ -14,7 +14,8 @@ namespace server::testing {
 // A real server on 127.0.0.1 at a free port with a fresh database, and a client for it.
 class RunningServer {
 public:
-    explicit RunningServer(const std::string& backend);
+    // The options' database, base and log are the fixture's own.
+    explicit RunningServer(const std::string& backend, ServerOptions options = {});
     bool Available() const { return database.Available(); }
 
     httplib::Result Get(const std::string& fileAndQuery);
