@@ -83,6 +83,12 @@ bool Server::Start(std::string& error) {
         error = "the server is already running";
         return false;
     }
+    for (const std::string& proxy : options.trustedProxies) {
+        if (http::AddressGroup(proxy).empty()) {
+            error = "a trusted proxy must be an IP address: " + proxy;
+            return false;
+        }
+    }
     auto r = std::make_unique<Running>();
     r->store = OpenStore(options.db, error);
     if (!r->store) return false;

@@ -1,19 +1,24 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "api/Exchange.h"
 #include "api/FieldReader.h"
+#include "api/WriteLimits.h"
 #include "storage/Store.h"
 
 namespace server {
 
-// What one endpoint gets: the store, the request's fields and the time of the request.
+// What one endpoint gets: the store, the request's fields, the time of the request, and the
+// client's address with the writes it may make.
 struct EndpointCall {
     Store& store;
     FieldReader& fields;
     std::int64_t nowMicros;
+    const std::string& client;
+    const WriteLimits& limits;
     std::int64_t NowSeconds() const { return nowMicros / 1'000'000; }
 };
 
@@ -34,5 +39,8 @@ ApiResponse JsonAnswer(std::string body);
 ApiResponse Done();
 // The answer for a store outcome other than Done.
 ApiResponse Refused(Outcome outcome);
+// A 429 when the client's address has used up its writes of this kind, else nothing (and one
+// write is counted).
+std::optional<ApiResponse> OverLimit(EndpointCall& call, WriteKind kind);
 
 }  // namespace server

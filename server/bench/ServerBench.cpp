@@ -90,12 +90,13 @@ int Save(const std::string& url) {
                              "&element_pos_x=" + std::to_string(i % 40) +
                              "&element_pos_y=" + std::to_string(-(i / 40));
         if (element == 8) fields += "&special_value=12";
+        fields += "&uid=" + uid;
         auto insert =
             client.Post((base + "db_insert_user_board_elements.php").c_str(), fields, form);
         failed += !insert || insert->status != 200;
     }
     auto update = client.Post((base + "db_update_user_board_info.php").c_str(),
-                              "board_id=" + bid + "&diamonds_to_open=25", form);
+                              "board_id=" + bid + "&diamonds_to_open=25&uid=" + uid, form);
     failed += !update || update->status != 200;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

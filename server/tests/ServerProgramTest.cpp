@@ -131,7 +131,7 @@ class ServerCrash : public ::testing::TestWithParam<const char*> {};
 TEST_P(ServerCrash, KillNineLosesNoAnsweredScore) {
     testing::TestDatabase database(GetParam());
     if (!database.Available()) GTEST_SKIP() << "KRUMBEL_TEST_POSTGRES is not set";
-    ServerProcess process({"--port", "0", "--db", database.Url()});
+    ServerProcess process({"--port", "0", "--db", database.Url(), "--no-limits"});
     const int port = PortOf(process.FirstLine());
     ASSERT_GT(port, 0);
 
@@ -149,7 +149,7 @@ TEST_P(ServerCrash, KillNineLosesNoAnsweredScore) {
                 const std::string uid = "s" + std::to_string(s) + "n" + std::to_string(i);
                 auto result =
                     client.Post("/krumbel/db_insert_score.php",
-                                "uid=" + uid + "&name=N&time=" + std::to_string(i) + "&level=3",
+                                "uid=" + uid + "&name=N&time=" + std::to_string(i + 1) + "&level=3",
                                 "application/x-www-form-urlencoded");
                 if (!result) return;
                 if (result->status == 200) {
