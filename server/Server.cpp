@@ -47,9 +47,9 @@ http::EventServerConfig HttpConfig(const ServerOptions& options) {
     http::EventServerConfig config;
     config.host = options.host;
     config.port = options.port;
-    // One loop reads a few hundred thousand requests a second, so a few are plenty; the
-    // workers mostly wait on the database, so there are more of them than cores.
-    config.ioThreads = options.ioThreads > 0 ? options.ioThreads : std::clamp(Cores() / 4, 1, 4);
+    // The I/O threads also answer the reads of a local database, so they get half the cores;
+    // the workers mostly wait on the database, so there are more of them than cores.
+    config.ioThreads = options.ioThreads > 0 ? options.ioThreads : std::clamp(Cores() / 2, 1, 8);
     config.workers = options.workers > 0 ? options.workers : std::clamp(2 * Cores(), 4, 32);
     config.maxConnections = ConnectionsAllowed(options.maxConnections);
     config.timeouts.idle = std::chrono::milliseconds(options.idleTimeoutMs);
@@ -97,25 +97,34 @@ bool Server::Start(std::string& error) {
     RequestHandler* handler = r->handler.get();
     const std::string base = options.base;
     const std::vector<std::string> proxies = options.trustedProxies;
+    const http::Handler serve = [handler, base, proxies](const http::Request& in) {
+        ApiRequest request;
+        request.method = in.method;
+        request.endpoint = in.path.substr(base.size());
+        request.query = in.query;
+        request.contentType = in.Header("Content-Type");
+        request.body = in.body;
+        request.client = http::AddressGroup(http::ClientAddress(in, proxies));
+        ApiResponse answer = handler->Handle(request);
+        http::Response out;
+        out.status = answer.status;
+        out.contentType = std::move(answer.contentType);
+        out.headers = std::move(answer.headers);
+        out.body = std::move(answer.body);
+        out.failure = std::move(answer.failure);
+        return out;
+    };
     http::Router router;
-    router.Add(
-        {base, true, http::RunsOn::Worker, [handler, base, proxies](const http::Request& in) {
-             ApiRequest request;
-             request.method = in.method;
-             request.endpoint = in.path.substr(base.size());
-             request.query = in.query;
-             request.contentType = in.Header("Content-Type");
-             request.body = in.body;
-             request.client = http::AddressGroup(http::ClientAddress(in, proxies));
-             ApiResponse answer = handler->Handle(request);
-             http::Response out;
-             out.status = answer.status;
-             out.contentType = std::move(answer.contentType);
-             out.headers = std::move(answer.headers);
-             out.body = std::move(answer.body);
-             out.failure = std::move(answer.failure);
-             return out;
-         }});
+    // Writes, and every request of a database over the network, go to the workers; reads of a
+    // local database are answered at once on the connection's thread.
+    const bool readsWait = r->store->ReadsWait();
+    for (const auto& [file, access] : handler->Endpoints()) {
+        const bool onWorker = access == Access::Writes || readsWait;
+        router.Add(
+            {base + file, false, onWorker ? http::RunsOn::Worker : http::RunsOn::IoThread, serve});
+    }
+    // Anything else under the base path is the handler's "no such endpoint".
+    router.Add({base, true, http::RunsOn::IoThread, serve});
 
     auto log = options.log;
     auto exchangeLog = [log](const http::Request& request, const http::Response& response,

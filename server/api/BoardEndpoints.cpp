@@ -160,16 +160,16 @@ ApiResponse IncrementCompleted(EndpointCall& c) {
 std::vector<Endpoint> BoardEndpoints() {
     return {
         {"db_get_set_new_board_id.php", false, NewBoardId},
-        {"get_all_board_elements.php", false, AllBoardElements},
-        {"get_diamonds_to_complete.php", false, DiamondsToComplete},
+        {"get_all_board_elements.php", false, AllBoardElements, Access::ReadsOnly},
+        {"get_diamonds_to_complete.php", false, DiamondsToComplete, Access::ReadsOnly},
         {"db_clear_board_elements.php", true, ClearBoardElements},
         {"db_insert_user_board_elements.php", true, InsertBoardElement},
         {"db_update_user_board_info.php", true, UpdateBoardInfo},
-        {"db_get_user_boards.php", false, UserBoards},
+        {"db_get_user_boards.php", false, UserBoards, Access::ReadsOnly},
         {"db_delete_user_level.php", true, DeleteUserLevel},
         {"db_publish_user_level.php", true, PublishUserLevel},
         {"db_make_player_level_tested.php", false, MakeLevelTested},
-        {"db_get_all_boards.php", false, AllBoards},
+        {"db_get_all_boards.php", false, AllBoards, Access::ReadsOnly},
         {"db_rate_player_challenge_level.php", true, RateLevel},
         {"db_increment_player_challenge_completed.php", true, IncrementCompleted},
     };

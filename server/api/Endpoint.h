@@ -24,10 +24,15 @@ struct EndpointCall {
 
 using EndpointFunction = ApiResponse (*)(EndpointCall&);
 
+// Whether an endpoint only reads the store; reads of a local database are served on the
+// connection's own thread, without the hand-over to a worker.
+enum class Access { Writes, ReadsOnly };
+
 struct Endpoint {
     const char* file;
     bool post;
     EndpointFunction run;
+    Access access = Access::Writes;
 };
 
 std::vector<Endpoint> BoardEndpoints();

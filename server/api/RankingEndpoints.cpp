@@ -92,16 +92,16 @@ std::vector<Endpoint> RankingEndpoints() {
     // The time challenge's ranking and its best-players list share one best score per player.
     return {
         {"db_insert_score.php", true, InsertScore},
-        {"db_get_scores.php", false, GetScores},
+        {"db_get_scores.php", false, GetScores, Access::ReadsOnly},
         {"db_insert_score_time.php", true, InsertTimeChallengeScore},
-        {"db_get_scores_time.php", false, GetTimeChallengeScores},
+        {"db_get_scores_time.php", false, GetTimeChallengeScores, Access::ReadsOnly},
         {"db_insert_score_player_challenge.php", true, InsertPlayerLevelScore},
-        {"db_get_scores_player_challenge.php", false, GetPlayerLevelScores},
-        {"dn_get_starts_for_this_level.php", true, StarsForThisLevel},
+        {"db_get_scores_player_challenge.php", false, GetPlayerLevelScores, Access::ReadsOnly},
+        {"dn_get_starts_for_this_level.php", true, StarsForThisLevel, Access::ReadsOnly},
         {"db_insert_player_stars.php", true, InsertPlayerStars},
         {"db_insert_time_highscore.php", true, InsertTimeChallengeScore},
-        {"db_get_best_players_stars.php", false, BestPlayersStars},
-        {"db_get_best_players_time.php", false, BestPlayersTime},
+        {"db_get_best_players_stars.php", false, BestPlayersStars, Access::ReadsOnly},
+        {"db_get_best_players_time.php", false, BestPlayersTime, Access::ReadsOnly},
     };
 }
 

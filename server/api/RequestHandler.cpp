@@ -84,6 +84,12 @@ RequestHandler::RequestHandler(Store& store, WriteLimits limits, Clock clock)
     }
 }
 
+std::vector<std::pair<std::string, Access>> RequestHandler::Endpoints() const {
+    std::vector<std::pair<std::string, Access>> files;
+    for (const auto& [file, endpoint] : endpoints) files.emplace_back(file, endpoint.access);
+    return files;
+}
+
 ApiResponse RequestHandler::Handle(const ApiRequest& request) {
     auto found = endpoints.find(request.endpoint);
     if (found == endpoints.end()) return Answer(404, "no such endpoint");

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "api/Endpoint.h"
 #include "api/Exchange.h"
@@ -23,6 +25,8 @@ public:
 
     // Never throws: a storage failure is a 500 answer.
     ApiResponse Handle(const ApiRequest& request);
+    // The endpoint files, each with whether it only reads the store.
+    std::vector<std::pair<std::string, Access>> Endpoints() const;
 
     static std::int64_t SystemClock();
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "http/Message.h"
@@ -32,7 +33,8 @@ public:
     const Route* Find(std::string_view path) const;
 
 private:
-    std::vector<Route> routes;
+    std::unordered_map<std::string, Route> exact;
+    std::vector<Route> prefixes;
 };
 
 }  // namespace server::http

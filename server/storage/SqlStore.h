@@ -12,6 +12,8 @@ class SqlStore : public Store {
 public:
     explicit SqlStore(std::unique_ptr<SqlDatabase> database);
 
+    bool ReadsWait() const override { return db->ReadsWait(); }
+
     int NewBoard(const std::string& uid, std::int64_t now) override;
     std::optional<int> EmptyBoardOf(const std::string& uid, std::int64_t now) override;
     std::optional<BoardRecord> Board(int boardId) override;

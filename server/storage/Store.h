@@ -56,6 +56,10 @@ class Store {
 public:
     virtual ~Store() = default;
 
+    // False when a read never waits on anything but the local disk (SQLite), so that it may
+    // run on a thread that serves other connections too; true for a database over the network.
+    virtual bool ReadsWait() const = 0;
+
     // An empty board of uid; returns its id. A board the player never saved into (no elements,
     // no save open, untested and unpublished) is given out again rather than another made.
     virtual int NewBoard(const std::string& uid, std::int64_t now) = 0;
