@@ -94,16 +94,23 @@ int PortOf(const std::string& listening) {
 TEST(ServerProgram, HelpNamesEveryOption) {
     ServerProcess process({"--help"});
     const std::string help = process.AllOutput();
-    for (const char* option :
-         {"--listen", "--port", "--base", "--db", "sqlite:", "postgresql://", "SIGTERM"}) {
+    for (const char* option : {"--listen", "--port", "--base", "--db", "sqlite:", "postgresql://",
+                               "--limit", "--no-limits", "--trust-proxy", "429", "SIGTERM"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(process.Wait(), 0);
 }
 
 TEST(ServerProgram, BadOptionsEndWithAReason) {
-    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {"--port", "http"}, {"--frobnicate", "1"}, {"--db"}, {"--db", "mysql://x"}}) {
+    for (std::vector<std::string> args :
+         std::vector<std::vector<std::string>>{{"--port", "http"},
+                                               {"--frobnicate", "1"},
+                                               {"--db"},
+                                               {"--db", "mysql://x"},
+                                               {"--limit", "ratings"},
+                                               {"--limit", "votes=3"},
+                                               {"--limit", "ratings=-1"},
+                                               {"--trust-proxy", "nginx"}}) {
         ServerProcess process(args);
         EXPECT_NE(process.Wait(), 0) << args[0];
     }
