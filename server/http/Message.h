@@ -15,8 +15,6 @@ bool SameToken(std::string_view a, std::string_view b);
 // One request as it came off the wire, head and body.
 struct Request {
     std::string method;
-    // The request target as sent ("/krumbel/x.php?uid=1").
-    std::string target;
     // The target's path, %-escapes decoded, and its query after "?" as sent.
     std::string path;
     std::string query;

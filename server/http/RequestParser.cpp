@@ -91,7 +91,6 @@ Head ParseRequestLine(std::string_view line, const Limits& limits, Request& requ
         return Refuse(400, "malformed request line");
     }
     request.method = method;
-    request.target = target;
     if (!SplitTarget(target, request)) return Refuse(400, "malformed request target");
     return {};
 }

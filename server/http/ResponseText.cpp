@@ -23,8 +23,6 @@ const std::string& DateText() {
     return text;
 }
 
-}  // namespace
-
 const char* ReasonPhrase(int status) {
     switch (status) {
         case 100:
@@ -69,6 +67,8 @@ const char* ReasonPhrase(int status) {
             return "Unknown";
     }
 }
+
+}  // namespace
 
 void AppendResponse(const Response& response, bool keepAlive, bool withBody, std::string& out) {
     out += "HTTP/1.1 ";

@@ -10,6 +10,4 @@ namespace server::http {
 // body unless the request was a HEAD.
 void AppendResponse(const Response& response, bool keepAlive, bool withBody, std::string& out);
 
-const char* ReasonPhrase(int status);
-
 }  // namespace server::http
