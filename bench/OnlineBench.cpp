@@ -70,8 +70,8 @@ void BM_SaveThousandElements(benchmark::State& state) {
         if (state.range(0) == 0) {
             await(online::RequestClearBoardElements(board, uid));
             for (const auto& e : elements)
-                await(online::RequestInsertBoardElement(board, e.block_id, e.posX, e.posY, 0));
-            await(online::RequestUpdateBoardInfo(board, 10));
+                await(online::RequestInsertBoardElement(board, e.block_id, e.posX, e.posY, 0, uid));
+            await(online::RequestUpdateBoardInfo(board, 10, uid));
         } else {
             online::BoardSave save(board, uid, elements, 10);
             while (!save.IsDone()) world.Step();

@@ -1,33 +1,22 @@
 #include "Server.h"
 
-#include <httplib.h>
+#include <sys/resource.h>
 
-#include <atomic>
-#include <charconv>
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
 #include "api/RequestHandler.h"
+#include "http/ClientAddress.h"
+#include "http/EventServer.h"
 #include "storage/OpenStore.h"
 
 namespace server {
 namespace {
 
-// The largest request the game sends is one board element or one score, far below these.
-constexpr std::size_t kMaxBodyBytes = 16 * 1024;
-constexpr std::size_t kMaxTargetBytes = 2048;
-constexpr int kWorkerThreads = 16;
-// Slow or silent clients are dropped after this long, so they cannot hold workers.
-constexpr time_t kReadTimeoutSeconds = 5;
-constexpr time_t kWriteTimeoutSeconds = 5;
-constexpr time_t kKeepAliveSeconds = 5;
-constexpr std::size_t kKeepAliveRequests = 10'000;
-
-// When the current request began and why its storage failed, for its log line; both are set
-// on the thread that serves the request and then logs it.
-thread_local std::chrono::steady_clock::time_point requestStart;
-thread_local std::string requestFailure;
+// Descriptors kept free for the database, the log and the listening socket.
+constexpr int kReservedFiles = 64;
+constexpr int kFewestConnections = 32;
 
 // A path from the wire goes into the log only as printable ASCII and cut short, so a request
 // cannot forge or flood log lines.
@@ -41,14 +30,40 @@ void ToStderr(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+int Cores() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// A connection is one descriptor; the rest of the process's limit stays free.
+std::size_t ConnectionsAllowed(int configured) {
+    if (configured > 0) return static_cast<std::size_t>(configured);
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 1000;
+    const auto usable = static_cast<long long>(files.rlim_cur) - kReservedFiles;
+    return static_cast<std::size_t>(std::max<long long>(kFewestConnections, usable));
+}
+
+http::EventServerConfig HttpConfig(const ServerOptions& options) {
+    http::EventServerConfig config;
+    config.host = options.host;
+    config.port = options.port;
+    // The I/O threads also answer the reads of a local database, so they get half the cores;
+    // the workers mostly wait on the database, so there are more of them than cores.
+    config.ioThreads = options.ioThreads > 0 ? options.ioThreads : std::clamp(Cores() / 2, 1, 8);
+    config.workers = options.workers > 0 ? options.workers : std::clamp(2 * Cores(), 4, 32);
+    config.maxConnections = ConnectionsAllowed(options.maxConnections);
+    config.timeouts.idle = std::chrono::milliseconds(options.idleTimeoutMs);
+    config.timeouts.request = std::chrono::milliseconds(options.requestTimeoutMs);
+    config.timeouts.write = std::chrono::milliseconds(options.writeTimeoutMs);
+    return config;
+}
+
 }  // namespace
 
 struct Server::Running {
     std::unique_ptr<Store> store;
     std::unique_ptr<RequestHandler> handler;
-    httplib::Server http;
-    std::thread thread;
-    int port = 0;
+    std::unique_ptr<http::EventServer> http;
 };
 
 Server::Server(ServerOptions options) : options(std::move(options)) {
@@ -68,126 +83,80 @@ bool Server::Start(std::string& error) {
         error = "the server is already running";
         return false;
     }
+    for (const std::string& proxy : options.trustedProxies) {
+        if (http::AddressGroup(proxy).empty()) {
+            error = "a trusted proxy must be an IP address: " + proxy;
+            return false;
+        }
+    }
     auto r = std::make_unique<Running>();
     r->store = OpenStore(options.db, error);
     if (!r->store) return false;
-    r->handler = std::make_unique<RequestHandler>(*r->store);
-
-    httplib::Server& http = r->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-    http.set_payload_max_length(kMaxBodyBytes);
-    http.set_read_timeout(kReadTimeoutSeconds);
-    http.set_write_timeout(kWriteTimeoutSeconds);
-    http.set_keep_alive_timeout(kKeepAliveSeconds);
-    http.set_keep_alive_max_count(kKeepAliveRequests);
-    http.set_tcp_nodelay(true);
-
-    http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-        requestStart = std::chrono::steady_clock::now();
-        requestFailure.clear();
-        // A body must declare its length up front and stay within the limit, before any of it
-        // is read: httplib would otherwise read a chunked or unmeasured body without bound and
-        // skip through an oversized one. The game never sends such bodies.
-        const bool post = req.method == "POST" || req.method == "PUT" || req.method == "PATCH";
-        if (req.has_header("Transfer-Encoding") || (post && !req.has_header("Content-Length"))) {
-            res.status = 411;
-            res.set_content("a body needs a Content-Length and no chunking", "text/plain");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        if (req.has_header("Content-Length")) {
-            const std::string length = req.get_header_value("Content-Length");
-            std::size_t bytes = 0;
-            auto [end, status] =
-                std::from_chars(length.data(), length.data() + length.size(), bytes);
-            if (status != std::errc() || end != length.data() + length.size() ||
-                bytes > kMaxBodyBytes) {
-                res.status = 413;
-                res.set_content("the body is too large", "text/plain");
-                return httplib::Server::HandlerResponse::Handled;
-            }
-        }
-        if (req.target.size() > kMaxTargetBytes) {
-            res.status = 414;
-            res.set_content("request line too long", "text/plain");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
+    r->handler = std::make_unique<RequestHandler>(*r->store, options.limits);
 
     RequestHandler* handler = r->handler.get();
     const std::string base = options.base;
-    auto serve = [handler, base](const httplib::Request& req, httplib::Response& res) {
+    const std::vector<std::string> proxies = options.trustedProxies;
+    const http::Handler serve = [handler, base, proxies](const http::Request& in) {
         ApiRequest request;
-        request.method = req.method;
-        if (req.path.starts_with(base)) request.endpoint = req.path.substr(base.size());
-        const std::size_t question = req.target.find('?');
-        if (question != std::string::npos) request.query = req.target.substr(question + 1);
-        request.contentType = req.get_header_value("Content-Type");
-        request.body = req.body;
-        ApiResponse response = handler->Handle(request);
-        res.status = response.status;
-        res.set_content(response.body, response.contentType.c_str());
-        requestFailure = response.failure;
+        request.method = in.method;
+        request.endpoint = in.path.substr(base.size());
+        request.query = in.query;
+        request.contentType = in.Header("Content-Type");
+        request.body = in.body;
+        request.client = http::AddressGroup(http::ClientAddress(in, proxies));
+        ApiResponse answer = handler->Handle(request);
+        http::Response out;
+        out.status = answer.status;
+        out.contentType = std::move(answer.contentType);
+        out.headers = std::move(answer.headers);
+        out.body = std::move(answer.body);
+        out.failure = std::move(answer.failure);
+        return out;
     };
-    http.Get(".*", serve);
-    http.Post(".*", serve);
+    http::Router router;
+    // Writes, and every request of a database over the network, go to the workers; reads of a
+    // local database are answered at once on the connection's thread.
+    const bool readsWait = r->store->ReadsWait();
+    for (const auto& [file, access] : handler->Endpoints()) {
+        const bool onWorker = access == Access::Writes || readsWait;
+        router.Add(
+            {base + file, false, onWorker ? http::RunsOn::Worker : http::RunsOn::IoThread, serve});
+    }
+    // Anything else under the base path is the handler's "no such endpoint".
+    router.Add({base, true, http::RunsOn::IoThread, serve});
 
     auto log = options.log;
-    http.set_logger([log](const httplib::Request& req, const httplib::Response& res) {
-        // A request refused before routing (a malformed request line) has no start time.
-        char timing[32] = "- ms";
-        if (requestStart != std::chrono::steady_clock::time_point()) {
-            const auto elapsed = std::chrono::duration<double, std::milli>(
-                                     std::chrono::steady_clock::now() - requestStart)
-                                     .count();
-            std::snprintf(timing, sizeof timing, "%.2f ms", elapsed);
-        }
-        requestStart = {};
+    auto exchangeLog = [log](const http::Request& request, const http::Response& response,
+                             double milliseconds) {
+        char timing[32];
+        std::snprintf(timing, sizeof timing, "%.2f ms", milliseconds);
         // The query and the body carry the uid, so only the path is logged.
-        std::string line = Loggable(req.method, 10) + " " + Loggable(req.path) + " " +
-                           std::to_string(res.status) + " " + timing;
-        if (!requestFailure.empty()) line += " (" + Loggable(requestFailure, 200) + ")";
-        requestFailure.clear();
+        std::string line = Loggable(request.method, 10) + " " + Loggable(request.path) + " " +
+                           std::to_string(response.status) + " " + timing;
+        if (!response.failure.empty()) line += " (" + Loggable(response.failure, 200) + ")";
         log(line);
-    });
-
-    r->port = options.port == 0
-                  ? http.bind_to_any_port(options.host)
-                  : (http.bind_to_port(options.host, options.port) ? options.port : -1);
-    if (r->port <= 0) {
-        error = "cannot listen on " + options.host + ":" + std::to_string(options.port);
-        return false;
-    }
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    r->thread = std::thread([&http, ended] {
-        http.listen_after_bind();
-        *ended = true;
-    });
-    // Stop() only reaches a server that has entered its accept loop.
-    while (!http.is_running() && !*ended) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (*ended) {
-        r->thread.join();
-        error = "the server stopped as soon as it started";
-        return false;
-    }
+    };
+    r->http = std::make_unique<http::EventServer>(HttpConfig(options), std::move(router),
+                                                  std::move(exchangeLog));
+    if (!r->http->Start(error)) return false;
     running = std::move(r);
     return true;
 }
 
 int Server::Port() const {
-    return running ? running->port : 0;
+    return running ? running->http->Port() : 0;
 }
 
 std::string Server::BaseUrl() const {
-    return "http://" + options.host + ":" + std::to_string(Port()) + options.base;
+    const bool v6 = options.host.find(':') != std::string::npos;
+    const std::string host = v6 ? "[" + options.host + "]" : options.host;
+    return "http://" + host + ":" + std::to_string(Port()) + options.base;
 }
 
 void Server::Stop() {
     if (!running) return;
-    running->http.stop();
-    running->thread.join();
+    running->http->Stop();
     running.reset();
 }
 

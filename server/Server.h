@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "api/WriteLimits.h"
 
 namespace server {
 
@@ -14,11 +17,28 @@ struct ServerOptions {
     std::string base = "/krumbel/";
     // "sqlite:PATH" or "postgresql://...".
     std::string db;
-    // Receives one line per request; empty writes the lines to stderr.
+    // Receives one line per request, from the serving threads; empty writes the lines to stderr.
     std::function<void(std::string_view)> log;
+    // Writes per client address; the game's embedded server, which only its player uses,
+    // passes WriteLimits::None().
+    WriteLimits limits = WriteLimits::Public();
+    // Reverse proxies (nginx on the same machine: "127.0.0.1") whose X-Real-IP header names the
+    // client. Writes from anyone else count against the address they come from.
+    std::vector<std::string> trustedProxies;
+    // Threads that read and write connections, and threads that run requests; 0 picks a number
+    // from the machine's cores.
+    int ioThreads = 0;
+    int workers = 0;
+    // Open connections at most; 0 takes it from the process's limit of open files.
+    int maxConnections = 0;
+    // Deadlines: a connection's wait for its next request; one whole request, head and body,
+    // from its first byte; one answer going out.
+    int idleTimeoutMs = 5000;
+    int requestTimeoutMs = 10000;
+    int writeTimeoutMs = 10000;
 };
 
-// The game's HTTP server: opens its database, binds and serves on a thread of its own until
+// The game's HTTP server: opens its database, binds and serves on threads of its own until
 // Stop() or destruction.
 class Server {
 public:
@@ -32,7 +52,7 @@ public:
     int Port() const;
     // "http://127.0.0.1:PORT/krumbel/".
     std::string BaseUrl() const;
-    // Finishes the requests in flight and joins the serving thread; safe to call twice.
+    // Finishes the requests in flight and joins the serving threads; safe to call twice.
     void Stop();
 
 private:

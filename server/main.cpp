@@ -1,4 +1,6 @@
 // krumbel-server: the game's HTTP server on its own.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@ namespace {
 
 const char kHelp[] =
     "Usage: krumbel-server [--listen HOST] [--port N] [--base PATH] [--db URL]\n"
+    "                      [--limit KIND=N]... [--no-limits] [--trust-proxy ADDRESS]...\n"
     "\n"
     "Serves the Krumbel game's endpoints (boards, scores, rankings, ratings) over HTTP.\n"
     "\n"
@@ -20,17 +23,47 @@ const char kHelp[] =
     "  --base PATH    folder the endpoint files live under (default /krumbel/)\n"
     "  --db URL       sqlite:PATH (default sqlite:krumbel-server.db, one file in WAL\n"
     "                 mode) or postgresql://USER@HOST:PORT/DATABASE\n"
+    "  --limit KIND=N writes one client address may make per hour, 0 for no limit;\n"
+    "                 KIND is ratings (default 10), completions (30), boards (new\n"
+    "                 boards, 10) or scores (scores and star totals, 300). Over it a\n"
+    "                 write is answered 429 with Retry-After\n"
+    "  --no-limits    no write limits (a server only you use)\n"
+    "  --trust-proxy ADDRESS\n"
+    "                 a reverse proxy (nginx) whose X-Real-IP header names the client,\n"
+    "                 for the limits; give it once per proxy, e.g. 127.0.0.1\n"
     "  --help         this text\n"
     "\n"
     "When ready it prints one line, \"listening on http://HOST:PORT/BASE\". One log line per\n"
     "request goes to stderr. SIGTERM or SIGINT stops it after the requests in flight.\n";
 
-bool ParsePort(const char* text, int& port) {
+bool ParseNumber(const char* text, long max, int& number) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || value < 0 || value > 65535) return false;
-    port = static_cast<int>(value);
+    if (*text == '\0' || *end != '\0' || value < 0 || value > max) return false;
+    number = static_cast<int>(value);
     return true;
+}
+
+// "ratings=20" into the limit it names.
+bool ParseLimit(const std::string& text, server::WriteLimits& limits) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos) return false;
+    const std::string kind = text.substr(0, equals);
+    int* limit = kind == "ratings"       ? &limits.ratings
+                 : kind == "completions" ? &limits.completions
+                 : kind == "boards"      ? &limits.newBoards
+                 : kind == "scores"      ? &limits.scores
+                                         : nullptr;
+    return limit && ParseNumber(text.c_str() + equals + 1, 1'000'000'000, *limit);
+}
+
+// Each connection is an open file; the soft limit (often 1024) goes up to what is allowed.
+void RaiseOpenFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 }
 
 }  // namespace
@@ -45,6 +78,10 @@ int main(int argc, char** argv) {
             std::fputs(kHelp, stdout);
             return 0;
         }
+        if (flag == "--no-limits") {
+            options.limits = server::WriteLimits::None();
+            continue;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "krumbel-server: %s needs a value (see --help)\n", argv[i]);
             return 2;
@@ -53,7 +90,7 @@ int main(int argc, char** argv) {
         if (flag == "--listen") {
             options.host = value;
         } else if (flag == "--port") {
-            if (!ParsePort(value, options.port)) {
+            if (!ParseNumber(value, 65535, options.port)) {
                 std::fprintf(stderr, "krumbel-server: --port must be 0 to 65535\n");
                 return 2;
             }
@@ -61,6 +98,15 @@ int main(int argc, char** argv) {
             options.base = value;
         } else if (flag == "--db") {
             options.db = value;
+        } else if (flag == "--limit") {
+            if (!ParseLimit(value, options.limits)) {
+                std::fprintf(stderr,
+                             "krumbel-server: --limit takes ratings=N, completions=N, boards=N or "
+                             "scores=N\n");
+                return 2;
+            }
+        } else if (flag == "--trust-proxy") {
+            options.trustedProxies.emplace_back(value);
         } else {
             std::fprintf(stderr, "krumbel-server: unknown option %s (see --help)\n", argv[i - 1]);
             return 2;
@@ -76,6 +122,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
+    RaiseOpenFileLimit();
     server::Server server(options);
     std::string error;
     if (!server.Start(error)) {

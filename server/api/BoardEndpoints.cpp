@@ -39,6 +39,11 @@ BoardOrder ReadOrder(FieldReader& in) {
 ApiResponse NewBoardId(EndpointCall& c) {
     const std::string uid = c.fields.Uid("uid");
     if (!c.fields.Ok()) return Answer(400, c.fields.Error());
+    // A board the player never filled is given out again, and costs no new board.
+    if (auto empty = c.store.EmptyBoardOf(uid, c.NowSeconds())) {
+        return Answer(200, std::to_string(*empty));
+    }
+    if (auto refused = OverLimit(c, WriteKind::NewBoard)) return *refused;
     return Answer(200, std::to_string(c.store.NewBoard(uid, c.NowSeconds())));
 }
 
@@ -77,17 +82,19 @@ ApiResponse InsertBoardElement(EndpointCall& c) {
     const int special = in.Has("special_value")
                             ? static_cast<int>(in.Int("special_value", 0, level::kMaxSpecialValue))
                             : 0;
+    const std::string uid = in.Uid("uid");
     if (!in.Ok()) return Answer(400, in.Error());
     e.specialValue = level::SendsSpecialValue(e.blockId) ? special : 0;
-    Outcome outcome = c.store.AddToSave(id, e, c.NowSeconds());
+    Outcome outcome = c.store.AddToSave(id, uid, e, c.NowSeconds());
     return outcome == Outcome::Done ? Done() : Refused(outcome);
 }
 
 ApiResponse UpdateBoardInfo(EndpointCall& c) {
     const int id = BoardId(c.fields, "board_id");
     const int diamonds = static_cast<int>(c.fields.Int("diamonds_to_open", 0, kMaxCount));
+    const std::string uid = c.fields.Uid("uid");
     if (!c.fields.Ok()) return Answer(400, c.fields.Error());
-    Outcome outcome = c.store.CommitSave(id, diamonds, c.NowSeconds());
+    Outcome outcome = c.store.CommitSave(id, uid, diamonds, c.NowSeconds());
     return outcome == Outcome::Done ? Done() : Refused(outcome);
 }
 
@@ -116,8 +123,9 @@ ApiResponse PublishUserLevel(EndpointCall& c) {
 
 ApiResponse MakeLevelTested(EndpointCall& c) {
     const int id = BoardId(c.fields, "bid");
+    const std::string uid = c.fields.Uid("uid");
     if (!c.fields.Ok()) return Answer(400, c.fields.Error());
-    Outcome outcome = c.store.MarkTested(id);
+    Outcome outcome = c.store.MarkTested(id, uid);
     return outcome == Outcome::Done ? Done() : Refused(outcome);
 }
 
@@ -133,14 +141,17 @@ ApiResponse RateLevel(EndpointCall& c) {
     const int rating = static_cast<int>(c.fields.Int("rating", 1, 5));
     const std::string uid = c.fields.Uid("uid");
     if (!c.fields.Ok()) return Answer(400, c.fields.Error());
+    if (auto refused = OverLimit(c, WriteKind::Rating)) return *refused;
     Outcome outcome = c.store.Rate(id, uid, rating);
     return outcome == Outcome::Done ? Done() : Refused(outcome);
 }
 
 ApiResponse IncrementCompleted(EndpointCall& c) {
     const int id = BoardId(c.fields, "level");
+    const std::string uid = c.fields.Uid("uid");
     if (!c.fields.Ok()) return Answer(400, c.fields.Error());
-    Outcome outcome = c.store.CountFinished(id);
+    if (auto refused = OverLimit(c, WriteKind::Completion)) return *refused;
+    Outcome outcome = c.store.CountFinished(id, uid);
     return outcome == Outcome::Done ? Done() : Refused(outcome);
 }
 
@@ -149,16 +160,16 @@ ApiResponse IncrementCompleted(EndpointCall& c) {
 std::vector<Endpoint> BoardEndpoints() {
     return {
         {"db_get_set_new_board_id.php", false, NewBoardId},
-        {"get_all_board_elements.php", false, AllBoardElements},
-        {"get_diamonds_to_complete.php", false, DiamondsToComplete},
+        {"get_all_board_elements.php", false, AllBoardElements, Access::ReadsOnly},
+        {"get_diamonds_to_complete.php", false, DiamondsToComplete, Access::ReadsOnly},
         {"db_clear_board_elements.php", true, ClearBoardElements},
         {"db_insert_user_board_elements.php", true, InsertBoardElement},
         {"db_update_user_board_info.php", true, UpdateBoardInfo},
-        {"db_get_user_boards.php", false, UserBoards},
+        {"db_get_user_boards.php", false, UserBoards, Access::ReadsOnly},
         {"db_delete_user_level.php", true, DeleteUserLevel},
         {"db_publish_user_level.php", true, PublishUserLevel},
         {"db_make_player_level_tested.php", false, MakeLevelTested},
-        {"db_get_all_boards.php", false, AllBoards},
+        {"db_get_all_boards.php", false, AllBoards, Access::ReadsOnly},
         {"db_rate_player_challenge_level.php", true, RateLevel},
         {"db_increment_player_challenge_completed.php", true, IncrementCompleted},
     };

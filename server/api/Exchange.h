@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace server {
 
@@ -12,12 +14,16 @@ struct ApiRequest {
     std::string query;
     std::string contentType;
     std::string body;
+    // The address (or IPv6 network) the request comes from, under which its writes are counted.
+    std::string client;
 };
 
 struct ApiResponse {
     int status = 200;
     std::string contentType = "text/plain; charset=utf-8";
     std::string body;
+    // Headers beyond the content type ("Retry-After").
+    std::vector<std::pair<std::string, std::string>> headers;
     // Why storage failed, for the server's log only.
     std::string failure;
 };

@@ -43,6 +43,12 @@ double FieldReader::Real(const char* key, double min, double max) {
     return value + 0.0;
 }
 
+double FieldReader::Time(const char* key) {
+    const double seconds = Real(key, 0, kMaxTime);
+    if (Ok() && seconds <= 0) Fail(std::string(key) + " must be above 0");
+    return seconds;
+}
+
 std::string FieldReader::Uid(const char* key) {
     const std::string* text = Find(key);
     if (!text) return {};

@@ -25,6 +25,8 @@ public:
     bool Has(const char* key) const { return fields.find(key) != fields.end(); }
     std::int64_t Int(const char* key, std::int64_t min, std::int64_t max);
     double Real(const char* key, double min, double max);
+    // A play's time in seconds: above 0 (no play ends at its start) and at most kMaxTime.
+    double Time(const char* key);
     // A player identifier: letters and digits only.
     std::string Uid(const char* key);
     // A display name as rankings show it (see CleanPlayerName).

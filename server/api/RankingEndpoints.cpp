@@ -1,10 +1,10 @@
 #include "api/AnswerText.h"
+#include "api/ClassicLevels.h"
 #include "api/Endpoint.h"
 
 namespace server {
 namespace {
 
-constexpr std::int64_t kMaxClassicLevel = 999;
 // Rows above and below the player in a player-centred ranking.
 constexpr int kReach = 5;
 constexpr int kTopCount = 100;
@@ -15,6 +15,7 @@ ApiResponse Submitted(EndpointCall& c, Ranking ranking, int level, double value)
     const std::string uid = c.fields.Uid("uid");
     const std::string name = c.fields.Name("name");
     if (!c.fields.Ok()) return Answer(400, c.fields.Error());
+    if (auto refused = OverLimit(c, WriteKind::Score)) return *refused;
     Outcome outcome = c.store.Submit(ranking, level, uid, name, value, c.nowMicros);
     return outcome == Outcome::Done ? Done() : Refused(outcome);
 }
@@ -31,13 +32,13 @@ ApiResponse Ranked(EndpointCall& c, Ranking ranking, int level, bool times) {
 }
 
 ApiResponse InsertScore(EndpointCall& c) {
-    const double time = c.fields.Real("time", 0, kMaxTime);
-    const int level = static_cast<int>(c.fields.Int("level", 1, kMaxClassicLevel));
+    const double time = c.fields.Time("time");
+    const int level = static_cast<int>(c.fields.Int("level", 1, kClassicLevelCount));
     return Submitted(c, Ranking::ClassicTime, level, time);
 }
 
 ApiResponse GetScores(EndpointCall& c) {
-    const int level = static_cast<int>(c.fields.Int("lid", 1, kMaxClassicLevel));
+    const int level = static_cast<int>(c.fields.Int("lid", 1, kClassicLevelCount));
     return Ranked(c, Ranking::ClassicTime, level, true);
 }
 
@@ -51,7 +52,7 @@ ApiResponse GetTimeChallengeScores(EndpointCall& c) {
 }
 
 ApiResponse InsertPlayerLevelScore(EndpointCall& c) {
-    const double time = c.fields.Real("time", 0, kMaxTime);
+    const double time = c.fields.Time("time");
     const int level = static_cast<int>(c.fields.Int("level", 1, kMaxId));
     return Submitted(c, Ranking::PlayerLevelTime, level, time);
 }
@@ -63,15 +64,17 @@ ApiResponse GetPlayerLevelScores(EndpointCall& c) {
 
 ApiResponse StarsForThisLevel(EndpointCall& c) {
     const std::string uid = c.fields.Uid("uid");
-    const double time = c.fields.Real("time", 0, kMaxTime);
-    const int level = static_cast<int>(c.fields.Int("level", 1, kMaxClassicLevel));
+    const double time = c.fields.Time("time");
+    const int level = static_cast<int>(c.fields.Int("level", 1, kClassicLevelCount));
     c.fields.Name("name");
     if (!c.fields.Ok()) return Answer(400, c.fields.Error());
     return JsonAnswer(BetterTimesJson(c.store.BetterTimes(level, uid, time, kBetterTimesCount)));
 }
 
 ApiResponse InsertPlayerStars(EndpointCall& c) {
-    const double stars = static_cast<double>(c.fields.Int("score", 0, kMaxScore));
+    // Every classic level gives ten stars at most.
+    const double stars =
+        static_cast<double>(c.fields.Int("score", 0, kMaxStarsPerLevel * kClassicLevelCount));
     return Submitted(c, Ranking::StarTotal, 0, stars);
 }
 
@@ -89,16 +92,16 @@ std::vector<Endpoint> RankingEndpoints() {
     // The time challenge's ranking and its best-players list share one best score per player.
     return {
         {"db_insert_score.php", true, InsertScore},
-        {"db_get_scores.php", false, GetScores},
+        {"db_get_scores.php", false, GetScores, Access::ReadsOnly},
         {"db_insert_score_time.php", true, InsertTimeChallengeScore},
-        {"db_get_scores_time.php", false, GetTimeChallengeScores},
+        {"db_get_scores_time.php", false, GetTimeChallengeScores, Access::ReadsOnly},
         {"db_insert_score_player_challenge.php", true, InsertPlayerLevelScore},
-        {"db_get_scores_player_challenge.php", false, GetPlayerLevelScores},
-        {"dn_get_starts_for_this_level.php", true, StarsForThisLevel},
+        {"db_get_scores_player_challenge.php", false, GetPlayerLevelScores, Access::ReadsOnly},
+        {"dn_get_starts_for_this_level.php", true, StarsForThisLevel, Access::ReadsOnly},
         {"db_insert_player_stars.php", true, InsertPlayerStars},
         {"db_insert_time_highscore.php", true, InsertTimeChallengeScore},
-        {"db_get_best_players_stars.php", false, BestPlayersStars},
-        {"db_get_best_players_time.php", false, BestPlayersTime},
+        {"db_get_best_players_stars.php", false, BestPlayersStars, Access::ReadsOnly},
+        {"db_get_best_players_time.php", false, BestPlayersTime, Access::ReadsOnly},
     };
 }
 

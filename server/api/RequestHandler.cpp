@@ -43,16 +43,51 @@ ApiResponse Refused(Outcome outcome) {
     return Answer(500, "unknown outcome");
 }
 
+std::optional<ApiResponse> OverLimit(EndpointCall& call, WriteKind kind) {
+    const int perHour = call.limits.PerHour(kind);
+    if (perHour <= 0) return std::nullopt;
+    const std::int64_t wait =
+        call.store.TakeWrite(call.client, static_cast<int>(kind), perHour, call.nowMicros);
+    if (wait == 0) return std::nullopt;
+    const char* what = "writes";
+    switch (kind) {
+        case WriteKind::Rating:
+            what = "ratings";
+            break;
+        case WriteKind::Completion:
+            what = "completions";
+            break;
+        case WriteKind::NewBoard:
+            what = "new boards";
+            break;
+        case WriteKind::Score:
+            what = "scores";
+            break;
+    }
+    ApiResponse response = Answer(429, std::string("too many ") + what + " from your address (" +
+                                           std::to_string(perHour) + " an hour); try again in " +
+                                           std::to_string(wait) + " s");
+    response.headers.emplace_back("Retry-After", std::to_string(wait));
+    return response;
+}
+
 std::int64_t RequestHandler::SystemClock() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-RequestHandler::RequestHandler(Store& store, Clock clock) : store(store), clock(std::move(clock)) {
+RequestHandler::RequestHandler(Store& store, WriteLimits limits, Clock clock)
+    : store(store), limits(limits), clock(std::move(clock)) {
     for (auto* list : {BoardEndpoints, RankingEndpoints}) {
         for (const Endpoint& e : list()) endpoints.emplace(e.file, e);
     }
+}
+
+std::vector<std::pair<std::string, Access>> RequestHandler::Endpoints() const {
+    std::vector<std::pair<std::string, Access>> files;
+    for (const auto& [file, endpoint] : endpoints) files.emplace_back(file, endpoint.access);
+    return files;
 }
 
 ApiResponse RequestHandler::Handle(const ApiRequest& request) {
@@ -75,7 +110,7 @@ ApiResponse RequestHandler::Handle(const ApiRequest& request) {
     }
     if (!fields) return Answer(400, error);
     FieldReader reader(*fields);
-    EndpointCall call{store, reader, clock()};
+    EndpointCall call{store, reader, clock(), request.client, limits};
     try {
         return endpoint.run(call);
     } catch (const std::exception& e) {

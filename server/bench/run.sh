@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The server's benchmarks, on loopback only, bounded in count and time:
-#   player-centred db_get_scores.php over 100,000 stored scores on 57 levels, 8 connections,
-#   10 s of wrk, on SQLite and on a throw-away PostgreSQL cluster;
+# The server's benchmarks, on loopback only, bounded in count and time, on SQLite and on a
+# throw-away PostgreSQL cluster, each over 10,000 players, 100,000 scores and 500 boards:
+#   ordinary request latency while 200 clients send their heads a byte a second (20 s);
+#   player-centred db_get_scores.php under wrk -t4 -c64 --timeout 30s for 10 s, with latency
+#   percentiles (the goal for both: p99 under 50 ms);
 #   a whole save of a 1,000-element board as the game sends it, sequentially.
 # Usage: server/bench/run.sh [BUILD_DIR]   (default ./build, after scripts/test.sh)
 set -euo pipefail
@@ -44,7 +46,9 @@ run_backend() {
   echo "== $name"
   "$bench" seed "$db"
   start_server "$db"
-  wrk -t4 -c8 -d10s -s "$root/server/bench/around.lua" "$url" | sed 's/^/   /'
+  "$bench" slow "$url"
+  wrk -t4 -c64 -d10s --timeout 30s --latency -s "$root/server/bench/around.lua" "$url" |
+    sed 's/^/   /'
   "$bench" save "$url"
   stop_server
 }

@@ -30,7 +30,8 @@ struct Target {
             if (!store) std::abort();
             // A fixed clock keeps a run repeatable.
             handler = std::make_unique<server::RequestHandler>(
-                *store, [] { return std::int64_t{1'800'000'000'000'000}; });
+                *store, server::WriteLimits::None(),
+                [] { return std::int64_t{1'800'000'000'000'000}; });
             served = 1;
         }
         return *handler;

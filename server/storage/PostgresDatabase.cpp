@@ -109,6 +109,7 @@ public:
     }
 
     std::string AutoIdColumn() const override { return "SERIAL PRIMARY KEY"; }
+    bool ReadsWait() const override { return true; }
     std::string SchemaLockStatement() const override {
         // Any fixed number; it only has to be the same in every server process.
         return "SELECT pg_advisory_xact_lock(704211)";

@@ -44,6 +44,8 @@ public:
     // that keeps two processes from creating the tables at once (empty when not needed).
     virtual std::string AutoIdColumn() const = 0;
     virtual std::string SchemaLockStatement() const = 0;
+    // Whether a reading transaction waits on anything but the local disk (see Store).
+    virtual bool ReadsWait() const = 0;
 };
 
 }  // namespace server

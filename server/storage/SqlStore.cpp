@@ -1,6 +1,7 @@
 #include "storage/SqlStore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace server {
 namespace {
@@ -72,6 +73,19 @@ Outcome CheckOwner(SqlSession& s, int boardId, const std::string& uid) {
     return rows[0].Text(0) == uid ? Outcome::Done : Outcome::NotOwner;
 }
 
+// The player's oldest board that was never filled: no elements, no live save, untested and
+// unpublished.
+std::optional<int> EmptyBoardIn(SqlSession& s, const std::string& uid, std::int64_t now) {
+    auto rows = s.Query(
+        "SELECT b.id FROM boards b WHERE b.uid = $1 AND b.tested = 0 AND b.is_alive = 0"
+        " AND NOT EXISTS (SELECT 1 FROM elements e WHERE e.board_id = b.id)"
+        " AND NOT EXISTS (SELECT 1 FROM open_saves o WHERE o.board_id = b.id AND o.touched >= $2)"
+        " ORDER BY b.id LIMIT 1",
+        {uid, now - kSaveLapseSeconds});
+    if (rows.empty()) return std::nullopt;
+    return static_cast<int>(rows[0].Int(0));
+}
+
 const char* const kRankedColumns =
     "SELECT s.uid, p.name, s.sortkey FROM scores s JOIN players p ON p.uid = s.uid "
     "WHERE s.ranking = $1 AND s.level = $2 ";
@@ -100,6 +114,11 @@ SqlStore::SqlStore(std::unique_ptr<SqlDatabase> database) : db(std::move(databas
         " PRIMARY KEY (board_id, ord))",
         "CREATE TABLE IF NOT EXISTS ratings (board_id INTEGER NOT NULL, uid TEXT NOT NULL,"
         " rating INTEGER NOT NULL, PRIMARY KEY (board_id, uid))",
+        "CREATE TABLE IF NOT EXISTS completions (board_id INTEGER NOT NULL, uid TEXT NOT NULL,"
+        " PRIMARY KEY (board_id, uid))",
+        "CREATE TABLE IF NOT EXISTS write_allowances (address TEXT NOT NULL, kind INTEGER NOT NULL,"
+        " tokens DOUBLE PRECISION NOT NULL, updated BIGINT NOT NULL, PRIMARY KEY (address, kind))",
+        "CREATE INDEX IF NOT EXISTS write_allowances_by_age ON write_allowances (updated)",
         "CREATE TABLE IF NOT EXISTS players (uid TEXT PRIMARY KEY, name TEXT NOT NULL)",
         "CREATE TABLE IF NOT EXISTS scores (ranking INTEGER NOT NULL, level INTEGER NOT NULL,"
         " uid TEXT NOT NULL, sortkey DOUBLE PRECISION NOT NULL, achieved BIGINT NOT NULL,"
@@ -116,10 +135,20 @@ SqlStore::SqlStore(std::unique_ptr<SqlDatabase> database) : db(std::move(databas
 int SqlStore::NewBoard(const std::string& uid, std::int64_t now) {
     int id = 0;
     db->Transaction(true, [&](SqlSession& s) {
+        if (auto empty = EmptyBoardIn(s, uid, now)) {
+            id = *empty;
+            return;
+        }
         auto rows = s.Query("INSERT INTO boards (uid, creation_date) VALUES ($1, $2) RETURNING id",
                             {uid, now});
         id = static_cast<int>(rows.at(0).Int(0));
     });
+    return id;
+}
+
+std::optional<int> SqlStore::EmptyBoardOf(const std::string& uid, std::int64_t now) {
+    std::optional<int> id;
+    db->Transaction(false, [&](SqlSession& s) { id = EmptyBoardIn(s, uid, now); });
     return id;
 }
 
@@ -171,9 +200,12 @@ Outcome SqlStore::OpenSave(int boardId, const std::string& uid, std::int64_t now
     return outcome;
 }
 
-Outcome SqlStore::AddToSave(int boardId, const ElementRecord& e, std::int64_t now) {
+Outcome SqlStore::AddToSave(int boardId, const std::string& uid, const ElementRecord& e,
+                            std::int64_t now) {
     Outcome outcome = Outcome::Done;
     db->Transaction(true, [&](SqlSession& s) {
+        outcome = CheckOwner(s, boardId, uid);
+        if (outcome != Outcome::Done) return;
         const SqlValue id = std::int64_t{boardId};
         const SqlValue fresh = now - kSaveLapseSeconds;
         // Counting up in the UPDATE locks the save's row, so concurrent inserts into one save
@@ -200,9 +232,12 @@ Outcome SqlStore::AddToSave(int boardId, const ElementRecord& e, std::int64_t no
     return outcome;
 }
 
-Outcome SqlStore::CommitSave(int boardId, int diamondsToComplete, std::int64_t now) {
+Outcome SqlStore::CommitSave(int boardId, const std::string& uid, int diamondsToComplete,
+                             std::int64_t now) {
     Outcome outcome = Outcome::Done;
     db->Transaction(true, [&](SqlSession& s) {
+        outcome = CheckOwner(s, boardId, uid);
+        if (outcome != Outcome::Done) return;
         const SqlValue id = std::int64_t{boardId};
         // Deleting the open save first claims it, so two commits of one save cannot both run.
         auto open = s.Query(
@@ -238,6 +273,7 @@ Outcome SqlStore::DeleteBoard(int boardId, const std::string& uid) {
         s.Query("DELETE FROM save_elements WHERE board_id = $1", {id});
         s.Query("DELETE FROM open_saves WHERE board_id = $1", {id});
         s.Query("DELETE FROM ratings WHERE board_id = $1", {id});
+        s.Query("DELETE FROM completions WHERE board_id = $1", {id});
         s.Query("DELETE FROM scores WHERE ranking = $1 AND level = $2",
                 {std::int64_t{static_cast<int>(Ranking::PlayerLevelTime)}, id});
         s.Query("DELETE FROM boards WHERE id = $1", {id});
@@ -262,12 +298,12 @@ Outcome SqlStore::Publish(int boardId, const std::string& uid, std::int64_t now)
     return outcome;
 }
 
-Outcome SqlStore::MarkTested(int boardId) {
+Outcome SqlStore::MarkTested(int boardId, const std::string& uid) {
     Outcome outcome = Outcome::Done;
     db->Transaction(true, [&](SqlSession& s) {
-        auto rows = s.Query("UPDATE boards SET tested = 1 WHERE id = $1 RETURNING id",
-                            {std::int64_t{boardId}});
-        if (rows.empty()) outcome = Outcome::NoSuchBoard;
+        outcome = CheckOwner(s, boardId, uid);
+        if (outcome != Outcome::Done) return;
+        s.Query("UPDATE boards SET tested = 1 WHERE id = $1", {std::int64_t{boardId}});
     });
     return outcome;
 }
@@ -320,13 +356,22 @@ Outcome SqlStore::Rate(int boardId, const std::string& uid, int rating) {
     return outcome;
 }
 
-Outcome SqlStore::CountFinished(int boardId) {
+Outcome SqlStore::CountFinished(int boardId, const std::string& uid) {
     Outcome outcome = Outcome::Done;
     db->Transaction(true, [&](SqlSession& s) {
-        auto rows = s.Query(
-            "UPDATE boards SET finished_count = finished_count + 1 WHERE id = $1 RETURNING id",
-            {std::int64_t{boardId}});
-        if (rows.empty()) outcome = Outcome::NoSuchBoard;
+        const SqlValue id = std::int64_t{boardId};
+        if (s.Query("SELECT id FROM boards WHERE id = $1", {id}).empty()) {
+            outcome = Outcome::NoSuchBoard;
+            return;
+        }
+        // The count goes up with a player's first completion only; the primary key makes two
+        // concurrent first completions of one player count once.
+        auto first = s.Query(
+            "INSERT INTO completions (board_id, uid) VALUES ($1, $2) ON CONFLICT DO NOTHING"
+            " RETURNING board_id",
+            {id, uid});
+        if (first.empty()) return;
+        s.Query("UPDATE boards SET finished_count = finished_count + 1 WHERE id = $1", {id});
     });
     return outcome;
 }
@@ -423,6 +468,47 @@ std::vector<double> SqlStore::BetterTimes(int level, const std::string& uid, dou
         for (const SqlRow& row : rows) times.push_back(row.Real(0));
     });
     return times;
+}
+
+std::int64_t SqlStore::TakeWrite(const std::string& address, int kind, int perHour,
+                                 std::int64_t nowMicros) {
+    constexpr double kMicrosPerHour = 3600e6;
+    const double capacity = perHour;
+    const double perMicro = capacity / kMicrosPerHour;
+    std::int64_t wait = 0;
+    db->Transaction(true, [&](SqlSession& s) {
+        // An allowance that has refilled says no more than a missing one, so those go now and
+        // then; any process may do it.
+        if (nowMicros - allowancesSwept.load() > static_cast<std::int64_t>(kMicrosPerHour / 60)) {
+            allowancesSwept = nowMicros;
+            s.Query("DELETE FROM write_allowances WHERE updated < $1",
+                    {nowMicros - static_cast<std::int64_t>(kMicrosPerHour)});
+        }
+        const SqlValue a = address;
+        const SqlValue k = std::int64_t{kind};
+        s.Query(
+            "INSERT INTO write_allowances (address, kind, tokens, updated) VALUES ($1, $2, $3, $4)"
+            " ON CONFLICT (address, kind) DO NOTHING",
+            {a, k, capacity, nowMicros});
+        // Updating the row to itself locks it, so concurrent writes of one address take turns.
+        auto rows = s.Query(
+            "UPDATE write_allowances SET tokens = tokens WHERE address = $1 AND kind = $2"
+            " RETURNING tokens, updated",
+            {a, k});
+        const double elapsed =
+            static_cast<double>(std::max<std::int64_t>(0, nowMicros - rows.at(0).Int(1)));
+        const double tokens = std::min(capacity, rows[0].Real(0) + elapsed * perMicro);
+        if (tokens < 1) {
+            wait = std::max<std::int64_t>(
+                1, static_cast<std::int64_t>(std::ceil((1 - tokens) / perMicro / 1e6)));
+            return;
+        }
+        s.Query(
+            "UPDATE write_allowances SET tokens = $3, updated = $4 WHERE address = $1 AND kind = "
+            "$2",
+            {a, k, tokens - 1, nowMicros});
+    });
+    return wait;
 }
 
 }  // namespace server

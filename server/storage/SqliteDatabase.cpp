@@ -13,8 +13,9 @@ namespace {
 
 // Writers wait for each other this long before a request fails.
 constexpr int kBusyTimeoutMs = 5000;
-// A connection per serving thread at most; more would only wait for the one writer.
-constexpr std::size_t kMaxConnections = 32;
+// A connection for every serving thread (the I/O threads that answer reads and the workers), so
+// that none waits for another to hand one back.
+constexpr std::size_t kMaxConnections = 64;
 
 class SqliteConnection : public SqlSession {
 public:
@@ -148,6 +149,8 @@ public:
 
     std::string AutoIdColumn() const override { return "INTEGER PRIMARY KEY AUTOINCREMENT"; }
     std::string SchemaLockStatement() const override { return {}; }
+    // In WAL mode readers take no lock that a writer holds.
+    bool ReadsWait() const override { return false; }
 
 private:
     ConnectionPool<SqliteConnection> pool;

@@ -56,26 +56,37 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    // A new empty board owned by uid; returns its id.
+    // False when a read never waits on anything but the local disk (SQLite), so that it may
+    // run on a thread that serves other connections too; true for a database over the network.
+    virtual bool ReadsWait() const = 0;
+
+    // An empty board of uid; returns its id. A board the player never saved into (no elements,
+    // no save open, untested and unpublished) is given out again rather than another made.
     virtual int NewBoard(const std::string& uid, std::int64_t now) = 0;
+    // The board that NewBoard would give out again, if the player has one.
+    virtual std::optional<int> EmptyBoardOf(const std::string& uid, std::int64_t now) = 0;
     virtual std::optional<BoardRecord> Board(int boardId) = 0;
     virtual std::vector<ElementRecord> Elements(int boardId) = 0;
 
-    // A save: the owner opens it (dropping any earlier open one), elements go into it, and the
-    // commit replaces the stored board with it at once.
+    // A save: the owner opens it (dropping any earlier open one), puts elements into it and
+    // commits it, which replaces the stored board with it at once. Nobody else can do either.
     virtual Outcome OpenSave(int boardId, const std::string& uid, std::int64_t now) = 0;
-    virtual Outcome AddToSave(int boardId, const ElementRecord& element, std::int64_t now) = 0;
-    virtual Outcome CommitSave(int boardId, int diamondsToComplete, std::int64_t now) = 0;
+    virtual Outcome AddToSave(int boardId, const std::string& uid, const ElementRecord& element,
+                              std::int64_t now) = 0;
+    virtual Outcome CommitSave(int boardId, const std::string& uid, int diamondsToComplete,
+                               std::int64_t now) = 0;
 
     virtual Outcome DeleteBoard(int boardId, const std::string& uid) = 0;
     virtual Outcome Publish(int boardId, const std::string& uid, std::int64_t now) = 0;
-    virtual Outcome MarkTested(int boardId) = 0;
+    // Only the board's author marks it tested.
+    virtual Outcome MarkTested(int boardId, const std::string& uid) = 0;
     virtual std::vector<BoardRecord> BoardsOf(const std::string& uid, BoardOrder order) = 0;
     // Published boards only; onlyId > 0 narrows the list to that board.
     virtual std::vector<BoardRecord> PublishedBoards(BoardOrder order, int onlyId) = 0;
     // One rating per player and board; a later one replaces the earlier.
     virtual Outcome Rate(int boardId, const std::string& uid, int rating) = 0;
-    virtual Outcome CountFinished(int boardId) = 0;
+    // Counts a player's first completion of the board; later ones change nothing.
+    virtual Outcome CountFinished(int boardId, const std::string& uid) = 0;
 
     // Keeps the better of the stored and the new value, and the player's latest name for all
     // of their rows. A players' level must exist.
@@ -89,6 +100,12 @@ public:
     // Other players' classic times on the level that beat `time`, best first.
     virtual std::vector<double> BetterTimes(int level, const std::string& uid, double time,
                                             int count) = 0;
+
+    // Takes one write of a kind from the address's allowance: a bucket of perHour writes that
+    // refills at perHour an hour. Returns 0 when a write was free, else the whole seconds until
+    // one will be.
+    virtual std::int64_t TakeWrite(const std::string& address, int kind, int perHour,
+                                   std::int64_t nowMicros) = 0;
 };
 
 }  // namespace server

@@ -1,15 +1,13 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "RawClient.h"
 #include "RunningServer.h"
+#include "api/ClassicLevels.h"
 #include "api/Pseudonym.h"
 
 namespace server {
@@ -34,17 +32,17 @@ protected:
                        "board_id=" + std::to_string(id) + "&uid=" + uid);
         for (const std::string& fields : inserts) {
             server->PostOk("db_insert_user_board_elements.php",
-                           "board_id=" + std::to_string(id) + "&" + fields);
+                           "board_id=" + std::to_string(id) + "&" + fields + "&uid=" + uid);
         }
-        server->PostOk(
-            "db_update_user_board_info.php",
-            "board_id=" + std::to_string(id) + "&diamonds_to_open=" + std::to_string(diamonds));
+        server->PostOk("db_update_user_board_info.php",
+                       "board_id=" + std::to_string(id) +
+                           "&diamonds_to_open=" + std::to_string(diamonds) + "&uid=" + uid);
         return id;
     }
 
     int PublishedBoard(const std::string& uid) {
         const int id = SaveBoard(uid, {"element_id=1&element_pos_x=0&element_pos_y=0"}, 1);
-        server->GetOk("db_make_player_level_tested.php?bid=" + std::to_string(id));
+        server->GetOk("db_make_player_level_tested.php?bid=" + std::to_string(id) + "&uid=" + uid);
         server->PostOk("db_publish_user_level.php",
                        "board_id=" + std::to_string(id) + "&uid=" + uid);
         return id;
@@ -87,7 +85,7 @@ TEST_P(EndpointTest, ABoardIsSavedLoadedTestedAndPublished) {
         409);
     EXPECT_EQ(server->GetOk("db_get_all_boards.php?order_by=publish_date&direcion=DESC&bid=0"),
               "[]");
-    server->GetOk("db_make_player_level_tested.php?bid=" + bid);
+    server->GetOk("db_make_player_level_tested.php?bid=" + bid + "&uid=" + kAlice);
     server->PostOk("db_publish_user_level.php", "board_id=" + bid + "&uid=" + kAlice);
     json all = json::parse(
         server->GetOk("db_get_all_boards.php?order_by=publish_date&direcion=DESC&bid=0"));
@@ -106,7 +104,7 @@ TEST_P(EndpointTest, ABoardIsSavedLoadedTestedAndPublished) {
                    "level=" + bid + "&rating=5&uid=" + kAlice);
     server->PostOk("db_rate_player_challenge_level.php", "level=" + bid + "&rating=2&uid=" + kBob);
     server->PostOk("db_rate_player_challenge_level.php", "level=" + bid + "&rating=4&uid=" + kBob);
-    server->PostOk("db_increment_player_challenge_completed.php", "level=" + bid);
+    server->PostOk("db_increment_player_challenge_completed.php", "level=" + bid + "&uid=" + kBob);
     all = json::parse(
         server->GetOk("db_get_all_boards.php?order_by=finished_count&direcion=DESC&bid=0"));
     EXPECT_EQ(all[0]["rating"], 4.5);
@@ -115,7 +113,8 @@ TEST_P(EndpointTest, ABoardIsSavedLoadedTestedAndPublished) {
     // Saving again makes the board untested and private, as the publish dialog warns.
     SaveBoard(kAlice, {}, 0);
     server->PostOk("db_clear_board_elements.php", "board_id=" + bid + "&uid=" + kAlice);
-    server->PostOk("db_update_user_board_info.php", "board_id=" + bid + "&diamonds_to_open=1");
+    server->PostOk("db_update_user_board_info.php",
+                   "board_id=" + bid + "&diamonds_to_open=1&uid=" + kAlice);
     EXPECT_EQ(server->GetOk("db_get_all_boards.php?order_by=id&direcion=DESC&bid=0"), "[]");
 
     EXPECT_EQ(server->PostOk("db_delete_user_level.php", "board_id=" + bid + "&uid=" + kAlice),
@@ -186,16 +185,19 @@ TEST_P(EndpointTest, AForeignUidCannotClearDeleteOrPublish) {
         403);
     EXPECT_EQ(Status(server->Post("db_delete_user_level.php", "board_id=" + bid + "&uid=" + kBob)),
               403);
-    server->GetOk("db_make_player_level_tested.php?bid=" + bid);
+    EXPECT_EQ(Status(server->Get("db_make_player_level_tested.php?bid=" + bid + "&uid=" + kBob)),
+              403);
+    server->GetOk("db_make_player_level_tested.php?bid=" + bid + "&uid=" + kAlice);
     EXPECT_EQ(Status(server->Post("db_publish_user_level.php", "board_id=" + bid + "&uid=" + kBob)),
               403);
-    // Without an open save of the owner, nobody can write into the board.
+    // Without an open save, not even the owner writes into the board.
     EXPECT_EQ(
-        Status(server->Post("db_insert_user_board_elements.php",
-                            "board_id=" + bid + "&element_id=11&element_pos_x=1&element_pos_y=1")),
+        Status(server->Post(
+            "db_insert_user_board_elements.php",
+            "board_id=" + bid + "&element_id=11&element_pos_x=1&element_pos_y=1&uid=" + kAlice)),
         409);
     EXPECT_EQ(Status(server->Post("db_update_user_board_info.php",
-                                  "board_id=" + bid + "&diamonds_to_open=0")),
+                                  "board_id=" + bid + "&diamonds_to_open=0&uid=" + kAlice)),
               409);
     const json elements = json::parse(server->GetOk("get_all_board_elements.php?bid=" + bid));
     ASSERT_EQ(elements.size(), 1u);
@@ -210,8 +212,9 @@ TEST_P(EndpointTest, ASaveAbandonedHalfWayLeavesTheOldBoard) {
                              1);
     const std::string bid = std::to_string(id);
     server->PostOk("db_clear_board_elements.php", "board_id=" + bid + "&uid=" + kAlice);
-    server->PostOk("db_insert_user_board_elements.php",
-                   "board_id=" + bid + "&element_id=6&element_pos_x=0&element_pos_y=0");
+    server->PostOk(
+        "db_insert_user_board_elements.php",
+        "board_id=" + bid + "&element_id=6&element_pos_x=0&element_pos_y=0&uid=" + kAlice);
     // The game closes here: the stored board is still the whole previous one.
     EXPECT_EQ(json::parse(server->GetOk("get_all_board_elements.php?bid=" + bid)).size(), 2u);
     EXPECT_EQ(server->GetOk("get_diamonds_to_complete.php?bid=" + bid), "1");
@@ -252,6 +255,22 @@ TEST_P(EndpointTest, BadRequestsAreRefusedAndStoreNothing) {
         {"db_clear_board_elements.php", "board_id=0&uid=" + kAlice, 400},
         {"db_clear_board_elements.php", "board_id=99999999999&uid=" + kAlice, 400},
         {"db_insert_player_stars.php", "uid=" + kBob + "&name=Bob&score=%zz", 400},
+        // What no play can give: a time of 0, a level the game does not have, more stars than
+        // its levels hold.
+        {"db_insert_score.php", "uid=" + kBob + "&name=Bob&time=0&level=1", 400},
+        {"db_insert_score.php",
+         "uid=" + kBob + "&name=Bob&time=5&level=" + std::to_string(kClassicLevelCount + 1), 400},
+        {"db_insert_score_player_challenge.php", "uid=" + kBob + "&name=Bob&time=0&level=" + bid,
+         400},
+        {"dn_get_starts_for_this_level.php", "uid=" + kBob + "&time=-0.5&level=1&name=Bob", 400},
+        {"db_insert_player_stars.php",
+         "uid=" + kBob + "&name=Bob&score=" + std::to_string(10 * kClassicLevelCount + 1), 400},
+        {"db_insert_time_highscore.php", "uid=" + kBob + "&name=Bob&score=-1", 400},
+        // The writes that change a board or a count name their player.
+        {"db_insert_user_board_elements.php",
+         "board_id=" + bid + "&element_id=2&element_pos_x=0&element_pos_y=0", 400},
+        {"db_update_user_board_info.php", "board_id=" + bid + "&diamonds_to_open=0", 400},
+        {"db_increment_player_challenge_completed.php", "level=" + bid, 400},
     };
     for (const Case& c : posts) {
         EXPECT_EQ(Status(server->Post(c.file, c.form)), c.status) << c.file << " " << c.form;
@@ -264,6 +283,7 @@ TEST_P(EndpointTest, BadRequestsAreRefusedAndStoreNothing) {
         {"db_get_user_boards.php?uid=" + kAlice + "&order_by=name&direcion=DESC", 400},
         {"db_get_scores.php?lid=abc", 400},
         {"db_get_scores.php?uid=&lid=1", 400},
+        {"db_make_player_level_tested.php?bid=" + bid, 400},
         {"get_all_board_elements.php", 400},
         {"no_such_file.php", 404},
         {"db_insert_score.php", 405},
@@ -274,7 +294,8 @@ TEST_P(EndpointTest, BadRequestsAreRefusedAndStoreNothing) {
     EXPECT_EQ(server->GetOk("db_get_scores.php?lid=1"), "");
     EXPECT_EQ(server->GetOk("db_get_scores_time.php"), "");
     EXPECT_EQ(server->GetOk("db_get_best_players_stars.php"), "[]");
-    server->PostOk("db_update_user_board_info.php", "board_id=" + bid + "&diamonds_to_open=0");
+    server->PostOk("db_update_user_board_info.php",
+                   "board_id=" + bid + "&diamonds_to_open=0&uid=" + kAlice);
     EXPECT_EQ(server->GetOk("get_all_board_elements.php?bid=" + bid), "[]");
     // The tables survived the order_by attempts.
     EXPECT_EQ(server->GetOk("get_diamonds_to_complete.php?bid=" + bid), "0");
@@ -285,38 +306,11 @@ TEST_P(EndpointTest, NamesCannotBreakTheRankingText) {
         "db_insert_score.php",
         "uid=" + kAlice + "&name=" + "Ev%7Cil%23Name%0Awith+a+very+long+tail&time=5&level=2");
     EXPECT_EQ(server->GetOk("db_get_scores.php?lid=2"),
-              Pseudonym(kAlice) + "|EvilNamewith a very |5#");
+              Pseudonym(kAlice) + "|EvilNamewith a very|5#");
     server->PostOk("db_insert_score.php", "uid=" + kBob + "&name=%7C%23&time=6&level=2");
     EXPECT_EQ(
         server->GetOk("db_get_scores.php?uid=" + kBob + "&lid=2"),
-        "1|" + Pseudonym(kAlice) + "|EvilNamewith a very |5#2|" + Pseudonym(kBob) + "|Player|6#");
-}
-
-// Sends raw bytes in one write and returns the status code of the answer (0 for none). The
-// whole request arrives before the server reads, so a refusal before the body is read still
-// reaches the client.
-int RawStatus(int port, const std::string& request) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
-            static_cast<ssize_t>(request.size())) {
-        timeval timeout{10, 0};
-        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        char buffer[1024];
-        ssize_t n;
-        while (answer.find("\r\n") == std::string::npos &&
-               (n = recv(fd, buffer, sizeof buffer, 0)) > 0) {
-            answer.append(buffer, n);
-        }
-    }
-    close(fd);
-    // "HTTP/1.1 411 Length Required"
-    return answer.size() > 12 ? std::atoi(answer.c_str() + 9) : 0;
+        "1|" + Pseudonym(kAlice) + "|EvilNamewith a very|5#2|" + Pseudonym(kBob) + "|Player|6#");
 }
 
 TEST_P(EndpointTest, TransportLimits) {
@@ -324,25 +318,27 @@ TEST_P(EndpointTest, TransportLimits) {
                              "db_insert_score.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                              "Content-Type: application/x-www-form-urlencoded\r\n";
     const std::string form = "uid=" + kAlice + "&name=A&time=1&level=1";
-    EXPECT_EQ(RawStatus(server->Port(), post + "Content-Length: 20000\r\n\r\n"), 413);
+    EXPECT_EQ(testing::RawStatus(server->Port(), post + "Content-Length: 20000\r\n\r\n"), 413);
     char chunk[16];
     std::snprintf(chunk, sizeof chunk, "%zx\r\n", form.size());
-    EXPECT_EQ(RawStatus(server->Port(), post + "Transfer-Encoding: chunked\r\n\r\n" + chunk + form +
-                                            "\r\n0\r\n\r\n"),
+    EXPECT_EQ(testing::RawStatus(server->Port(), post + "Transfer-Encoding: chunked\r\n\r\n" +
+                                                     chunk + form + "\r\n0\r\n\r\n"),
               411);
-    EXPECT_EQ(RawStatus(server->Port(), post + "\r\n" + form), 411);
-    EXPECT_EQ(RawStatus(server->Port(), post + "Content-Length: 1e3\r\n\r\n"), 413);
-    EXPECT_EQ(RawStatus(server->Port(), "GET " + server->Base() + "db_get_scores.php?lid=1&x=" +
-                                            std::string(3000, 'a') + " HTTP/1.1\r\n\r\n"),
-              414);
-    EXPECT_EQ(RawStatus(server->Port(), "garbage\r\n\r\n"), 400);
+    EXPECT_EQ(testing::RawStatus(server->Port(), post + "\r\n" + form), 411);
+    EXPECT_EQ(testing::RawStatus(server->Port(), post + "Content-Length: 1e3\r\n\r\n"), 400);
+    EXPECT_EQ(
+        testing::RawStatus(server->Port(), "GET " + server->Base() + "db_get_scores.php?lid=1&x=" +
+                                               std::string(3000, 'a') + " HTTP/1.1\r\n\r\n"),
+        414);
+    EXPECT_EQ(testing::RawStatus(server->Port(), "garbage\r\n\r\n"), 400);
     // The same form with a length and a form type is fine, under any other type it is not.
     const std::string length = "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n";
-    EXPECT_EQ(RawStatus(server->Port(), post + length + form), 200);
+    EXPECT_EQ(testing::RawStatus(server->Port(), post + length + form), 200);
     std::string plain = post;
     plain.replace(plain.find("application/x-www-form-urlencoded"), 33, "text/plain");
-    EXPECT_EQ(RawStatus(server->Port(), plain + length + form), 415);
-    EXPECT_EQ(RawStatus(server->Port(), "GET /db_get_scores_time.php HTTP/1.1\r\n\r\n"), 404);
+    EXPECT_EQ(testing::RawStatus(server->Port(), plain + length + form), 415);
+    EXPECT_EQ(testing::RawStatus(server->Port(), "GET /db_get_scores_time.php HTTP/1.1\r\n\r\n"),
+              404);
     // Only the one well-formed request was stored.
     EXPECT_EQ(server->GetOk("db_get_scores.php?lid=1"), Pseudonym(kAlice) + "|A|1#");
 }
@@ -367,7 +363,163 @@ TEST_P(EndpointTest, OneLogLinePerRequestWithoutTheUid) {
     }
 }
 
+// Another player can neither write into an open save nor commit it, however they guess its id.
+TEST_P(EndpointTest, OnlyTheOwnerWritesIntoAnOpenSaveOrCommitsIt) {
+    std::vector<std::string> twenty;
+    for (int i = 0; i < 20; ++i) {
+        twenty.push_back("element_id=3&element_pos_x=" + std::to_string(i) + "&element_pos_y=0");
+    }
+    const int id = SaveBoard(kAlice, twenty, 4);
+    const int bobs = SaveBoard(kBob, {"element_id=1&element_pos_x=0&element_pos_y=0"}, 0);
+    const std::string bid = std::to_string(id);
+    server->PostOk("db_clear_board_elements.php", "board_id=" + bid + "&uid=" + kAlice);
+    for (int i = 0; i < 10; ++i) {
+        server->PostOk("db_insert_user_board_elements.php",
+                       "board_id=" + bid + "&element_id=5&element_pos_x=" + std::to_string(i) +
+                           "&element_pos_y=1&uid=" + kAlice);
+    }
+    // Bob sweeps the ids around Alice's while her save is open.
+    for (int other = id - 3; other <= id + 3; ++other) {
+        if (other < 1 || other == bobs) continue;
+        const std::string target = "board_id=" + std::to_string(other);
+        const int insert = Status(
+            server->Post("db_insert_user_board_elements.php",
+                         target + "&element_id=11&element_pos_x=0&element_pos_y=0&uid=" + kBob));
+        const int commit = Status(server->Post("db_update_user_board_info.php",
+                                               target + "&diamonds_to_open=0&uid=" + kBob));
+        EXPECT_TRUE(insert == 403 || insert == 404) << other << ": " << insert;
+        EXPECT_TRUE(commit == 403 || commit == 404) << other << ": " << commit;
+    }
+    EXPECT_EQ(json::parse(server->GetOk("get_all_board_elements.php?bid=" + bid)).size(), 20u);
+    server->PostOk("db_update_user_board_info.php",
+                   "board_id=" + bid + "&diamonds_to_open=2&uid=" + kAlice);
+    const json stored = json::parse(server->GetOk("get_all_board_elements.php?bid=" + bid));
+    ASSERT_EQ(stored.size(), 10u);
+    for (const json& element : stored) EXPECT_EQ(element["block_id"], 5);
+    EXPECT_EQ(server->GetOk("get_diamonds_to_complete.php?bid=" + bid), "2");
+}
+
+TEST_P(EndpointTest, TestMarksAndCompletionsNameTheirPlayer) {
+    const int id = SaveBoard(kAlice, {"element_id=1&element_pos_x=0&element_pos_y=0"}, 1);
+    const std::string bid = std::to_string(id);
+    // Only the author marks the board tested, so nobody else makes it publishable.
+    EXPECT_EQ(Status(server->Get("db_make_player_level_tested.php?bid=" + bid + "&uid=" + kBob)),
+              403);
+    EXPECT_EQ(
+        Status(server->Post("db_publish_user_level.php", "board_id=" + bid + "&uid=" + kAlice)),
+        409);
+    server->GetOk("db_make_player_level_tested.php?bid=" + bid + "&uid=" + kAlice);
+    server->PostOk("db_publish_user_level.php", "board_id=" + bid + "&uid=" + kAlice);
+
+    for (int i = 0; i < 25; ++i) {
+        server->PostOk("db_increment_player_challenge_completed.php",
+                       "level=" + bid + "&uid=" + kBob);
+    }
+    server->PostOk("db_increment_player_challenge_completed.php",
+                   "level=" + bid + "&uid=" + kAlice);
+    const json boards =
+        json::parse(server->GetOk("db_get_all_boards.php?order_by=id&direcion=DESC&bid=" + bid));
+    ASSERT_EQ(boards.size(), 1u);
+    EXPECT_EQ(boards[0]["finished_count"], 2);
+}
+
+TEST_P(EndpointTest, AnEmptyNewBoardIsGivenOutAgain) {
+    const std::string first = server->GetOk("db_get_set_new_board_id.php?uid=" + kAlice);
+    EXPECT_EQ(server->GetOk("db_get_set_new_board_id.php?uid=" + kAlice), first);
+    EXPECT_NE(server->GetOk("db_get_set_new_board_id.php?uid=" + kBob), first);
+    server->PostOk("db_clear_board_elements.php", "board_id=" + first + "&uid=" + kAlice);
+    server->PostOk(
+        "db_insert_user_board_elements.php",
+        "board_id=" + first + "&element_id=2&element_pos_x=0&element_pos_y=0&uid=" + kAlice);
+    server->PostOk("db_update_user_board_info.php",
+                   "board_id=" + first + "&diamonds_to_open=0&uid=" + kAlice);
+    const std::string second = server->GetOk("db_get_set_new_board_id.php?uid=" + kAlice);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(json::parse(server->GetOk("db_get_user_boards.php?uid=" + kAlice +
+                                        "&order_by=id&direcion=DESC"))
+                  .size(),
+              2u);
+}
+
+TEST_P(EndpointTest, ANameOfInvisibleCharactersReadsPlayerAndItsScoreIsKept) {
+    server->PostOk("db_insert_score.php",
+                   "uid=" + kAlice + "&name=%E2%80%A8%E2%80%8B%EF%BB%BF&time=9&level=3");
+    server->PostOk("db_insert_score.php",
+                   "uid=" + kBob + "&name=%E2%80%AE+Bob%C2%A0B+&time=10&level=3");
+    EXPECT_EQ(server->GetOk("db_get_scores.php?lid=3"),
+              Pseudonym(kAlice) + "|Player|9#" + Pseudonym(kBob) + "|Bob B|10#");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EndpointTest, ::testing::ValuesIn(testing::kBackends));
+
+// Writes are counted per client address, behind a trusted proxy by the address it names.
+class WriteLimitTest : public EndpointTest {
+protected:
+    void SetUp() override {
+        ServerOptions options;
+        options.limits = {3, 2, 2, 3};
+        options.trustedProxies = {"127.0.0.1"};
+        server = std::make_unique<testing::RunningServer>(GetParam(), options);
+        if (!server->Available()) GTEST_SKIP() << "KRUMBEL_TEST_POSTGRES is not set";
+    }
+
+    static httplib::Headers From(const std::string& address) { return {{"X-Real-IP", address}}; }
+
+    int Rate(const std::string& bid, int rating, const std::string& uid, const std::string& from) {
+        return Status(server->Post(
+            "db_rate_player_challenge_level.php",
+            "level=" + bid + "&rating=" + std::to_string(rating) + "&uid=" + uid, From(from)));
+    }
+};
+
+TEST_P(WriteLimitTest, MadeUpPlayersCannotBuryARating) {
+    const std::string bid = std::to_string(PublishedBoard(kAlice));
+    ASSERT_EQ(Rate(bid, 5, kAlice, "198.51.100.1"), 200);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Rate(bid, 1, "madeUp" + std::to_string(i), "192.0.2.7"), 200);
+    auto refused = server->Post("db_rate_player_challenge_level.php",
+                                "level=" + bid + "&rating=1&uid=madeUp9", From("192.0.2.7"));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 429);
+    EXPECT_NE(refused->body.find("ratings"), std::string::npos) << refused->body;
+    EXPECT_GT(std::stoi(refused->get_header_value("Retry-After")), 0);
+    // Another address has an allowance of its own.
+    EXPECT_EQ(Rate(bid, 5, kBob, "198.51.100.2"), 200);
+    EXPECT_EQ(Rate(bid, 1, "madeUp4", "192.0.2.7"), 429);
+    const json board =
+        json::parse(server->GetOk("db_get_all_boards.php?order_by=id&direcion=DESC&bid=" + bid));
+    EXPECT_EQ(board[0]["rating"], 13.0 / 5) << "the refused ratings changed nothing";
+}
+
+TEST_P(WriteLimitTest, NewBoardsCompletionsAndScoresAreLimitedToo) {
+    const httplib::Headers from = From("192.0.2.9");
+    const auto newBoard = [&](const std::string& uid) {
+        return server->Get("db_get_set_new_board_id.php?uid=" + uid, from);
+    };
+    // Asking again for the same empty board makes nothing, so it costs nothing.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Status(newBoard("u1")), 200);
+    EXPECT_EQ(Status(newBoard("u2")), 200);
+    EXPECT_EQ(Status(newBoard("u3")), 429);
+
+    const std::string bid = std::to_string(PublishedBoard(kAlice));
+    const auto complete = [&](const std::string& uid) {
+        return Status(server->Post("db_increment_player_challenge_completed.php",
+                                   "level=" + bid + "&uid=" + uid, from));
+    };
+    EXPECT_EQ(complete("u1"), 200);
+    EXPECT_EQ(complete("u2"), 200);
+    EXPECT_EQ(complete("u3"), 429);
+
+    const auto score = [&](const std::string& uid, const httplib::Headers& headers) {
+        return Status(
+            server->Post("db_insert_player_stars.php", "uid=" + uid + "&name=N&score=3", headers));
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(score("s" + std::to_string(i), from), 200);
+    EXPECT_EQ(score("s9", from), 429);
+    EXPECT_EQ(score("s9", From("not an address")), 200) << "counted against the proxy itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WriteLimitTest, ::testing::ValuesIn(testing::kBackends));
 
 }  // namespace
 }  // namespace server

@@ -101,6 +101,25 @@ TEST(PlayerName, SeparatorsAndControlsGoAndLongNamesAreCut) {
     }
 }
 
+// Invisible characters would show in everyone's lists, or turn them around.
+TEST(PlayerName, FormatAndSeparatorCharactersGoAndTheNameIsTrimmed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ro\u200Bck", "Rock"},              // zero-width space
+        {"\uFEFF", "Player"},                // a lone byte-order mark
+        {"\u202Eevil\u202C", "evil"},        // right-to-left override and its end
+        {"Ann\u2028Bob\u2029", "AnnBob"},    // line and paragraph separators
+        {"\u00ADso\u2060ft\u00AD", "soft"},  // soft hyphen, word joiner
+        {"Rock\u00A0Star", "Rock Star"},     // no-break space: a plain space
+        {"  Ann  ", "Ann"},
+        {"\u3000\u2003Ann", "Ann"},
+        {"\u2028 \u200B ", "Player"},
+        {"Ann   Bob", "Ann   Bob"},
+        // The cut counts what stays, and leaves no space at the end.
+        {"  abcdefghijklmnopqrs tail", "abcdefghijklmnopqrs"},
+    };
+    for (const auto& [raw, clean] : cases) EXPECT_EQ(CleanPlayerName(raw), clean) << raw;
+}
+
 TEST(Pseudonym, IsTheStartOfTheSaltedDigest) {
     // printf 'krumbel-player:abc123' | sha256sum
     EXPECT_EQ(Pseudonym("abc123"), "f04977dfdfd4ecf9");

@@ -4,9 +4,9 @@
 
 namespace server::testing {
 
-RunningServer::RunningServer(const std::string& backend) : database(backend) {
+RunningServer::RunningServer(const std::string& backend, ServerOptions options)
+    : database(backend) {
     if (!database.Available()) return;
-    ServerOptions options;
     options.db = database.Url();
     options.base = base;
     options.log = [this](std::string_view line) {
@@ -24,12 +24,14 @@ RunningServer::RunningServer(const std::string& backend) : database(backend) {
     client->set_tcp_nodelay(true);
 }
 
-httplib::Result RunningServer::Get(const std::string& fileAndQuery) {
-    return client->Get((base + fileAndQuery).c_str());
+httplib::Result RunningServer::Get(const std::string& fileAndQuery,
+                                   const httplib::Headers& headers) {
+    return client->Get((base + fileAndQuery).c_str(), headers);
 }
 
-httplib::Result RunningServer::Post(const std::string& file, const std::string& form) {
-    return client->Post((base + file).c_str(), form, "application/x-www-form-urlencoded");
+httplib::Result RunningServer::Post(const std::string& file, const std::string& form,
+                                    const httplib::Headers& headers) {
+    return client->Post((base + file).c_str(), headers, form, "application/x-www-form-urlencoded");
 }
 
 std::string RunningServer::GetOk(const std::string& fileAndQuery) {

@@ -14,11 +14,13 @@ namespace server::testing {
 // A real server on 127.0.0.1 at a free port with a fresh database, and a client for it.
 class RunningServer {
 public:
-    explicit RunningServer(const std::string& backend);
+    // The options' database, base and log are the fixture's own.
+    explicit RunningServer(const std::string& backend, ServerOptions options = {});
     bool Available() const { return database.Available(); }
 
-    httplib::Result Get(const std::string& fileAndQuery);
-    httplib::Result Post(const std::string& file, const std::string& form);
+    httplib::Result Get(const std::string& fileAndQuery, const httplib::Headers& headers = {});
+    httplib::Result Post(const std::string& file, const std::string& form,
+                         const httplib::Headers& headers = {});
     // The answer body of a request that must succeed.
     std::string GetOk(const std::string& fileAndQuery);
     std::string PostOk(const std::string& file, const std::string& form);

@@ -94,16 +94,23 @@ int PortOf(const std::string& listening) {
 TEST(ServerProgram, HelpNamesEveryOption) {
     ServerProcess process({"--help"});
     const std::string help = process.AllOutput();
-    for (const char* option :
-         {"--listen", "--port", "--base", "--db", "sqlite:", "postgresql://", "SIGTERM"}) {
+    for (const char* option : {"--listen", "--port", "--base", "--db", "sqlite:", "postgresql://",
+                               "--limit", "--no-limits", "--trust-proxy", "429", "SIGTERM"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(process.Wait(), 0);
 }
 
 TEST(ServerProgram, BadOptionsEndWithAReason) {
-    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {"--port", "http"}, {"--frobnicate", "1"}, {"--db"}, {"--db", "mysql://x"}}) {
+    for (std::vector<std::string> args :
+         std::vector<std::vector<std::string>>{{"--port", "http"},
+                                               {"--frobnicate", "1"},
+                                               {"--db"},
+                                               {"--db", "mysql://x"},
+                                               {"--limit", "ratings"},
+                                               {"--limit", "votes=3"},
+                                               {"--limit", "ratings=-1"},
+                                               {"--trust-proxy", "nginx"}}) {
         ServerProcess process(args);
         EXPECT_NE(process.Wait(), 0) << args[0];
     }
@@ -131,7 +138,7 @@ class ServerCrash : public ::testing::TestWithParam<const char*> {};
 TEST_P(ServerCrash, KillNineLosesNoAnsweredScore) {
     testing::TestDatabase database(GetParam());
     if (!database.Available()) GTEST_SKIP() << "KRUMBEL_TEST_POSTGRES is not set";
-    ServerProcess process({"--port", "0", "--db", database.Url()});
+    ServerProcess process({"--port", "0", "--db", database.Url(), "--no-limits"});
     const int port = PortOf(process.FirstLine());
     ASSERT_GT(port, 0);
 
@@ -149,7 +156,7 @@ TEST_P(ServerCrash, KillNineLosesNoAnsweredScore) {
                 const std::string uid = "s" + std::to_string(s) + "n" + std::to_string(i);
                 auto result =
                     client.Post("/krumbel/db_insert_score.php",
-                                "uid=" + uid + "&name=N&time=" + std::to_string(i) + "&level=3",
+                                "uid=" + uid + "&name=N&time=" + std::to_string(i + 1) + "&level=3",
                                 "application/x-www-form-urlencoded");
                 if (!result) return;
                 if (result->status == 200) {

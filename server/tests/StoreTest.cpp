@@ -32,15 +32,15 @@ protected:
         const int id = store->NewBoard(uid, kNow);
         EXPECT_EQ(store->OpenSave(id, uid, kNow), Outcome::Done);
         for (int i = 0; i < count; ++i) {
-            EXPECT_EQ(store->AddToSave(id, {4, 0, double(i), -1.5}, kNow), Outcome::Done);
+            EXPECT_EQ(store->AddToSave(id, uid, {4, 0, double(i), -1.5}, kNow), Outcome::Done);
         }
-        EXPECT_EQ(store->CommitSave(id, diamonds, kNow), Outcome::Done);
+        EXPECT_EQ(store->CommitSave(id, uid, diamonds, kNow), Outcome::Done);
         return id;
     }
 
     int PublishedBoard(const std::string& uid) {
         const int id = SavedBoard(uid, 1);
-        EXPECT_EQ(store->MarkTested(id), Outcome::Done);
+        EXPECT_EQ(store->MarkTested(id, uid), Outcome::Done);
         EXPECT_EQ(store->Publish(id, uid, kNow), Outcome::Done);
         return id;
     }
@@ -51,26 +51,35 @@ protected:
 
 TEST_P(StoreTest, NewBoardsAreEmptyAndOwned) {
     const int first = store->NewBoard("alice", kNow);
+    // Until something is saved into it, the player's new board is the one given out again.
+    EXPECT_EQ(store->NewBoard("alice", kNow + 1), first);
+    EXPECT_EQ(store->EmptyBoardOf("alice", kNow + 1), first);
+    EXPECT_FALSE(store->EmptyBoardOf("bob", kNow + 1));
+    ASSERT_EQ(store->OpenSave(first, "alice", kNow), Outcome::Done);
+    EXPECT_FALSE(store->EmptyBoardOf("alice", kNow + 1)) << "a save is open in it";
+    ASSERT_EQ(store->AddToSave(first, "alice", {4, 0, 1, 1}, kNow), Outcome::Done);
+    ASSERT_EQ(store->CommitSave(first, "alice", 0, kNow), Outcome::Done);
     const int second = store->NewBoard("alice", kNow + 1);
     EXPECT_GT(first, 0);
     EXPECT_NE(first, second);
-    auto board = store->Board(first);
+    EXPECT_NE(store->NewBoard("bob", kNow + 1), second);
+    auto board = store->Board(second);
     ASSERT_TRUE(board);
     EXPECT_EQ(board->uid, "alice");
-    EXPECT_EQ(board->creationDate, kNow);
+    EXPECT_EQ(board->creationDate, kNow + 1);
     EXPECT_EQ(board->isAlive, 0);
     EXPECT_EQ(board->tested, 0);
-    EXPECT_TRUE(store->Elements(first).empty());
+    EXPECT_TRUE(store->Elements(second).empty());
     EXPECT_FALSE(store->Board(second + 100));
 }
 
 TEST_P(StoreTest, ACommittedSaveReplacesTheBoardInOrder) {
     const int id = SavedBoard("alice", 2);
     ASSERT_EQ(store->OpenSave(id, "alice", kNow), Outcome::Done);
-    ASSERT_EQ(store->AddToSave(id, {8, 12, 4, -2}, kNow), Outcome::Done);
-    ASSERT_EQ(store->AddToSave(id, {1, 0, 0.5, 10000}, kNow), Outcome::Done);
-    ASSERT_EQ(store->AddToSave(id, {5, 0, -3, 7}, kNow), Outcome::Done);
-    ASSERT_EQ(store->CommitSave(id, 9, kNow), Outcome::Done);
+    ASSERT_EQ(store->AddToSave(id, "alice", {8, 12, 4, -2}, kNow), Outcome::Done);
+    ASSERT_EQ(store->AddToSave(id, "alice", {1, 0, 0.5, 10000}, kNow), Outcome::Done);
+    ASSERT_EQ(store->AddToSave(id, "alice", {5, 0, -3, 7}, kNow), Outcome::Done);
+    ASSERT_EQ(store->CommitSave(id, "alice", 9, kNow), Outcome::Done);
 
     auto elements = store->Elements(id);
     ASSERT_EQ(elements.size(), 3u);
@@ -87,21 +96,21 @@ TEST_P(StoreTest, ACommittedSaveReplacesTheBoardInOrder) {
 TEST_P(StoreTest, AnAbandonedSaveLeavesThePreviousBoardAndLapses) {
     const int id = SavedBoard("alice", 3);
     ASSERT_EQ(store->OpenSave(id, "alice", kNow), Outcome::Done);
-    ASSERT_EQ(store->AddToSave(id, {2, 0, 0, 0}, kNow), Outcome::Done);
+    ASSERT_EQ(store->AddToSave(id, "alice", {2, 0, 0, 0}, kNow), Outcome::Done);
     // Never committed: readers still see the whole old board.
     EXPECT_EQ(store->Elements(id).size(), 3u);
 
     // Inserts keep a slow save alive; ten quiet minutes end it.
-    EXPECT_EQ(store->AddToSave(id, {2, 0, 1, 0}, kNow + kSaveLapseSeconds), Outcome::Done);
+    EXPECT_EQ(store->AddToSave(id, "alice", {2, 0, 1, 0}, kNow + kSaveLapseSeconds), Outcome::Done);
     const std::int64_t later = kNow + 2 * kSaveLapseSeconds + 1;
-    EXPECT_EQ(store->AddToSave(id, {2, 0, 2, 0}, later), Outcome::NoOpenSave);
-    EXPECT_EQ(store->CommitSave(id, 1, later), Outcome::NoOpenSave);
+    EXPECT_EQ(store->AddToSave(id, "alice", {2, 0, 2, 0}, later), Outcome::NoOpenSave);
+    EXPECT_EQ(store->CommitSave(id, "alice", 1, later), Outcome::NoOpenSave);
     EXPECT_EQ(store->Elements(id).size(), 3u);
 
     // A new save starts empty, without the lapsed save's elements.
     ASSERT_EQ(store->OpenSave(id, "alice", later), Outcome::Done);
-    ASSERT_EQ(store->AddToSave(id, {6, 0, 9, 9}, later), Outcome::Done);
-    ASSERT_EQ(store->CommitSave(id, 1, later), Outcome::Done);
+    ASSERT_EQ(store->AddToSave(id, "alice", {6, 0, 9, 9}, later), Outcome::Done);
+    ASSERT_EQ(store->CommitSave(id, "alice", 1, later), Outcome::Done);
     ASSERT_EQ(store->Elements(id).size(), 1u);
     EXPECT_EQ(store->Elements(id)[0].blockId, 6);
 }
@@ -109,24 +118,24 @@ TEST_P(StoreTest, AnAbandonedSaveLeavesThePreviousBoardAndLapses) {
 TEST_P(StoreTest, ReopeningASaveStartsItAgain) {
     const int id = store->NewBoard("alice", kNow);
     ASSERT_EQ(store->OpenSave(id, "alice", kNow), Outcome::Done);
-    ASSERT_EQ(store->AddToSave(id, {2, 0, 0, 0}, kNow), Outcome::Done);
+    ASSERT_EQ(store->AddToSave(id, "alice", {2, 0, 0, 0}, kNow), Outcome::Done);
     ASSERT_EQ(store->OpenSave(id, "alice", kNow), Outcome::Done);
-    ASSERT_EQ(store->AddToSave(id, {3, 0, 0, 0}, kNow), Outcome::Done);
-    ASSERT_EQ(store->CommitSave(id, 0, kNow), Outcome::Done);
+    ASSERT_EQ(store->AddToSave(id, "alice", {3, 0, 0, 0}, kNow), Outcome::Done);
+    ASSERT_EQ(store->CommitSave(id, "alice", 0, kNow), Outcome::Done);
     ASSERT_EQ(store->Elements(id).size(), 1u);
     EXPECT_EQ(store->Elements(id)[0].blockId, 3);
 }
 
 TEST_P(StoreTest, InsertsAndCommitsNeedAnOpenSave) {
     const int id = SavedBoard("alice", 2);
-    EXPECT_EQ(store->AddToSave(id, {2, 0, 0, 0}, kNow), Outcome::NoOpenSave);
-    EXPECT_EQ(store->CommitSave(id, 0, kNow), Outcome::NoOpenSave);
+    EXPECT_EQ(store->AddToSave(id, "alice", {2, 0, 0, 0}, kNow), Outcome::NoOpenSave);
+    EXPECT_EQ(store->CommitSave(id, "alice", 0, kNow), Outcome::NoOpenSave);
     // A commit closes the save: a second one is refused.
     ASSERT_EQ(store->OpenSave(id, "alice", kNow), Outcome::Done);
-    ASSERT_EQ(store->CommitSave(id, 0, kNow), Outcome::Done);
-    EXPECT_EQ(store->CommitSave(id, 5, kNow), Outcome::NoOpenSave);
+    ASSERT_EQ(store->CommitSave(id, "alice", 0, kNow), Outcome::Done);
+    EXPECT_EQ(store->CommitSave(id, "alice", 5, kNow), Outcome::NoOpenSave);
     EXPECT_EQ(store->Board(id)->diamondsToComplete, 0);
-    EXPECT_EQ(store->AddToSave(id + 1000, {2, 0, 0, 0}, kNow), Outcome::NoOpenSave);
+    EXPECT_EQ(store->AddToSave(id + 1000, "alice", {2, 0, 0, 0}, kNow), Outcome::NoSuchBoard);
 }
 
 TEST_P(StoreTest, OnlyTheOwnerClearsDeletesAndPublishes) {
@@ -134,9 +143,19 @@ TEST_P(StoreTest, OnlyTheOwnerClearsDeletesAndPublishes) {
     EXPECT_EQ(store->OpenSave(id, "mallory", kNow), Outcome::NotOwner);
     EXPECT_EQ(store->DeleteBoard(id, "mallory"), Outcome::NotOwner);
     EXPECT_EQ(store->Publish(id, "mallory", kNow), Outcome::NotOwner);
-    EXPECT_EQ(store->AddToSave(id, {2, 0, 0, 0}, kNow), Outcome::NoOpenSave);
+    EXPECT_EQ(store->AddToSave(id, "alice", {2, 0, 0, 0}, kNow), Outcome::NoOpenSave);
+    EXPECT_EQ(store->MarkTested(id, "mallory"), Outcome::NotOwner);
     EXPECT_EQ(store->Elements(id).size(), 1u);
     EXPECT_EQ(store->Board(id)->isAlive, 1);
+
+    // The owner's open save takes nobody else's elements and no other commit.
+    ASSERT_EQ(store->OpenSave(id, "alice", kNow), Outcome::Done);
+    EXPECT_EQ(store->AddToSave(id, "mallory", {11, 0, 0, 0}, kNow), Outcome::NotOwner);
+    EXPECT_EQ(store->CommitSave(id, "mallory", 0, kNow), Outcome::NotOwner);
+    ASSERT_EQ(store->AddToSave(id, "alice", {2, 0, 0, 0}, kNow), Outcome::Done);
+    ASSERT_EQ(store->CommitSave(id, "alice", 0, kNow), Outcome::Done);
+    ASSERT_EQ(store->Elements(id).size(), 1u);
+    EXPECT_EQ(store->Elements(id)[0].blockId, 2);
 
     EXPECT_EQ(store->OpenSave(id + 1000, "alice", kNow), Outcome::NoSuchBoard);
     EXPECT_EQ(store->DeleteBoard(id + 1000, "alice"), Outcome::NoSuchBoard);
@@ -147,18 +166,18 @@ TEST_P(StoreTest, ABoardHoldsTenThousandElementsAtMost) {
     const int id = store->NewBoard("alice", kNow);
     ASSERT_EQ(store->OpenSave(id, "alice", kNow), Outcome::Done);
     for (int i = 0; i < kMaxElementsPerBoard; ++i) {
-        ASSERT_EQ(store->AddToSave(id, {3, 0, double(i % 100), double(i / 100)}, kNow),
+        ASSERT_EQ(store->AddToSave(id, "alice", {3, 0, double(i % 100), double(i / 100)}, kNow),
                   Outcome::Done);
     }
-    EXPECT_EQ(store->AddToSave(id, {3, 0, 0, 0}, kNow), Outcome::BoardFull);
-    ASSERT_EQ(store->CommitSave(id, 0, kNow), Outcome::Done);
+    EXPECT_EQ(store->AddToSave(id, "alice", {3, 0, 0, 0}, kNow), Outcome::BoardFull);
+    ASSERT_EQ(store->CommitSave(id, "alice", 0, kNow), Outcome::Done);
     EXPECT_EQ(store->Elements(id).size(), std::size_t(kMaxElementsPerBoard));
 }
 
 TEST_P(StoreTest, PublishingNeedsATestAndASaveUndoesBoth) {
     const int id = SavedBoard("alice", 1);
     EXPECT_EQ(store->Publish(id, "alice", kNow), Outcome::NotTested);
-    EXPECT_EQ(store->MarkTested(id), Outcome::Done);
+    EXPECT_EQ(store->MarkTested(id, "alice"), Outcome::Done);
     EXPECT_EQ(store->Publish(id, "alice", kNow + 5), Outcome::Done);
     auto board = store->Board(id);
     EXPECT_EQ(board->isAlive, 1);
@@ -166,12 +185,12 @@ TEST_P(StoreTest, PublishingNeedsATestAndASaveUndoesBoth) {
     EXPECT_EQ(store->PublishedBoards({}, 0).size(), 1u);
 
     ASSERT_EQ(store->OpenSave(id, "alice", kNow), Outcome::Done);
-    ASSERT_EQ(store->CommitSave(id, 2, kNow), Outcome::Done);
+    ASSERT_EQ(store->CommitSave(id, "alice", 2, kNow), Outcome::Done);
     board = store->Board(id);
     EXPECT_EQ(board->isAlive, 0);
     EXPECT_EQ(board->tested, 0);
     EXPECT_TRUE(store->PublishedBoards({}, 0).empty());
-    EXPECT_EQ(store->MarkTested(id + 1000), Outcome::NoSuchBoard);
+    EXPECT_EQ(store->MarkTested(id + 1000, "alice"), Outcome::NoSuchBoard);
 }
 
 TEST_P(StoreTest, BoardListsFollowTheOrderAndShowPublishedOnly) {
@@ -182,8 +201,8 @@ TEST_P(StoreTest, BoardListsFollowTheOrderAndShowPublishedOnly) {
     ASSERT_EQ(store->Rate(a, "x", 5), Outcome::Done);
     ASSERT_EQ(store->Rate(b, "x", 2), Outcome::Done);
     ASSERT_EQ(store->Rate(c, "x", 4), Outcome::Done);
-    ASSERT_EQ(store->CountFinished(b), Outcome::Done);
-    ASSERT_EQ(store->CountFinished(b), Outcome::Done);
+    ASSERT_EQ(store->CountFinished(b, "p1"), Outcome::Done);
+    ASSERT_EQ(store->CountFinished(b, "p2"), Outcome::Done);
 
     const auto ids = [](const std::vector<BoardRecord>& boards) {
         std::vector<int> out;
@@ -204,7 +223,38 @@ TEST_P(StoreTest, BoardListsFollowTheOrderAndShowPublishedOnly) {
     EXPECT_EQ(ids(store->BoardsOf("alice", {OrderKey::Id, true})),
               (std::vector<int>{hidden, c, a}));
     EXPECT_EQ(store->Board(b)->finishedCount, 2);
-    EXPECT_EQ(store->CountFinished(hidden + 1000), Outcome::NoSuchBoard);
+    EXPECT_EQ(store->CountFinished(hidden + 1000, "p1"), Outcome::NoSuchBoard);
+}
+
+TEST_P(StoreTest, OneCompletionCountsPerPlayer) {
+    const int id = PublishedBoard("alice");
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(store->CountFinished(id, "p1"), Outcome::Done);
+    ASSERT_EQ(store->CountFinished(id, "p2"), Outcome::Done);
+    EXPECT_EQ(store->Board(id)->finishedCount, 2);
+    // A deleted board counts no more completions.
+    ASSERT_EQ(store->DeleteBoard(id, "alice"), Outcome::Done);
+    EXPECT_EQ(store->CountFinished(id, "p1"), Outcome::NoSuchBoard);
+}
+
+// Allowances live in the database, so every server process sharing it counts the same writes.
+TEST_P(StoreTest, WritesComeFromAnAllowanceThatRefillsOverTheHour) {
+    constexpr std::int64_t kHour = 3'600'000'000;
+    const std::int64_t start = kNow * 1'000'000;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(store->TakeWrite("192.0.2.1", 1, 3, start), 0);
+    // Empty: one write comes back every 20 minutes.
+    EXPECT_EQ(store->TakeWrite("192.0.2.1", 1, 3, start), 1200);
+    EXPECT_EQ(store->TakeWrite("192.0.2.1", 1, 3, start + kHour / 6), 600);
+    auto other = Open();
+    EXPECT_EQ(other->TakeWrite("192.0.2.1", 1, 3, start + kHour / 6), 600);
+    // Other kinds and other addresses have allowances of their own.
+    EXPECT_EQ(other->TakeWrite("192.0.2.1", 2, 3, start), 0);
+    EXPECT_EQ(other->TakeWrite("192.0.2.2", 1, 3, start), 0);
+    EXPECT_EQ(store->TakeWrite("192.0.2.1", 1, 3, start + kHour / 3), 0);
+    EXPECT_EQ(store->TakeWrite("192.0.2.1", 1, 3, start + kHour / 3), 1200);
+    // A quiet day refills it to the hour's count, no more.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(store->TakeWrite("192.0.2.1", 1, 3, start + 24 * kHour), 0);
+    EXPECT_GT(store->TakeWrite("192.0.2.1", 1, 3, start + 24 * kHour), 0);
 }
 
 TEST_P(StoreTest, OneRatingPerPlayerAndTheAverage) {
@@ -324,15 +374,15 @@ TEST_P(StoreTest, EverythingSurvivesReopening) {
     const int id = PublishedBoard("alice");
     store->Submit(Ranking::ClassicTime, 1, "p1", "One", 10, 1);
     ASSERT_EQ(store->OpenSave(id, "alice", kNow), Outcome::Done);
-    ASSERT_EQ(store->AddToSave(id, {7, 0, 1, 1}, kNow), Outcome::Done);
+    ASSERT_EQ(store->AddToSave(id, "alice", {7, 0, 1, 1}, kNow), Outcome::Done);
     store.reset();
 
     store = Open();
     EXPECT_EQ(store->Elements(id).size(), 1u);
     EXPECT_EQ(store->Top(Ranking::ClassicTime, 1, 100).size(), 1u);
     // The open save lives in the database too, so another process may finish it.
-    ASSERT_EQ(store->AddToSave(id, {7, 0, 2, 1}, kNow), Outcome::Done);
-    ASSERT_EQ(store->CommitSave(id, 1, kNow), Outcome::Done);
+    ASSERT_EQ(store->AddToSave(id, "alice", {7, 0, 2, 1}, kNow), Outcome::Done);
+    ASSERT_EQ(store->CommitSave(id, "alice", 1, kNow), Outcome::Done);
     EXPECT_EQ(store->Elements(id).size(), 2u);
 }
 
@@ -346,13 +396,14 @@ TEST_P(StoreTest, ConcurrentInsertsAndRatingsAllCount) {
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i) {
-                EXPECT_EQ(store->AddToSave(id, {3, 0, double(t), double(i)}, kNow), Outcome::Done);
+                EXPECT_EQ(store->AddToSave(id, "alice", {3, 0, double(t), double(i)}, kNow),
+                          Outcome::Done);
             }
             EXPECT_EQ(store->Rate(id, "rater" + std::to_string(t), t % 5 + 1), Outcome::Done);
         });
     }
     for (auto& thread : threads) thread.join();
-    ASSERT_EQ(store->CommitSave(id, 0, kNow), Outcome::Done);
+    ASSERT_EQ(store->CommitSave(id, "alice", 0, kNow), Outcome::Done);
 
     const auto elements = store->Elements(id);
     ASSERT_EQ(elements.size(), std::size_t(kThreads * kEach));

@@ -83,18 +83,22 @@ std::shared_ptr<engine::HttpRequest> RequestClearBoardElements(int boardId,
 }
 
 std::shared_ptr<engine::HttpRequest> RequestInsertBoardElement(int boardId, int blockId, float posX,
-                                                               float posY, int specialValue) {
+                                                               float posY, int specialValue,
+                                                               const std::string& uid) {
     engine::FormFields fields = {{"board_id", Int(boardId)},
                                  {"element_id", Int(blockId)},
                                  {"element_pos_x", FloatText(posX)},
                                  {"element_pos_y", FloatText(posY)}};
     if (level::SendsSpecialValue(blockId)) fields.emplace_back("special_value", Int(specialValue));
+    fields.emplace_back("uid", uid);
     return PostToServer("db_insert_user_board_elements.php", fields);
 }
 
-std::shared_ptr<engine::HttpRequest> RequestUpdateBoardInfo(int boardId, int diamondsToOpen) {
-    return PostToServer("db_update_user_board_info.php",
-                        {{"board_id", Int(boardId)}, {"diamonds_to_open", Int(diamondsToOpen)}});
+std::shared_ptr<engine::HttpRequest> RequestUpdateBoardInfo(int boardId, int diamondsToOpen,
+                                                            const std::string& uid) {
+    return PostToServer(
+        "db_update_user_board_info.php",
+        {{"board_id", Int(boardId)}, {"diamonds_to_open", Int(diamondsToOpen)}, {"uid", uid}});
 }
 
 BoardSave::BoardSave(int boardId, const std::string& uid,
@@ -103,8 +107,8 @@ BoardSave::BoardSave(int boardId, const std::string& uid,
     requests.push_back(RequestClearBoardElements(boardId, uid));
     for (const LoadedElements& e : elements)
         requests.push_back(
-            RequestInsertBoardElement(boardId, e.block_id, e.posX, e.posY, e.special_value));
-    requests.push_back(RequestUpdateBoardInfo(boardId, diamondsToOpen));
+            RequestInsertBoardElement(boardId, e.block_id, e.posX, e.posY, e.special_value, uid));
+    requests.push_back(RequestUpdateBoardInfo(boardId, diamondsToOpen, uid));
 }
 
 size_t BoardSave::Finished() const {
@@ -137,8 +141,9 @@ std::shared_ptr<engine::HttpRequest> RequestPublishUserLevel(int boardId, const 
     return PostToServer("db_publish_user_level.php", {{"board_id", Int(boardId)}, {"uid", uid}});
 }
 
-std::shared_ptr<engine::HttpRequest> RequestMakePlayerLevelTested(int boardId) {
-    return GetFromServer("db_make_player_level_tested.php", "?bid=" + Int(boardId));
+std::shared_ptr<engine::HttpRequest> RequestMakePlayerLevelTested(int boardId,
+                                                                  const std::string& uid) {
+    return GetFromServer("db_make_player_level_tested.php", "?bid=" + Int(boardId) + "&uid=" + uid);
 }
 
 std::shared_ptr<engine::HttpRequest> RequestAllBoards(const std::string& orderBy, int boardId) {

@@ -47,11 +47,14 @@ std::shared_ptr<engine::HttpRequest> RequestDiamondsToComplete(int boardId);
 bool ReadDiamondsToComplete(const std::string& answer, int& goal);
 
 // A save is these three in order: the clear, one insert per element in list order, the update.
+// Each carries the player's id, so that the server takes them from the board's author only.
 std::shared_ptr<engine::HttpRequest> RequestClearBoardElements(int boardId, const std::string& uid);
 // special_value is sent only for a fence (level::SendsSpecialValue).
 std::shared_ptr<engine::HttpRequest> RequestInsertBoardElement(int boardId, int blockId, float posX,
-                                                               float posY, int specialValue);
-std::shared_ptr<engine::HttpRequest> RequestUpdateBoardInfo(int boardId, int diamondsToOpen);
+                                                               float posY, int specialValue,
+                                                               const std::string& uid);
+std::shared_ptr<engine::HttpRequest> RequestUpdateBoardInfo(int boardId, int diamondsToOpen,
+                                                            const std::string& uid);
 
 // A whole save handed to the HTTP client at once: the clear, one insert per element in list
 // order, then the update. The client's single worker sends them one after another, each once
@@ -82,8 +85,10 @@ std::optional<std::vector<Values>> ReadUserBoards(const std::string& answer);
 // The answer of a delete is only worth the log.
 std::shared_ptr<engine::HttpRequest> RequestDeleteUserLevel(int boardId, const std::string& uid);
 std::shared_ptr<engine::HttpRequest> RequestPublishUserLevel(int boardId, const std::string& uid);
-// "db_make_player_level_tested.php?bid=": the author finished the board in a test drive.
-std::shared_ptr<engine::HttpRequest> RequestMakePlayerLevelTested(int boardId);
+// "db_make_player_level_tested.php?bid=...&uid=...": the author finished the board in a test
+// drive; the server takes it from the author only.
+std::shared_ptr<engine::HttpRequest> RequestMakePlayerLevelTested(int boardId,
+                                                                  const std::string& uid);
 
 // "db_get_all_boards.php": the published boards by an order key ("publish_date", "rating",
 // "finished_count", "id"), descending; a boardId above 0 asks for that board only.

@@ -135,8 +135,10 @@ std::shared_ptr<engine::HttpRequest> RequestInsertScorePlayerChallenge(const std
         {{"uid", uid}, {"name", name}, {"time", FloatText(time)}, {"level", Int(level)}});
 }
 
-std::shared_ptr<engine::HttpRequest> RequestIncrementPlayerChallengeCompleted(int level) {
-    return PostToServer("db_increment_player_challenge_completed.php", {{"level", Int(level)}});
+std::shared_ptr<engine::HttpRequest> RequestIncrementPlayerChallengeCompleted(
+    int level, const std::string& uid) {
+    return PostToServer("db_increment_player_challenge_completed.php",
+                        {{"level", Int(level)}, {"uid", uid}});
 }
 
 std::shared_ptr<engine::HttpRequest> RequestPlayerChallengeScoresAroundPlayer(

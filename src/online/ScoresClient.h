@@ -51,12 +51,13 @@ std::shared_ptr<engine::HttpRequest> RequestInsertScoreTime(const std::string& u
 std::shared_ptr<engine::HttpRequest> RequestTimeScoresAroundPlayer(const std::string& uid);
 std::shared_ptr<engine::HttpRequest> RequestTopTimeScores();
 
-// Players' levels: the best time on a board, its completion count, the ranking around the
-// player.
+// Players' levels: the best time on a board, its completion count (one per player, so the
+// player's id goes with it), the ranking around the player.
 std::shared_ptr<engine::HttpRequest> RequestInsertScorePlayerChallenge(const std::string& uid,
                                                                        const std::string& name,
                                                                        float time, int level);
-std::shared_ptr<engine::HttpRequest> RequestIncrementPlayerChallengeCompleted(int level);
+std::shared_ptr<engine::HttpRequest> RequestIncrementPlayerChallengeCompleted(
+    int level, const std::string& uid);
 std::shared_ptr<engine::HttpRequest> RequestPlayerChallengeScoresAroundPlayer(
     const std::string& uid, int level);
 

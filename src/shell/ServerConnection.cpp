@@ -107,6 +107,11 @@ bool ServerConnection::Open(const std::string& serverUrl, const std::string& dat
     options.port = 0;
     options.base = kEmbeddedBase;
     options.db = "sqlite:" + dataDir + "/" + kDatabaseFile;
+    // Only this game's own player uses it, so nothing is limited, and a few threads serve the
+    // game's one request at a time.
+    options.limits = server::WriteLimits::None();
+    options.ioThreads = 1;
+    options.workers = 2;
     // Its lines come from the server's own threads, so they go straight to stderr (the game's
     // log belongs to the main thread), marked as the server's.
     options.log = [](std::string_view line) {

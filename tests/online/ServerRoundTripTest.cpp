@@ -38,8 +38,9 @@ protected:
               int diamonds) {
         Answer(RequestClearBoardElements(board, uid));
         for (const LoadedElements& e : elements)
-            Answer(RequestInsertBoardElement(board, e.block_id, e.posX, e.posY, e.special_value));
-        Answer(RequestUpdateBoardInfo(board, diamonds));
+            Answer(
+                RequestInsertBoardElement(board, e.block_id, e.posX, e.posY, e.special_value, uid));
+        Answer(RequestUpdateBoardInfo(board, diamonds, uid));
     }
 
     std::vector<LoadedElements> Elements(int board) {
@@ -62,9 +63,11 @@ protected:
 TEST_F(ServerRoundTripTest, ABoardIsSavedLoadedAndItsGoalRead) {
     const int board = NewBoard(me);
     ASSERT_GT(board, 0);
-    EXPECT_NE(NewBoard(me), board);
+    // Until something is saved into it, the same empty board is given out again.
+    EXPECT_EQ(NewBoard(me), board);
     // A fence at column 4, row -2 opening at 12; a stone's special value is not sent.
     Save(board, me, {{1, 0, 1, 1}, {8, 12, 4, -2}, {4, 5, 3, 0}}, 9);
+    EXPECT_NE(NewBoard(me), board);
 
     const auto elements = Elements(board);
     ASSERT_EQ(elements.size(), 3u);
@@ -158,6 +161,7 @@ TEST_F(ServerRoundTripTest, ASaveOfAnotherPlayersBoardFailsAndLeavesItWhole) {
 
 TEST_F(ServerRoundTripTest, OwnBoardsAreListedTestedPublishedAndDeleted) {
     const int older = NewBoard(me);
+    Save(older, me, {{3, 0, 0, 0}}, 1);
     const int board = NewBoard(me);
     NewBoard(other);
     Save(board, me, {{1, 0, 0, 0}, {9, 0, 2, 0}}, 4);
@@ -175,7 +179,7 @@ TEST_F(ServerRoundTripTest, OwnBoardsAreListedTestedPublishedAndDeleted) {
     EXPECT_EQ(mine[0].is_alive, 0);
     EXPECT_TRUE(Published("publish_date", 0).empty());
 
-    Answer(RequestMakePlayerLevelTested(board));
+    Answer(RequestMakePlayerLevelTested(board, me));
     Answer(RequestPublishUserLevel(board, me));
     mine = MyBoards(me);
     EXPECT_EQ(mine[0].tested, 1);
@@ -201,7 +205,7 @@ TEST_F(ServerRoundTripTest, OwnBoardsAreListedTestedPublishedAndDeleted) {
 TEST_F(ServerRoundTripTest, RatingsAndCompletionsShowInTheBoardList) {
     const int board = NewBoard(me);
     Save(board, me, {{1, 0, 0, 0}}, 1);
-    Answer(RequestMakePlayerLevelTested(board));
+    Answer(RequestMakePlayerLevelTested(board, me));
     Answer(RequestPublishUserLevel(board, me));
 
     Answer(RequestRatePlayerChallengeLevel(board, 5, me));
@@ -212,8 +216,10 @@ TEST_F(ServerRoundTripTest, RatingsAndCompletionsShowInTheBoardList) {
     Answer(RequestRatePlayerChallengeLevel(board, 4, other));
     EXPECT_FLOAT_EQ(Published("rating", 0)[0].rating, 4.5f);
 
-    Answer(RequestIncrementPlayerChallengeCompleted(board));
-    Answer(RequestIncrementPlayerChallengeCompleted(board));
+    // One completion counts per player, however often it is sent.
+    Answer(RequestIncrementPlayerChallengeCompleted(board, other));
+    Answer(RequestIncrementPlayerChallengeCompleted(board, other));
+    Answer(RequestIncrementPlayerChallengeCompleted(board, me));
     EXPECT_EQ(Published("finished_count", 0)[0].finished_count, 2);
 }
 

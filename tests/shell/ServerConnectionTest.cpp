@@ -10,6 +10,7 @@
 #include "online/ServerAddress.h"
 #include "platform/core/World.h"
 #include "platform/services/HttpClient.h"
+#include "server/Server.h"
 #include "shell/FrameServices.h"
 #include "shell/ServerConnection.h"
 
@@ -88,6 +89,21 @@ TEST_F(EmbeddedServerTest, WithoutAnAddressTheGameRunsItsOwnServerOnLoopback) {
     connection.Close();
     EXPECT_EQ(online::ServerBaseUrl(), "");
     EXPECT_FALSE(connection.IsEmbedded());
+}
+
+// Its one player may make more new boards than a public server allows one address.
+TEST_F(EmbeddedServerTest, TheEmbeddedServerLimitsNoWrites) {
+    std::string error;
+    ASSERT_TRUE(connection.Open("", (folder / "krumbel").string(), error)) << error;
+    for (int i = 0; i < 2 * server::WriteLimits::Public().newBoards; ++i) {
+        auto request = online::RequestNewBoardId("player" + std::to_string(i));
+        for (int frame = 0; frame < 5000 && !request->IsDone(); ++frame) {
+            world.Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(request->IsDone());
+        ASSERT_FALSE(request->Failed()) << i << ": " << request->Error() << " " << request->Text();
+    }
 }
 
 TEST_F(EmbeddedServerTest, AConfiguredAddressIsUsedAndNothingStarts) {

@@ -29,6 +29,8 @@ protected:
         server::ServerOptions options;
         options.db = "sqlite:" + folder + "/server.sqlite";
         options.log = [](std::string_view) {};
+        // As the game's embedded server, which only its own player uses.
+        options.limits = server::WriteLimits::None();
         server = std::make_unique<server::Server>(options);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
@@ -39,7 +41,6 @@ protected:
 
     void TearDown() override {
         online::SetServerBaseUrl("");
-        // The client's kept-alive connection would hold the server's stop for its idle time.
         engine::HttpClient::Instance().Shutdown();
         if (server) server->Stop();
         engine::Preferences::SetCurrent(nullptr);
