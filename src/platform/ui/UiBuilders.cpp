@@ -6,6 +6,7 @@
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollHints.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiImage.h"
@@ -136,6 +137,8 @@ ScrollList* CreateScrollList(Object* parent, const std::string& name, float cont
         object, "Content",
         {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, contentHeight}});
     list->content = content->GetComponent<RectTransform>();
+    // After the content, so the hints lie over the items.
+    CreateUiObject(object, "Hints")->AddComponent<ScrollHints>()->color = kFillColor;
     return list;
 }
 

@@ -57,7 +57,8 @@ Slider* CreateSlider(Object* parent, const std::string& name, float minValue, fl
 InputField* CreateInputField(Object* parent, const std::string& name,
                              const std::string& placeholder,
                              const Layout& layout = Layout::At({0.5f, 0.5f}, {}, {600, 90}));
-// A viewport with a child "Content" of the given height, anchored to its top, for the items.
+// A viewport with a child "Content" of the given height, anchored to its top, for the items,
+// and a child "Hints" over them that shows when the list goes on beyond an edge.
 ScrollList* CreateScrollList(Object* parent, const std::string& name, float contentHeight,
                              const Layout& layout = Layout::Stretch());
 
