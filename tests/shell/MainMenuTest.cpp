@@ -3,6 +3,7 @@
 #include "gameplay/GameManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
+#include "platform/services/AppQuit.h"
 #include "platform/services/AppSettings.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/OpenUrl.h"
@@ -243,6 +244,40 @@ TEST_F(MainMenuTest, TheKeyboardAloneTypesAndSavesANewName) {
     EXPECT_FALSE(field->isFocused());
     Key(engine::Key::Enter);
     EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "PlayerBo");
+}
+
+TEST_F(MainMenuTest, TheBackKeyOnTheMenuOffersToQuitAndEnterQuits) {
+    StartMenu();
+    Key(engine::Key::Pause);
+    ASSERT_TRUE(Shown("QuitPanel"));
+    // The back key again keeps the game.
+    Key(engine::Key::Pause);
+    EXPECT_FALSE(Shown("QuitPanel"));
+    EXPECT_FALSE(engine::QuitRequested());
+    Key(engine::Key::Pause);
+    Key(engine::Key::Enter);
+    EXPECT_TRUE(engine::QuitRequested());
+}
+
+TEST_F(MainMenuTest, TheBackKeyThatClosesAPanelDoesNotAlsoOfferToQuit) {
+    StartMenu();
+    Click("OptionsButton");
+    Key(engine::Key::Pause);
+    EXPECT_FALSE(Shown("OptionsPanel"));
+    EXPECT_FALSE(Shown("QuitPanel"));
+}
+
+TEST_F(MainMenuTest, TheQuitButtonAsksFirst) {
+    StartMenu();
+    EXPECT_FALSE(Shown("QuitPanel"));
+    Click("QuitButton");
+    ASSERT_TRUE(Shown("QuitPanel"));
+    Click("QuitNo");
+    EXPECT_FALSE(Shown("QuitPanel"));
+    EXPECT_FALSE(engine::QuitRequested());
+    Click("QuitButton");
+    Click("QuitYes");
+    EXPECT_TRUE(engine::QuitRequested());
 }
 
 // The classic levels open, with every level unlocked, and helpers for the grid's focus.

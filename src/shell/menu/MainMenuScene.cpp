@@ -107,6 +107,11 @@ void BuildMenu(engine::Object* canvas, MainMenuManager* menu) {
             [menu, a = smalls[i].action] { (menu->*a)(); },
             ui::Layout::At({0.5f, 0.5f}, {(i - 1.5f) * 430, -270}, kSmall));
 
+    // Leaving the game, as a desktop program offers, in the top right corner.
+    menu::Button(
+        canvas, "QuitButton", "quit", "UI/Quit", [menu] { menu->ShowQuitPanel(); },
+        ui::Layout::At({1, 1}, {-170, -80}, {280, 100}));
+
     // One button per other game in the settings, along the bottom edge.
     const auto& others = engine::AppSettings::Current().otherGamesLinks;
     for (size_t i = 0; i < others.size(); ++i) {
@@ -142,9 +147,12 @@ void BuildMainMenu() {
     engine::World& world = engine::World::Current();
     BuildBackdrop(world);
     engine::Object* canvas = ui::CreateCanvas(world);
-    // The menu has no board to steer: the arrows always move the focus.
-    canvas->GetComponent<ui::FocusNavigator>()->scopeOnly = false;
+    // The menu has no board to steer: the arrows always move the focus, and the back key with
+    // no panel open offers to leave the game.
+    auto* navigator = canvas->GetComponent<ui::FocusNavigator>();
+    navigator->scopeOnly = false;
     auto* menu = world.CreateObject("MainMenuManager")->AddComponent<MainMenuManager>();
+    navigator->onBack.AddListener([menu] { menu->ShowQuitPanel(); });
     CreateSurvivors(world);
     BuildMenu(canvas, menu);
     menu->chooseClassicLevelPanel = menu::ClassicLevelPanel(canvas, menu);
@@ -152,6 +160,7 @@ void BuildMainMenu() {
     menu->rankingPanel = menu::RankingPanel(canvas, menu);
     menu->changeNamePanel = menu::ChangeNamePanel(canvas, menu);
     menu::RatePanel(canvas);
+    menu->quitPanel = menu::QuitPanel(canvas, menu);
 }
 
 void BuildLoadingScreen() {

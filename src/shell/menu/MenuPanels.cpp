@@ -190,4 +190,19 @@ engine::Object* RatePanel(engine::Object* canvas) {
     return panel;
 }
 
+engine::Object* QuitPanel(engine::Object* canvas, MainMenuManager* menu) {
+    engine::Object* panel = ui::CreateUiObject(canvas, "QuitPanel");
+    engine::Object* box = content::ui::PanelFrame(*panel, {1000, 400});
+    auto* scope = panel->AddComponent<ui::FocusScope>();
+    scope->onBack.AddListener([menu] { menu->CloseQuitPanel(); });
+    Label(box, "quit_question", 56, Row(50, 120));
+    scope->defaultButton = Button(
+        box, "QuitYes", "yes", "UI/Quit", [menu] { menu->QuitGame(); },
+        ui::Layout::At({0.5f, 0}, {-220, 100}, {380, 110}), true);
+    Button(
+        box, "QuitNo", "no", "UI/Play", [menu] { menu->CloseQuitPanel(); },
+        ui::Layout::At({0.5f, 0}, {220, 100}, {380, 110}));
+    return panel;
+}
+
 }  // namespace shell::menu
