@@ -280,6 +280,30 @@ TEST_F(MainMenuTest, TheQuitButtonAsksFirst) {
     EXPECT_TRUE(engine::QuitRequested());
 }
 
+TEST_F(MainMenuTest, TheNamePanelNamesTheCharactersSavingWillLeaveOut) {
+    PlayerPrefsManager::SetLanguageKey("en");
+    StartMenu();
+    Click("RankingButton");
+    Click("ChangeNameButton");
+    auto* field = Find("NameField")->GetComponent<engine::ui::InputField>();
+    auto* hint = Find("LeftOutHint")->GetComponent<engine::ui::UiText>();
+    EXPECT_EQ(hint->text, "");
+    field->SetText("");
+    engine::Input::AddTypedText("\xc5\x81ukasz 77");  // "Łukasz 77", as typed
+    field->ActivateInputField();
+    Step();
+    ASSERT_EQ(field->text(), "\xc5\x81ukasz 77");
+    EXPECT_EQ(hint->text, "Will be left out:  \xc5\x81");
+    Click("SaveButton");
+    EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "ukasz 77");
+    EXPECT_EQ(hint->text, "");
+
+    // Nothing left: the note says the name stays the default one.
+    field->SetText("?!");
+    Step();
+    EXPECT_EQ(hint->text, "Will be left out:  ?  !\nNothing is left, so the name stays Player.");
+}
+
 // The classic levels open, with every level unlocked, and helpers for the grid's focus.
 class LevelGridTest : public MenuFixture {
 protected:

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ClassicLevelScenes.h"
 #include "content/ui/UiParts.h"
+#include "online/NameFilterHint.h"
 #include "online/SaveNameButton.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -156,6 +157,11 @@ engine::Object* ChangeNamePanel(engine::Object* canvas, MainMenuManager* menu) {
     ui::InputField* field = ui::CreateInputField(body, "NameField", "Player",
                                                  ui::Layout::At({0.5f, 1}, {0, -170}, {800, 100}));
     field->characterLimit = SaveNameButton::kNameLimit;
+    // Between the field and its save button: what saving will leave out of the typed name.
+    ui::UiText* hint = content::ui::Label(body, "LeftOutHint", "", 30, Row(232, 84));
+    hint->richText = false;
+    hint->color = content::ui::colors::kError;
+    hint->gameObject().AddComponent<NameFilterHint>()->nameField = field;
     // The save button sits in the field it saves, below it.
     // Drawn as the default button, since Enter presses it.
     ui::Button* save = Button(&field->gameObject(), "SaveButton", "SAVE", "UI/Play", nullptr,
