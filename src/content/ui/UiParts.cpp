@@ -17,7 +17,7 @@ namespace {
 constexpr float kEdge = 6;
 // Icon size as a share of the button's height.
 constexpr float kIconShare = 0.62f;
-// Longer labels shrink to fit their button on one line.
+// Longer labels take a second line where the button's height allows, and shrink only beyond.
 constexpr float kLabelSize = 42;
 }  // namespace
 
@@ -72,7 +72,6 @@ eui::Button* PanelButton(engine::Object* parent, const std::string& name, const 
         rt->sizeDelta = {-(left + right), -10};
         auto* text = o.GetComponentInChildren<eui::UiText>();
         text->fontSize = kLabelSize;
-        text->wordWrap = false;
         text->shrinkToFit = true;
         text->gameObject().AddComponent<Translate>()->translateKey = key;
     }

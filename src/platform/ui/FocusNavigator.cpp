@@ -91,6 +91,14 @@ float Gap(float a0, float a1, float b0, float b1) {
     return std::max({0.0f, b0 - a1, a0 - b1});
 }
 
+// A band of width t just outside r.
+void FrameAround(RenderBackend& renderer, const RectF& r, float t, Color color) {
+    renderer.FillRect({r.x - t, r.y - t, r.w + 2 * t, t}, color);
+    renderer.FillRect({r.x - t, r.y + r.h, r.w + 2 * t, t}, color);
+    renderer.FillRect({r.x - t, r.y, t, r.h}, color);
+    renderer.FillRect({r.x + r.w, r.y, t, r.h}, color);
+}
+
 // The scroll list a widget is an item of, or null.
 ScrollList* ListOf(const PointerHandler& w) {
     const Object* parent = w.gameObject().parent();
@@ -350,11 +358,11 @@ void FocusNavigator::DrawFocus(RenderBackend& renderer) const {
     const auto* rect = w->gameObject().GetComponent<RectTransform>();
     if (!rect) return;
     const RectF r = rect->Rect();
-    const float t = kFrameWidth * rect->ScaleFactor();
-    renderer.FillRect({r.x - t, r.y - t, r.w + 2 * t, t}, kFocusColor);
-    renderer.FillRect({r.x - t, r.y + r.h, r.w + 2 * t, t}, kFocusColor);
-    renderer.FillRect({r.x - t, r.y, t, r.h}, kFocusColor);
-    renderer.FillRect({r.x + r.w, r.y, t, r.h}, kFocusColor);
+    const float scale = rect->ScaleFactor();
+    const float edge = kEdgeWidth * scale;
+    FrameAround(renderer, r, edge, kFocusEdgeColor);
+    FrameAround(renderer, {r.x - edge, r.y - edge, r.w + 2 * edge, r.h + 2 * edge},
+                kFrameWidth * scale, kFocusColor);
 }
 
 }  // namespace engine::ui

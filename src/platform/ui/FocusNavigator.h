@@ -53,8 +53,12 @@ public:
     bool scopeOnly = true;
     // The back key while no scope is open (only without scopeOnly).
     UiEvent<> onBack;
-    static constexpr Color kFocusColor{1.0f, 0.86f, 0.25f, 1};
-    // Width of the focus frame, in reference units.
+    // The focus frame: a dark band against the control, then a bright one around it, so it
+    // stands out on light buttons as well as on the dark panels.
+    static constexpr Color kFocusColor{1.0f, 0.95f, 0.62f, 1};
+    static constexpr Color kFocusEdgeColor{0.07f, 0.05f, 0.03f, 1};
+    // Widths of the bands, in reference units.
+    static constexpr float kEdgeWidth = 4;
     static constexpr float kFrameWidth = 6;
 
     void Update() override;

@@ -50,7 +50,8 @@ UiText* CreateText(Object* parent, const std::string& name, const std::string& t
 Button* CreateButton(Object* parent, const std::string& name, const std::string& label,
                      std::function<void()> onClick,
                      const Layout& layout = Layout::At({0.5f, 0.5f}, {}, {360, 110}));
-// A slider with children "Background", "Fill" and "Handle".
+// A slider with children "Background", "Fill" and "HandleArea", the strip its child "Handle"
+// slides in.
 Slider* CreateSlider(Object* parent, const std::string& name, float minValue, float maxValue,
                      float value, const Layout& layout = Layout::At({0.5f, 0.5f}, {}, {600, 40}));
 // A field with children "Placeholder" and "Text".
