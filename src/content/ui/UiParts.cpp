@@ -63,11 +63,12 @@ eui::Button* PanelButton(engine::Object* parent, const std::string& name, const 
     } else {
         Picture(&o, "Icon", icon, colors::kButtonText,
                 eui::Layout::At({0, 0.5f}, {h / 2, 0}, {iconSize, iconSize}));
-        // The label keeps the icon's room free on the left and a margin on the right.
+        // The label keeps the icon's room free on the left, with a gap after the icon as wide
+        // as the icon's own margin, so even a label that fills its room never touches it.
         eui::RectTransform* rt = o.GetComponentInChildren<eui::UiText>()
                                      ->gameObject()
                                      .GetComponent<eui::RectTransform>();
-        const float left = h * 0.9f, right = 24;
+        const float left = h, right = 20;
         rt->anchoredPosition = {(left - right) / 2, 0};
         rt->sizeDelta = {-(left + right), -10};
         auto* text = o.GetComponentInChildren<eui::UiText>();

@@ -45,6 +45,8 @@ float WidestWord(const std::vector<TextRun>& runs, RenderBackend& renderer, floa
 // down to kSmallestShare of the set size.
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestShare = 0.3f;
+// Down to this share of the set size a label stays on its own lines rather than wrap.
+constexpr float kOneLineShare = 0.85f;
 }  // namespace
 
 std::vector<TextLine> UiText::Lines(RenderBackend& renderer, Vec2 rectPx, float scale) const {
@@ -60,16 +62,32 @@ float UiText::FittedFontSize(RenderBackend& renderer, Vec2 rectPx, float scale) 
         // Text width grows with the font size, so one step brings the widest line inside.
         return widest > rectPx.x ? fontSize * rectPx.x / widest : fontSize;
     }
+    // A size worked out in proportion can still come out a pixel too wide, as the font is drawn
+    // at whole pixel sizes: each is checked and stepped down until it truly fits.
+    const auto shrunk = [&](float size, const auto& widthAt) {
+        const float width = widthAt(size);
+        if (width > rectPx.x) size *= rectPx.x / width;
+        while (size > fontSize * kSmallestShare && widthAt(size) > rectPx.x) size *= kShrinkStep;
+        return size;
+    };
     // No word broken between characters: the widest word sets the largest size.
-    float size = fontSize;
-    const float word = WidestWord(runs, renderer, fontSize * scale);
-    if (word > rectPx.x) size = fontSize * rectPx.x / word;
+    float size = shrunk(fontSize, [&](float s) { return WidestWord(runs, renderer, s * scale); });
     if (rectPx.y <= 0) return size;
+    const float lineHeight = scale * kLineHeight * lineSpacing;
     while (size > fontSize * kSmallestShare) {
         const float lines = float(LayOut(runs, renderer, rectPx.x, true, size * scale).size());
-        if (lines * size * scale * kLineHeight * lineSpacing <= rectPx.y) break;
+        if (lines * size * lineHeight <= rectPx.y) break;
         size *= kShrinkStep;
     }
+    // A label that only just misses one line reads better on it, a little smaller, than on
+    // more lines (its neighbours are most likely on one line too).
+    const float lines = float(LayOut(runs, renderer, rectPx.x, false, fontSize * scale).size());
+    const float oneLine = shrunk(fontSize, [&](float s) {
+        return WidestLine(LayOut(runs, renderer, rectPx.x, false, s * scale));
+    });
+    if ((oneLine > size || oneLine >= fontSize * kOneLineShare) &&
+        lines * oneLine * lineHeight <= rectPx.y)
+        size = oneLine;
     return size;
 }
 

@@ -30,9 +30,9 @@ public:
     float lineSpacing = 1;
     // Drawn smaller when the text does not fit the rect, so a long translation still fits its
     // button. With wordWrap off the label stays on one line, shrunk to the rect's width. With
-    // wordWrap on it first takes more lines, as many as the rect's height holds, and is drawn
-    // smaller only when a word is wider than the rect or the lines would not fit, so a long
-    // label keeps its neighbours' size where it can.
+    // wordWrap on it stays on its own lines when a little smaller (85% of the size) is enough,
+    // and otherwise is drawn as large as fits, on as many lines as the rect's height holds, so
+    // a long label keeps about its neighbours' size. No word is ever broken.
     bool shrinkToFit = false;
 
     std::vector<TextRun> Runs() const;

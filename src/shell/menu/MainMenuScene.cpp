@@ -89,7 +89,9 @@ void BuildMenu(engine::Object* canvas, MainMenuManager* menu) {
         ui::Layout::At({0.5f, 0.5f}, {0, -120}, kMain), true);
 
     // Smaller actions in a row below.
-    const Vec2 kSmall{400, 120};
+    // Wide enough for the longest of the four labels in every language on two lines at the
+    // full size ("ПРИГЛАСИТЬ" is the widest word).
+    const Vec2 kSmall{420, 120};
     struct Small {
         const char* name;
         const char* key;
@@ -105,7 +107,7 @@ void BuildMenu(engine::Object* canvas, MainMenuManager* menu) {
         menu::Button(
             canvas, smalls[i].name, smalls[i].key, smalls[i].icon,
             [menu, a = smalls[i].action] { (menu->*a)(); },
-            ui::Layout::At({0.5f, 0.5f}, {(i - 1.5f) * 430, -270}, kSmall));
+            ui::Layout::At({0.5f, 0.5f}, {(i - 1.5f) * 445, -270}, kSmall));
 
     // Leaving the game, as a desktop program offers, in the top right corner.
     menu::Button(

@@ -144,7 +144,7 @@ engine::Object* RankingPanel(engine::Object* canvas, MainMenuManager* menu) {
             .anchorMax = {0.5f, 0},
             .pivot = {0.5f, 0},
             .position = {0, 10},
-            .size = {900, 110}});
+            .size = {1100, 110}});
     return panel;
 }
 

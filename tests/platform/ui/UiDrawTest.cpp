@@ -7,6 +7,7 @@
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -212,6 +213,8 @@ TEST_F(UiDrawTest, ShrinkToFitWithWrappingTakesMoreLinesBeforeItShrinks) {
     } cases[] = {
         {"short", 20, 1},
         {"two words that wrap", 20, 1},
+        // A little too wide: a little smaller on one line.
+        {"twenty-two characters!", 20 * 200 / 220.f, 1},
         {"a label long enough to take two lines", 20, 2},
         // One word wider than the rect: small enough for the word, not broken up.
         {"Weltranglistenerster!!!", 200.f / 23 * 2, 1},
@@ -236,6 +239,18 @@ TEST_F(UiDrawTest, ShrinkToFitWithWrappingTakesMoreLinesBeforeItShrinks) {
                 << c.text;
         }
     }
+}
+
+TEST_F(UiDrawTest, ShrinkToFitTakesOneLineWhenTwoWouldBeSmallerStill) {
+    // 200 x 30 pixels: two lines fit only below size 12.5, one line at 200/26 * 2.
+    UiText* label =
+        AddText("abcdefghijklmno pqrstuvwxy", HorizontalAlign::Center, VerticalAlign::Middle);
+    label->gameObject().GetComponent<engine::ui::RectTransform>()->sizeDelta.y = 30;
+    label->shrinkToFit = true;
+    Draw();
+    const auto texts = renderer.Of(Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(texts[0].rect.h, 20 * 200 / 260.f, 0.01f);
 }
 
 }  // namespace
