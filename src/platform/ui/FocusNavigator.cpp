@@ -357,7 +357,15 @@ void FocusNavigator::DrawFocus(RenderBackend& renderer) const {
     if (!w) return;
     const auto* rect = w->gameObject().GetComponent<RectTransform>();
     if (!rect) return;
-    const RectF r = rect->Rect();
+    RectF r = rect->Rect();
+    // A slider's handle stands out above and below its track: the frame goes round both.
+    if (const auto* slider = dynamic_cast<const Slider*>(w); slider && slider->handleRect) {
+        const RectF handle = slider->handleRect->Rect();
+        const float top = std::min(r.y, handle.y);
+        const float bottom = std::max(r.y + r.h, handle.y + handle.h);
+        r.y = top;
+        r.h = bottom - top;
+    }
     const float scale = rect->ScaleFactor();
     const float edge = kEdgeWidth * scale;
     FrameAround(renderer, r, edge, kFocusEdgeColor);

@@ -81,8 +81,8 @@ engine::Object* ClassicLevelPanel(engine::Object* canvas, MainMenuManager* menu)
                              {.anchorMin = {0, 0},
                               .anchorMax = {1, 0},
                               .pivot = {0.5f, 0},
-                              .position = {-150, -20},
-                              .size = {-340, 110}},
+                              .position = {-180, -20},
+                              .size = {-400, 110}},
                              false);
     more->color = kSmallText;
     Button(body, "RateFromLevels", "rate_now", "UI/Star", [menu] { menu->RateGame(); },
@@ -90,7 +90,7 @@ engine::Object* ClassicLevelPanel(engine::Object* canvas, MainMenuManager* menu)
             .anchorMax = {1, 0},
             .pivot = {1, 0},
             .position = {0, -10},
-            .size = {300, 90}});
+            .size = {360, 100}});
     return panel;
 }
 
