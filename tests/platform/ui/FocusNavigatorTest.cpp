@@ -290,18 +290,12 @@ TEST_F(FocusNavigatorTest, TheTopScopeIsTheOneAWalkOfTheTreeFinds) {
     EXPECT_GT(checked, 200);
 }
 
-// A 400 x 300 list at (100, 100) over a column of ten 100 px tall buttons "Item0" to "Item9",
-// and a button "Below" just under the list, beside where the hidden items lie.
+// The fixture's list of ten items, and a button "Below" just under the list, beside where the
+// hidden items lie.
 class FocusInAListTest : public FocusNavigatorTest {
 protected:
     FocusInAListTest() {
-        list = engine::ui::CreateScrollList(canvas, "List", 1000, Box(100, 100, 400, 300));
-        for (int i = 0; i < 10; ++i) {
-            const std::string name = "Item" + std::to_string(i);
-            auto* item = engine::ui::CreateButton(&list->content->gameObject(), name, name, nullptr,
-                                                  Box(0, float(i) * 100, 400, 100));
-            item->onClick.AddListener([this, name] { clicks.push_back(name); });
-        }
+        list = TenItemList(clicks);
         below = engine::ui::CreateButton(canvas, "Below", "Below", nullptr, Box(150, 420, 300, 80));
         world.Step();
     }

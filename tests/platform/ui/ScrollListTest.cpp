@@ -17,18 +17,10 @@ using Kind = RecordingRenderBackend::Kind;
 
 namespace {
 
-// A 400 x 300 viewport at (100, 100) over ten 100 px tall items: 700 units of scrolling.
+// The fixture's list of ten items: 700 units of scrolling.
 class ScrollListTest : public UiFixture {
 protected:
-    ScrollListTest() {
-        list = engine::ui::CreateScrollList(canvas, "List", 1000, Box(100, 100, 400, 300));
-        for (int i = 0; i < 10; ++i) {
-            const std::string name = "Item" + std::to_string(i);
-            auto* item = engine::ui::CreateButton(&list->content->gameObject(), name, name, nullptr,
-                                                  Box(0, float(i) * 100, 400, 100));
-            item->onClick.AddListener([this, name] { clicks.push_back(name); });
-        }
-    }
+    ScrollListTest() { list = TenItemList(clicks); }
     void Wheel(float notches, float x = 300, float y = 250) {
         Input::SetPointer(x, y, false);
         Input::AddWheel(notches);
