@@ -21,7 +21,7 @@ const Color kNumber = Color::FromBytes(250, 240, 220);
 const Color kStarLit = Color::FromBytes(255, 214, 64);
 const Color kStarDark = Color::FromBytes(60, 44, 32);
 const Color kNewMark = Color::FromBytes(80, 190, 90);
-// The ribbon ends left of the lock, which starts 125 units from the tile's left edge.
+// The ribbon fills most of the band above the number, leaving the tile's right corner free.
 constexpr float kRibbonWidth = 112;
 
 // A square tile with its number, a row of ten small stars (lit ones over dark ones), a lock in
