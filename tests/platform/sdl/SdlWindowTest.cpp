@@ -339,7 +339,7 @@ TEST_F(SdlInputTest, GamepadDpadStartAndFaceButtonsDriveKeys) {
         Poll();
         EXPECT_FALSE(Input::KeyHeld(c.key));
     }
-    PushPadButton(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+    PushPadButton(pad, SDL_CONTROLLER_BUTTON_LEFTSTICK, true);
     Poll();
     for (int k = 0; k < int(Key::Count); ++k) EXPECT_FALSE(Input::KeyHeld(Key(k))) << k;
 }
