@@ -16,11 +16,24 @@ void FloatingText::Awake() {
     engine::Destroy(object(), duration);
 }
 
+float FloatingText::CurrentY() const {
+    return startY_ + rise * std::min(1.0f, elapsed_ / duration);
+}
+
+void FloatingText::KeepAbove(float y) {
+    const float line = damageText ? damageText->fontSize * engine::ui::UiText::kLineHeight : 0;
+    const float missing = y + line - CurrentY();
+    if (missing <= 0) return;
+    startY_ += missing;
+    if (auto* rect = gameObject().GetComponent<engine::ui::RectTransform>())
+        rect->anchoredPosition.y = CurrentY();
+}
+
 void FloatingText::Update() {
     elapsed_ += engine::Time::deltaTime();
-    const float t = std::min(1.0f, elapsed_ / duration);
     if (auto* rect = gameObject().GetComponent<engine::ui::RectTransform>())
-        rect->anchoredPosition.y = startY_ + rise * t;
+        rect->anchoredPosition.y = CurrentY();
+    const float t = std::min(1.0f, elapsed_ / duration);
     if (!damageText) return;
     engine::Color c = color_;
     if (t > kOpaqueShare) c.a *= 1 - (t - kOpaqueShare) / (1 - kOpaqueShare);

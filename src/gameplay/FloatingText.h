@@ -19,6 +19,11 @@ public:
     void Update() override;
     void SetText(const std::string& text);
     void SetColor(engine::Color color);
+    // Where the popup is now, in reference units up its parent (its anchored position).
+    float CurrentY() const;
+    // Lifts the popup, keeping its rise, so that it lies at least a line of its text above y:
+    // a newer popup starting below does not cover it.
+    void KeepAbove(float y);
 
 private:
     float elapsed_ = 0;

@@ -1,6 +1,9 @@
 #include "online/PlayerIdentity.h"
 
+#include <algorithm>
+
 #include "platform/core/Sha256.h"
+#include "platform/ui/Utf8.h"
 #include "settings/PlayerPrefsManager.h"
 
 namespace online {
@@ -34,6 +37,18 @@ std::string CleanPlayerName(const std::string& text) {
     for (const char c : text)
         if (IsNameCharacter(c) && name.size() < kMaxNameLength) name += c;
     return name;
+}
+
+std::vector<std::string> LeftOutOfName(const std::string& text) {
+    std::vector<std::string> left;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t length = std::max<size_t>(1, engine::ui::utf8::CharLength(text, pos));
+        const std::string character = text.substr(pos, length);
+        pos += length;
+        if (length == 1 && IsNameCharacter(character[0])) continue;
+        if (std::find(left.begin(), left.end(), character) == left.end()) left.push_back(character);
+    }
+    return left;
 }
 
 }  // namespace online

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace online {
 
@@ -17,5 +18,9 @@ std::string PlayerNameForServer();
 
 // A name as it may be saved: only a to z, A to Z, 0 to 9 and space kept, at most 20 of them.
 std::string CleanPlayerName(const std::string& text);
+
+// The characters of a typed name that CleanPlayerName leaves out, each once, in the order they
+// first appear (a byte that starts no UTF-8 character counts as one).
+std::vector<std::string> LeftOutOfName(const std::string& text);
 
 }  // namespace online

@@ -9,9 +9,10 @@ class IntemToPopupateScrollView : public engine::Component {
 public:
     // Levels above this carry the new-level mark.
     static constexpr int kNewFromLevel = 21;
-    // The grid: buttons per row, and a cell's size and gap in reference units.
+    // The grid: buttons per row, and a cell's size and gap in reference units. The panel's view
+    // shows three rows and the top of a fourth, so it is plain that more follow.
     static constexpr int kColumns = 6;
-    static constexpr float kCell = 200, kGap = 28;
+    static constexpr float kCell = 180, kGap = 24;
 
     const engine::Prefab* itemToPopulate = nullptr;
     int levelCount = 0;

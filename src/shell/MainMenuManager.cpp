@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/services/AppQuit.h"
 #include "platform/services/AppSettings.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/OpenUrl.h"
@@ -35,6 +36,7 @@ void MainMenuManager::Start() {
     Show(rankingPanel, false);
     Show(changeNamePanel, false);
     Show(shareConfirmation, false);
+    Show(quitPanel, false);
 }
 
 void MainMenuManager::Update() {
@@ -96,4 +98,14 @@ void MainMenuManager::RateGame() {
 void MainMenuManager::OpenOtherGame(int index) {
     const auto& links = engine::AppSettings::Current().otherGamesLinks;
     if (index >= 0 && size_t(index) < links.size()) engine::OpenUrl(links[size_t(index)]);
+}
+
+void MainMenuManager::ShowQuitPanel() {
+    Show(quitPanel, true);
+}
+void MainMenuManager::CloseQuitPanel() {
+    Show(quitPanel, false);
+}
+void MainMenuManager::QuitGame() {
+    engine::RequestQuit();
 }

@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::Object> chooseTimeLevelPanel;
     // Shown for a moment after sharing.
     engine::Ref<engine::Object> shareConfirmation;
+    // Asks whether to leave the game; the back key on the menu and the quit button open it.
+    engine::Ref<engine::Object> quitPanel;
 
     void Awake() override;
     void Start() override;
@@ -38,6 +40,9 @@ public:
     void RateGame();
     void CloseTimeLevelPanel();
     void OpenOtherGame(int index);
+    void ShowQuitPanel();
+    void CloseQuitPanel();
+    void QuitGame();
 
 private:
     float confirmationLeft_ = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "board/CameraController.h"
 #include "board/Player.h"
 #include "gameplay/ButtonsType.h"
@@ -207,6 +210,24 @@ TEST_F(HudTest, AFloatingTextShowsOnTheCanvasForItsTimeThenGoes) {
     EXPECT_NE(Hud("PopupTextParent"), nullptr);
     Step(2);
     EXPECT_EQ(Hud("PopupTextParent"), nullptr);
+}
+
+TEST_F(HudTest, PopupsInQuickSuccessionStackALineApart) {
+    Load(kBoard);
+    Step(1);
+    const engine::Color green = engine::Color::FromBytes(0, 255, 0, 255);
+    for (const char* text : {"+1", "+1", "+1"}) {
+        FloatingTextController::CreateFloatingText(text, {}, green);
+        Step(4);  // a tenth of a second: far less than a line of rise
+    }
+    std::vector<FloatingText*> popups = world().FindObjectsOfType<FloatingText>();
+    ASSERT_EQ(popups.size(), 3u);
+    std::sort(popups.begin(), popups.end(), [](const FloatingText* a, const FloatingText* b) {
+        return a->CurrentY() < b->CurrentY();
+    });
+    const float line = popups[0]->damageText->fontSize * engine::ui::UiText::kLineHeight;
+    EXPECT_GE(popups[1]->CurrentY() - popups[0]->CurrentY(), line - 0.01f);
+    EXPECT_GE(popups[2]->CurrentY() - popups[1]->CurrentY(), line - 0.01f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "online/PlayerIdentity.h"
 #include "platform/core/Sha256.h"
@@ -42,6 +43,21 @@ TEST_F(PlayerIdentityTest, ANameKeepsTwentyLettersDigitsAndSpaces) {
     };
     for (const auto& [typed, saved] : cases)
         EXPECT_EQ(online::CleanPlayerName(typed), saved) << typed;
+}
+
+TEST_F(PlayerIdentityTest, TheCharactersLeftOutOfANameAreNamedOnceEach) {
+    using Left = std::vector<std::string>;
+    const std::pair<const char*, Left> cases[] = {
+        {"\xc5\x81ukasz 77", {"\xc5\x81"}},  // "Łukasz 77" keeps "ukasz 77"
+        {"Rock-Star_1-", {"-", "_"}},
+        {"Player 2", {}},
+        {"\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd!",
+         {"\xd0\x98", "\xd0\xb2", "\xd0\xb0", "\xd0\xbd", "!"}},
+        {"a\xff"
+         "b",
+         {"\xff"}},  // a byte that starts no character
+    };
+    for (const auto& [typed, left] : cases) EXPECT_EQ(online::LeftOutOfName(typed), left) << typed;
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include "gameplay/GameManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
+#include "platform/services/AppQuit.h"
 #include "platform/services/AppSettings.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/OpenUrl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/UiText.h"
 #include "settings/PlayerPrefsManager.h"
 #include "shell/ClassicLevelButton.h"
@@ -241,6 +244,135 @@ TEST_F(MainMenuTest, TheKeyboardAloneTypesAndSavesANewName) {
     EXPECT_FALSE(field->isFocused());
     Key(engine::Key::Enter);
     EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "PlayerBo");
+}
+
+TEST_F(MainMenuTest, TheBackKeyOnTheMenuOffersToQuitAndEnterQuits) {
+    StartMenu();
+    Key(engine::Key::Pause);
+    ASSERT_TRUE(Shown("QuitPanel"));
+    // The back key again keeps the game.
+    Key(engine::Key::Pause);
+    EXPECT_FALSE(Shown("QuitPanel"));
+    EXPECT_FALSE(engine::QuitRequested());
+    Key(engine::Key::Pause);
+    Key(engine::Key::Enter);
+    EXPECT_TRUE(engine::QuitRequested());
+}
+
+TEST_F(MainMenuTest, TheBackKeyThatClosesAPanelDoesNotAlsoOfferToQuit) {
+    StartMenu();
+    Click("OptionsButton");
+    Key(engine::Key::Pause);
+    EXPECT_FALSE(Shown("OptionsPanel"));
+    EXPECT_FALSE(Shown("QuitPanel"));
+}
+
+TEST_F(MainMenuTest, TheQuitButtonAsksFirst) {
+    StartMenu();
+    EXPECT_FALSE(Shown("QuitPanel"));
+    Click("QuitButton");
+    ASSERT_TRUE(Shown("QuitPanel"));
+    Click("QuitNo");
+    EXPECT_FALSE(Shown("QuitPanel"));
+    EXPECT_FALSE(engine::QuitRequested());
+    Click("QuitButton");
+    Click("QuitYes");
+    EXPECT_TRUE(engine::QuitRequested());
+}
+
+TEST_F(MainMenuTest, TheNamePanelNamesTheCharactersSavingWillLeaveOut) {
+    PlayerPrefsManager::SetLanguageKey("en");
+    StartMenu();
+    Click("RankingButton");
+    Click("ChangeNameButton");
+    auto* field = Find("NameField")->GetComponent<engine::ui::InputField>();
+    auto* hint = Find("LeftOutHint")->GetComponent<engine::ui::UiText>();
+    EXPECT_EQ(hint->text, "");
+    field->SetText("");
+    engine::Input::AddTypedText("\xc5\x81ukasz 77");  // "Łukasz 77", as typed
+    field->ActivateInputField();
+    Step();
+    ASSERT_EQ(field->text(), "\xc5\x81ukasz 77");
+    EXPECT_EQ(hint->text, "Will be left out:  \xc5\x81");
+    Click("SaveButton");
+    EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "ukasz 77");
+    EXPECT_EQ(hint->text, "");
+
+    // Nothing left: the note says the name stays the default one.
+    field->SetText("?!");
+    Step();
+    EXPECT_EQ(hint->text, "Will be left out:  ?  !\nNothing is left, so the name stays Player.");
+}
+
+// The classic levels open, with every level unlocked, and helpers for the grid's focus.
+class LevelGridTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        PlayerPrefsManager::InitializePreferences();
+        PlayerPrefsManager::SetClassicLevelUnlocked(32);
+        StartMenu();
+        Click("ClassicButton");
+        navigator = world().Find("Canvas")->GetComponent<engine::ui::FocusNavigator>();
+        list = Find("Levels")->GetComponent<engine::ui::ScrollList>();
+    }
+    // The level of the focused tile, 0 when the focus is not on one.
+    int FocusedLevel() const {
+        const auto* w = navigator->focused();
+        const auto* tile = w ? w->gameObject().GetComponent<ClassicLevelButton>() : nullptr;
+        return tile ? tile->Level() : 0;
+    }
+    bool FocusInView() const {
+        const auto* w = navigator->focused();
+        return w && list->Shows(w->gameObject().GetComponent<engine::ui::RectTransform>()->Rect());
+    }
+
+    engine::ui::FocusNavigator* navigator = nullptr;
+    engine::ui::ScrollList* list = nullptr;
+};
+
+TEST_F(LevelGridTest, TheKeysPickLevel20AndTheGridScrollsToShowIt) {
+    Key(engine::Key::Down);
+    ASSERT_EQ(FocusedLevel(), 1);
+    // Down the first column past the rows in view, then one to the right.
+    for (int level : {7, 13, 19}) {
+        Key(engine::Key::Down);
+        EXPECT_EQ(FocusedLevel(), level);
+        EXPECT_TRUE(FocusInView()) << level;
+    }
+    EXPECT_GT(list->ScrollOffset(), 0);
+    Key(engine::Key::Right);
+    ASSERT_EQ(FocusedLevel(), 20);
+    EXPECT_TRUE(FocusInView());
+    Key(engine::Key::Enter);
+    EXPECT_EQ(Helpers::LevelToLoadName, "01_level_20");
+}
+
+TEST_F(LevelGridTest, AfterTheWheelEnterStartsALevelInView) {
+    Key(engine::Key::Down);
+    ASSERT_EQ(FocusedLevel(), 1);
+    const engine::RectF view = list->Viewport();
+    engine::Input::SetPointer(view.x + view.w / 2, view.y + view.h / 2, false);
+    engine::Input::AddWheel(-20);
+    Step();
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), list->MaxScrollOffset());
+    const int shown = FocusedLevel();
+    EXPECT_GT(shown, 1);
+    EXPECT_TRUE(FocusInView());
+    Key(engine::Key::Enter);
+    EXPECT_EQ(Helpers::LevelToLoadName, "01_level_" + std::to_string(shown));
+}
+
+TEST_F(LevelGridTest, PageDownReachesTheLastLevels) {
+    Key(engine::Key::Down);
+    Key(engine::Key::PageDown);
+    Key(engine::Key::PageDown);
+    EXPECT_EQ(list->ScrollOffset(), list->MaxScrollOffset());
+    EXPECT_GE(FocusedLevel(), 25);
+    EXPECT_TRUE(FocusInView());
+    Key(engine::Key::PageUp);
+    Key(engine::Key::PageUp);
+    EXPECT_EQ(FocusedLevel(), 1);
+    EXPECT_EQ(list->ScrollOffset(), 0);
 }
 
 }  // namespace

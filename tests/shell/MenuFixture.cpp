@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/AdvertService.h"
+#include "platform/services/AppQuit.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "shell/FrameServices.h"
@@ -15,6 +16,7 @@ MenuFixture::MenuFixture() {
     engine::Input::Reset();
     engine::Preferences::SetCurrent(std::make_unique<engine::MemoryPreferencesStore>());
     engine::AdvertService::SetCurrent(nullptr);
+    engine::ClearQuitRequest();
     engine::Random::Seed(1);
     GameManager::Instance().NewGame();
     shell::RegisterGameScenes();

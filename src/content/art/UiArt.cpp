@@ -97,6 +97,16 @@ engine::Image Restart() {
     return c.TakeImage();
 }
 
+// A power sign: a ring open at the top with a bar through the opening.
+engine::Image Quit() {
+    PixelCanvas c;
+    constexpr Vec2 kCentre{32, 35};
+    constexpr float kOpening = 0.75f;  // half the gap at the top, in radians
+    c.FillSmooth(RingArc{kCentre, 16, 23, -kPi / 2 + kOpening, 3 * kPi / 2 - kOpening}, kWhite);
+    c.FillSmooth(Capsule{{32, 6}, {32, 30}, 3.5f}, kWhite);
+    return c.TakeImage();
+}
+
 void DrawSpeaker(PixelCanvas& c) {
     c.FillSmooth(RoundRect{6, 23, 19, 41, 2}, kWhite);
     c.FillSmooth(Polygon{{{17, 23}, {32, 10}, {32, 54}, {17, 41}}}, kWhite);
@@ -172,6 +182,7 @@ void AddUiArt(SpriteSet& set) {
     set.Add("UI/Play", Still(Play()));
     set.Add("UI/Home", Still(Home()));
     set.Add("UI/Restart", Still(Restart()));
+    set.Add("UI/Quit", Still(Quit()));
     set.Add("UI/Sound", Still(Sound()));
     set.Add("UI/Music", Still(Music()));
     set.Add("UI/WholeBoard", Still(WholeBoard()));

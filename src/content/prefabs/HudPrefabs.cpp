@@ -12,6 +12,7 @@
 #include "gameplay/WholeBoardButton.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/UiImage.h"
@@ -209,7 +210,10 @@ void BuildPopupTextParent(Object& o) {
     floating->duration = 1.2f;
     floating->rise = 120;
     eui::UiText* text = ui::Label(&o, "Text", "", 64, eui::Layout::Stretch());
-    text->gameObject().AddComponent<eui::Shadow>()->effectDistance = {4, -4};
+    // The caller's colour (green) keeps a dark edge, so it reads on soil and rock alike.
+    auto* outline = text->gameObject().AddComponent<eui::Outline>();
+    outline->effectColor = engine::Color::FromBytes(12, 28, 8);
+    outline->effectDistance = 4;
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ const Color kTrack = Color::FromBytes(60, 48, 40, 110);
 const Color kClockFill = Color::FromBytes(96, 190, 90, 140);
 const Color kRunningOutFill = Color::FromBytes(222, 52, 40, 160);
 const Color kIcon = Color::FromBytes(255, 255, 255, 225);
+const Color kClockBoxColor = Color::FromBytes(20, 16, 14, 170);
 
 // Red things pulse this many times a second, between full and this share of their brightness.
 constexpr float kPulsesPerSecond = 2;
@@ -159,7 +160,17 @@ void BuildTimeSlider(Object& o) {
         bar, "Fill", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}, .size = {0, 0}},
         kClockFill);
     slider->fillRect = fill->GetComponent<eui::RectTransform>();
-    HudLabel(bar, "ClockText", 40, eui::Layout::Stretch(), eui::HorizontalAlign::Center)
+    // The time left in a box of its own, wide enough for "0000.000" (from level 99 the clock
+    // starts above 1000 s): the digits all have one width and the text starts at the box's
+    // left, so the whole seconds stay in place while the decimals come and go.
+    constexpr float kClockBox = 240;
+    Object* box = eui::CreatePanel(
+        bar, "ClockBox",
+        eui::Layout{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 1}, .size = {kClockBox, -8}},
+        kClockBoxColor);
+    box->GetComponent<eui::UiImage>()->raycastTarget = false;
+    HudLabel(box, "ClockText", 40, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-36, 0}},
+             eui::HorizontalAlign::Left)
         ->gameObject()
         .AddComponent<DisplayTimeLevel>();
     auto* anim = bar->AddComponent<engine::Animator>(

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Shadow.h"
@@ -147,6 +148,16 @@ void AddWidgets(engine::Object* canvas) {
         ui::CreateText(panel, "Shadowed", "Text with a drop shadow", 34, next(50));
     shadowed->horizontal = ui::HorizontalAlign::Center;
     shadowed->gameObject().AddComponent<ui::Shadow>();
+    // The score popup's look over soil: green with a dark outline.
+    engine::Object* soil = ui::CreatePanel(panel, "Soil", next(70), engine::Color{1, 1, 1, 1});
+    soil->GetComponent<ui::UiImage>()->sprite = "Grass";
+    ui::UiText* outlined = ui::CreateText(soil, "Outlined", "+7  outlined", 48);
+    outlined->horizontal = ui::HorizontalAlign::Center;
+    outlined->vertical = ui::VerticalAlign::Middle;
+    outlined->color = engine::Color::FromBytes(0, 255, 0);
+    auto* outline = outlined->gameObject().AddComponent<ui::Outline>();
+    outline->effectColor = engine::Color::FromBytes(12, 28, 8);
+    outline->effectDistance = 4;
 
     ui::Button* button = ui::CreateButton(panel, "Button", "Press me", nullptr, next(100));
     ui::Button* locked = ui::CreateButton(panel, "DisabledButton", "Disabled", nullptr, next(100));

@@ -17,7 +17,7 @@ namespace {
 constexpr float kEdge = 6;
 // Icon size as a share of the button's height.
 constexpr float kIconShare = 0.62f;
-// Longer labels shrink to fit their button on one line.
+// Longer labels take a second line where the button's height allows, and shrink only beyond.
 constexpr float kLabelSize = 42;
 }  // namespace
 
@@ -63,16 +63,16 @@ eui::Button* PanelButton(engine::Object* parent, const std::string& name, const 
     } else {
         Picture(&o, "Icon", icon, colors::kButtonText,
                 eui::Layout::At({0, 0.5f}, {h / 2, 0}, {iconSize, iconSize}));
-        // The label keeps the icon's room free on the left and a margin on the right.
+        // The label keeps the icon's room free on the left, with a gap after the icon as wide
+        // as the icon's own margin, so even a label that fills its room never touches it.
         eui::RectTransform* rt = o.GetComponentInChildren<eui::UiText>()
                                      ->gameObject()
                                      .GetComponent<eui::RectTransform>();
-        const float left = h * 0.9f, right = 24;
+        const float left = h, right = 20;
         rt->anchoredPosition = {(left - right) / 2, 0};
         rt->sizeDelta = {-(left + right), -10};
         auto* text = o.GetComponentInChildren<eui::UiText>();
         text->fontSize = kLabelSize;
-        text->wordWrap = false;
         text->shrinkToFit = true;
         text->gameObject().AddComponent<Translate>()->translateKey = key;
     }

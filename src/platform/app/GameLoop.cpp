@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/AppQuit.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/DeviceLanguage.h"
 #include "platform/services/OpenUrl.h"
@@ -115,7 +116,10 @@ int Run(const WindowedOptions& options) {
     long long frames = 0;
     uint64_t last = window.TicksNs();
     double due = 0;  // real time not yet run as fixed frames
-    while (window.PollEvents()) {
+    ClearQuitRequest();
+    // A quit asked for by the game (the menu's quit button) ends the loop as closing the window
+    // does, so the window's state is kept the same way.
+    while (window.PollEvents() && !QuitRequested()) {
         const uint64_t start = window.TicksNs();
         const double dt = std::min(double(start - last) / 1e9, kLongestFrame);
         last = start;

@@ -5,6 +5,7 @@ namespace engine {
 
 // Logical keys the game reacts to; the window backend maps physical keys and gamepad buttons here.
 // Bomb arms and fires the time challenge's bomb; WholeBoard shows the whole board while held.
+// PageUp and PageDown scroll a list a screen at a time.
 enum class Key {
     Up,
     Down,
@@ -16,6 +17,8 @@ enum class Key {
     Enter,
     Bomb,
     WholeBoard,
+    PageUp,
+    PageDown,
     Count
 };
 

@@ -28,6 +28,8 @@ constexpr KeyBinding kKeyBindings[] = {
     {SDL_SCANCODE_B, Key::Bomb, true},
     {SDL_SCANCODE_TAB, Key::WholeBoard, false},
     {SDL_SCANCODE_M, Key::WholeBoard, true},
+    {SDL_SCANCODE_PAGEUP, Key::PageUp, false},
+    {SDL_SCANCODE_PAGEDOWN, Key::PageDown, false},
 };
 
 const KeyBinding* FindBinding(SDL_Scancode scancode) {
@@ -57,6 +59,11 @@ std::optional<Key> PadButtonKey(Uint8 button) {
             return Key::Bomb;
         case SDL_CONTROLLER_BUTTON_Y:
             return Key::WholeBoard;
+        // The shoulder buttons page through a list, as PageUp and PageDown do.
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::PageUp;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::PageDown;
         default:
             return std::nullopt;
     }

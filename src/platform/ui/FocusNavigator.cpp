@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
 
 namespace engine::ui {
@@ -90,6 +91,39 @@ float Gap(float a0, float a1, float b0, float b1) {
     return std::max({0.0f, b0 - a1, a0 - b1});
 }
 
+// A band of width t just outside r.
+void FrameAround(RenderBackend& renderer, const RectF& r, float t, Color color) {
+    renderer.FillRect({r.x - t, r.y - t, r.w + 2 * t, t}, color);
+    renderer.FillRect({r.x - t, r.y + r.h, r.w + 2 * t, t}, color);
+    renderer.FillRect({r.x - t, r.y, t, r.h}, color);
+    renderer.FillRect({r.x + r.w, r.y, t, r.h}, color);
+}
+
+// The scroll list a widget is an item of, or null.
+ScrollList* ListOf(const PointerHandler& w) {
+    const Object* parent = w.gameObject().parent();
+    return parent ? parent->GetComponentInParent<ScrollList>() : nullptr;
+}
+
+// Whether the widget is an item of a scroll list that has moved it (partly) out of view.
+bool ScrolledOut(const PointerHandler& w) {
+    const ScrollList* list = ListOf(w);
+    return list && !list->Shows(Bounds(w));
+}
+
+void Reveal(const PointerHandler& w) {
+    if (ScrollList* list = ListOf(w)) list->ScrollIntoView(Bounds(w));
+}
+
+// The first active scroll list in a subtree, in tree order.
+ScrollList* FirstList(Object& o) {
+    if (!o.activeSelf()) return nullptr;
+    if (auto* list = o.GetComponent<ScrollList>(); list && list->enabled()) return list;
+    for (Object* child : o.children())
+        if (ScrollList* list = FirstList(*child)) return list;
+    return nullptr;
+}
+
 }  // namespace
 
 void FocusScope::Awake() {
@@ -137,6 +171,11 @@ PointerHandler* FocusNavigator::focused() const {
 }
 
 void FocusNavigator::SetFocus(PointerHandler* widget) {
+    Take(widget);
+    if (widget) Reveal(*widget);
+}
+
+void FocusNavigator::Take(PointerHandler* widget) {
     auto* left = dynamic_cast<InputField*>(focused_.get());
     if (left && left != widget && left->isFocused()) left->DeactivateInputField();
     focused_ = widget;
@@ -173,9 +212,15 @@ FocusScope* FocusNavigator::TrackScopes() {
 void FocusNavigator::Update() {
     if (Input::PointerPressedThisFrame()) visible_ = false;
     FocusScope* scope = TrackScopes();
+    // Before the keys, so Enter presses what the player sees after the wheel turned.
+    FollowScroll();
     if (scope && scope->OpenedThisFrame()) return;
-    if (scope && Input::KeyPressedThisFrame(Key::Pause)) {
-        scope->onBack.Invoke();
+    if (Input::KeyPressedThisFrame(Key::Pause) && (scope || !scopeOnly)) {
+        // One press backs out of one thing: a scope closed now does not also reach the canvas.
+        if (scope)
+            scope->onBack.Invoke();
+        else
+            onBack.Invoke();
         return;
     }
     if (scopeOnly && !scope) return;
@@ -184,6 +229,60 @@ void FocusNavigator::Update() {
     if (Input::KeyPressedThisFrame(Key::Right)) Move(1, 0);
     if (Input::KeyPressedThisFrame(Key::Up)) Move(0, -1);
     if (Input::KeyPressedThisFrame(Key::Down)) Move(0, 1);
+    if (Input::KeyPressedThisFrame(Key::PageUp)) Page(-1);
+    if (Input::KeyPressedThisFrame(Key::PageDown)) Page(1);
+}
+
+void FocusNavigator::FollowScroll() {
+    PointerHandler* current = focused();
+    if (!current || !ScrolledOut(*current)) return;
+    PointerHandler* next = NearestIn(*ListOf(*current), Centre(Bounds(*current)), true, TopScope());
+    if (!next) {
+        visible_ = false;
+        return;
+    }
+    // Already in view: no scrolling back against the wheel.
+    Take(next);
+}
+
+PointerHandler* FocusNavigator::NearestIn(const ScrollList& list, Vec2 point, bool inView,
+                                          const FocusScope* scope) const {
+    std::vector<PointerHandler*> widgets;
+    CollectWidgets(list.gameObject(), widgets);
+    PointerHandler* best = nullptr;
+    float bestDistance = 0;
+    for (PointerHandler* w : widgets) {
+        if (!Navigable(*w, scope) || (inView && !list.Shows(Bounds(*w)))) continue;
+        const float distance = (Centre(Bounds(*w)) - point).SqrMagnitude();
+        if (!best || distance < bestDistance) {
+            best = w;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void FocusNavigator::Page(int dir) {
+    FocusScope* scope = TopScope();
+    // The focus goes along only when it is in the list.
+    PointerHandler* current = focused();
+    ScrollList* list = current ? ListOf(*current) : nullptr;
+    if (!list) {
+        current = nullptr;
+        list = FirstList(scope ? scope->gameObject() : gameObject());
+    }
+    if (!list) return;
+    const RectF view = list->Viewport();
+    const float scale = list->gameObject().GetComponent<RectTransform>()->ScaleFactor();
+    if (view.h <= 0 || scale <= 0) return;
+    list->SetScrollOffset(list->ScrollOffset() + float(dir) * view.h / scale);
+    if (!current) return;
+    // The item a page on from the focus: where the focus was on the screen when the list moved
+    // a whole page, nearer the end when it met the end.
+    const Vec2 from = Centre(Bounds(*current));
+    if (PointerHandler* next =
+            NearestIn(*list, {from.x, from.y + float(dir) * view.h}, false, scope))
+        SetFocus(next);
 }
 
 void FocusNavigator::Press() {
@@ -214,6 +313,9 @@ void FocusNavigator::Move(float dx, float dy) {
             scope && scope->defaultButton && Navigable(*scope->defaultButton, scope)
                 ? scope->defaultButton.get()
                 : nullptr;
+        // An item in view before one the list has scrolled away.
+        for (PointerHandler* w : widgets)
+            if (!first && Navigable(*w, scope) && !ScrolledOut(*w)) first = w;
         for (PointerHandler* w : widgets)
             if (!first && Navigable(*w, scope)) first = w;
         SetFocus(first);
@@ -223,12 +325,16 @@ void FocusNavigator::Move(float dx, float dy) {
     // down a column stays in the column. Sideways distance is the gap between the two controls,
     // so a control beside a wide one (a slider) is reached as well as one under its middle;
     // between controls in line, the one nearer the middle wins.
+    // Items a list has scrolled away are reached only from within that list, which then scrolls;
+    // their places outside the view mean nothing to the controls around it.
     const RectF fromRect = Bounds(*current);
     const Vec2 from = Centre(fromRect);
+    const ScrollList* fromList = ListOf(*current);
     PointerHandler* best = nullptr;
     float bestScore = 0;
     for (PointerHandler* w : widgets) {
         if (w == current || !Navigable(*w, scope)) continue;
+        if (ScrolledOut(*w) && ListOf(*w) != fromList) continue;
         const RectF toRect = Bounds(*w);
         const Vec2 to = Centre(toRect);
         const float along = (to.x - from.x) * dx + (to.y - from.y) * dy;
@@ -251,12 +357,20 @@ void FocusNavigator::DrawFocus(RenderBackend& renderer) const {
     if (!w) return;
     const auto* rect = w->gameObject().GetComponent<RectTransform>();
     if (!rect) return;
-    const RectF r = rect->Rect();
-    const float t = kFrameWidth * rect->ScaleFactor();
-    renderer.FillRect({r.x - t, r.y - t, r.w + 2 * t, t}, kFocusColor);
-    renderer.FillRect({r.x - t, r.y + r.h, r.w + 2 * t, t}, kFocusColor);
-    renderer.FillRect({r.x - t, r.y, t, r.h}, kFocusColor);
-    renderer.FillRect({r.x + r.w, r.y, t, r.h}, kFocusColor);
+    RectF r = rect->Rect();
+    // A slider's handle stands out above and below its track: the frame goes round both.
+    if (const auto* slider = dynamic_cast<const Slider*>(w); slider && slider->handleRect) {
+        const RectF handle = slider->handleRect->Rect();
+        const float top = std::min(r.y, handle.y);
+        const float bottom = std::max(r.y + r.h, handle.y + handle.h);
+        r.y = top;
+        r.h = bottom - top;
+    }
+    const float scale = rect->ScaleFactor();
+    const float edge = kEdgeWidth * scale;
+    FrameAround(renderer, r, edge, kFocusEdgeColor);
+    FrameAround(renderer, {r.x - edge, r.y - edge, r.w + 2 * edge, r.h + 2 * edge},
+                kFrameWidth * scale, kFocusColor);
 }
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/core/Object.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Shadow.h"
 
 namespace engine::ui {
@@ -15,6 +16,18 @@ void Graphic::Draw(RenderBackend& renderer, const RectF& rect, float scale, Colo
         Color shade = shadow->effectColor;
         shade.a *= tinted.a;
         DrawShape(renderer, offset, scale, shade);
+    }
+    const Outline* outline = gameObject().GetComponent<Outline>();
+    if (outline && outline->enabled()) {
+        const float d = outline->effectDistance * scale;
+        Color edge = outline->effectColor;
+        edge.a *= tinted.a;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0)
+                    DrawShape(renderer,
+                              {rect.x + float(dx) * d, rect.y + float(dy) * d, rect.w, rect.h},
+                              scale, edge);
     }
     DrawShape(renderer, rect, scale, tinted);
 }

@@ -17,7 +17,8 @@ public:
     bool raycastTarget = true;
 
     // Draws into rect (window pixels) at `scale` pixels per reference unit; tint multiplies the
-    // colour (a widget's pressed or disabled look). A Shadow on the object is drawn first.
+    // colour (a widget's pressed or disabled look). A Shadow, then an Outline, on the object are
+    // drawn first.
     void Draw(RenderBackend& renderer, const RectF& rect, float scale, Color tint) const;
 
 protected:

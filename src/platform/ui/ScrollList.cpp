@@ -25,6 +25,33 @@ float ScrollList::MaxScrollOffset() const {
     return std::max(0.f, (rt->Rect().h - viewport->Rect().h) / scale);
 }
 
+RectF ScrollList::Viewport() const {
+    const RectTransform* viewport = gameObject().GetComponent<RectTransform>();
+    return viewport ? viewport->Rect() : RectF{};
+}
+
+bool ScrollList::Shows(const RectF& rect) const {
+    // Half a pixel of slack, so rounding never hides an item that fits exactly.
+    constexpr float kSlack = 0.5f;
+    const RectF view = Viewport();
+    return rect.y >= view.y - kSlack && rect.y + rect.h <= view.y + view.h + kSlack;
+}
+
+void ScrollList::ScrollIntoView(const RectF& rect) {
+    const RectTransform* viewport = gameObject().GetComponent<RectTransform>();
+    const float scale = viewport ? viewport->ScaleFactor() : 0;
+    if (scale <= 0) return;
+    const RectF view = viewport->Rect();
+    const float margin = viewMargin * scale;
+    // Window y runs down, and a larger offset moves the content up.
+    const float above = view.y + margin - rect.y;
+    const float below = rect.y + rect.h - (view.y + view.h - margin);
+    if (above > 0)
+        SetScrollOffset(ScrollOffset() - above / scale);
+    else if (below > 0)
+        SetScrollOffset(ScrollOffset() + below / scale);
+}
+
 void ScrollList::OnBeginDrag(Vec2 point) {
     dragStartOffset_ = ScrollOffset();
     dragStartY_ = point.y;

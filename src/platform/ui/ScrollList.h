@@ -13,11 +13,21 @@ class ScrollList : public PointerHandler {
 public:
     Ref<RectTransform> content;
     float wheelStep = 80;  // reference units per wheel notch
+    // Room kept between an item scrolled into view and the viewport's edge, in reference units:
+    // clear of the fade of the list's hints (ScrollHints), so the item shows at full strength.
+    float viewMargin = 48;
 
     // How far the content is moved up, in reference units.
     float ScrollOffset() const;
     void SetScrollOffset(float offset);
     float MaxScrollOffset() const;
+    // The viewport in window pixels.
+    RectF Viewport() const;
+    // Whether a rect (window pixels) lies wholly inside the viewport.
+    bool Shows(const RectF& rect) const;
+    // Scrolls as little as needed for a rect (window pixels) of the content to show whole,
+    // viewMargin clear of the edges where the content allows.
+    void ScrollIntoView(const RectF& rect);
 
     bool HandlesDrag() const override { return true; }
     bool HandlesWheel() const override { return true; }

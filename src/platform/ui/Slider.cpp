@@ -36,7 +36,10 @@ void Slider::LateUpdate() {
 }
 
 void Slider::SetFromPointer(Vec2 point) {
-    const auto* rt = gameObject().GetComponent<RectTransform>();
+    const RectTransform* handle = handleRect.get();
+    const Object* area = handle ? handle->gameObject().parent() : nullptr;
+    const auto* rt = area ? area->GetComponent<RectTransform>() : nullptr;
+    if (!rt) rt = gameObject().GetComponent<RectTransform>();
     if (!rt) return;
     const RectF rect = rt->Rect();
     const float t = rect.w > 0 ? std::clamp((point.x - rect.x) / rect.w, 0.f, 1.f) : 0.f;

@@ -7,8 +7,10 @@
 namespace engine::ui {
 
 // A horizontal value picker: pressing or dragging sets the value from the pointer's place
-// across the slider's rect. The value stays within [minValue, maxValue] and, with wholeNumbers,
-// is rounded (halves to even). The fill's right anchor and the handle's anchors follow it.
+// across the rect the handle slides in (the handle's parent; the slider's own rect without a
+// handle), so the handle stays under the pointer. The value stays within [minValue, maxValue]
+// and, with wholeNumbers, is rounded (halves to even). The fill's right anchor and the
+// handle's anchors follow it.
 class Slider : public PointerHandler {
 public:
     float minValue = 0;

@@ -6,6 +6,7 @@
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollHints.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiImage.h"
@@ -22,6 +23,7 @@ const Color kHintText = Color::FromBytes(40, 28, 20, 128);
 const Color kTrackColor = Color::FromBytes(70, 56, 46);
 const Color kFillColor = Color::FromBytes(236, 200, 120);
 const Color kHandleColor = Color::FromBytes(250, 246, 236);
+constexpr float kHandleWidth = 40;
 
 UiImage* AddImage(Object& object, Color color) {
     auto* image = object.AddComponent<UiImage>();
@@ -99,9 +101,14 @@ Slider* CreateSlider(Object* parent, const std::string& name, float minValue, fl
     Object* fill = CreatePanel(
         object, "Fill",
         {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {0, 0}}, kFillColor);
-    Object* handle =
-        CreatePanel(object, "Handle", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .size = {40, 20}},
-                    kHandleColor);
+    // The handle slides in an area half its width in from each end, so at either end of the
+    // range it still lies on the track.
+    Object* area =
+        CreateUiObject(object, "HandleArea",
+                       {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-kHandleWidth, 0}});
+    Object* handle = CreatePanel(
+        area, "Handle", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .size = {kHandleWidth, 20}},
+        kHandleColor);
     slider->fillRect = fill->GetComponent<RectTransform>();
     slider->handleRect = handle->GetComponent<RectTransform>();
     slider->minValue = minValue;
@@ -136,6 +143,8 @@ ScrollList* CreateScrollList(Object* parent, const std::string& name, float cont
         object, "Content",
         {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, contentHeight}});
     list->content = content->GetComponent<RectTransform>();
+    // After the content, so the hints lie over the items.
+    CreateUiObject(object, "Hints")->AddComponent<ScrollHints>()->color = kFillColor;
     return list;
 }
 

@@ -50,14 +50,16 @@ UiText* CreateText(Object* parent, const std::string& name, const std::string& t
 Button* CreateButton(Object* parent, const std::string& name, const std::string& label,
                      std::function<void()> onClick,
                      const Layout& layout = Layout::At({0.5f, 0.5f}, {}, {360, 110}));
-// A slider with children "Background", "Fill" and "Handle".
+// A slider with children "Background", "Fill" and "HandleArea", the strip its child "Handle"
+// slides in.
 Slider* CreateSlider(Object* parent, const std::string& name, float minValue, float maxValue,
                      float value, const Layout& layout = Layout::At({0.5f, 0.5f}, {}, {600, 40}));
 // A field with children "Placeholder" and "Text".
 InputField* CreateInputField(Object* parent, const std::string& name,
                              const std::string& placeholder,
                              const Layout& layout = Layout::At({0.5f, 0.5f}, {}, {600, 90}));
-// A viewport with a child "Content" of the given height, anchored to its top, for the items.
+// A viewport with a child "Content" of the given height, anchored to its top, for the items,
+// and a child "Hints" over them that shows when the list goes on beyond an edge.
 ScrollList* CreateScrollList(Object* parent, const std::string& name, float contentHeight,
                              const Layout& layout = Layout::Stretch());
 

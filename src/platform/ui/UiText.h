@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Vec.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLayout.h"
 
@@ -27,15 +28,18 @@ public:
     bool wordWrap = true;
     bool richText = true;
     float lineSpacing = 1;
-    // Drawn smaller when a line is wider than the rect (with wordWrap off: the whole label on
-    // one line), so a long translation still fits its button.
+    // Drawn smaller when the text does not fit the rect, so a long translation still fits its
+    // button. With wordWrap off the label stays on one line, shrunk to the rect's width. With
+    // wordWrap on it stays on its own lines when a little smaller (85% of the size) is enough,
+    // and otherwise is drawn as large as fits, on as many lines as the rect's height holds, so
+    // a long label keeps about its neighbours' size. No word is ever broken.
     bool shrinkToFit = false;
 
     std::vector<TextRun> Runs() const;
-    // The lines as drawn in a rect of the given pixel width.
-    std::vector<TextLine> Lines(RenderBackend& renderer, float widthPx, float scale) const;
-    // The font size drawn in a rect of the given pixel width (fontSize unless shrinkToFit).
-    float FittedFontSize(RenderBackend& renderer, float widthPx, float scale) const;
+    // The lines as drawn in a rect of the given size in pixels.
+    std::vector<TextLine> Lines(RenderBackend& renderer, Vec2 rectPx, float scale) const;
+    // The font size drawn in a rect of the given size in pixels (fontSize unless shrinkToFit).
+    float FittedFontSize(RenderBackend& renderer, Vec2 rectPx, float scale) const;
 
 protected:
     void DrawShape(RenderBackend& renderer, const RectF& rect, float scale,

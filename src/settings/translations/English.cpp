@@ -184,6 +184,11 @@ std::map<std::string, std::string> English() {
         {"lesson_18", "A diamond factory: push each boulder along the ledge into the next hole."},
         {"lesson_19",
          "A race with lava: it wakes in the far corner of the cave and spreads towards you."},
+        // The main menu's quit offer and the name panel's note on left-out characters.
+        {"quit", "Quit"},
+        {"quit_question", "Quit the game?"},
+        {"name_left_out", "Will be left out:"},
+        {"name_left_empty", "Nothing is left, so the name stays Player."},
     };
 }
 

@@ -201,6 +201,11 @@ std::map<std::string, std::string> German() {
         {"lesson_19",
          "Ein Wettlauf mit der Lava: Sie erwacht in der hinteren Ecke der Höhle und fließt auf "
          "dich zu."},
+        // The main menu's quit offer and the name panel's note on left-out characters.
+        {"quit", "Beenden"},
+        {"quit_question", "Spiel beenden?"},
+        {"name_left_out", "Wird weggelassen:"},
+        {"name_left_empty", "Es bleibt nichts übrig, der Name bleibt also Player."},
     };
 }
 

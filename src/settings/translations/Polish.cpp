@@ -188,6 +188,11 @@ std::map<std::string, std::string> Polish() {
          "Trzy płoty z rzędu otwierają się przy dwóch, czterech i sześciu diamentach."},
         {"lesson_18", "Fabryka diamentów: przepchnij każdy kamień po półce do następnej dziury."},
         {"lesson_19", "Wyścig z lawą: budzi się w dalekim rogu jaskini i płynie w twoją stronę."},
+        // The main menu's quit offer and the name panel's note on left-out characters.
+        {"quit", "Wyjdź"},
+        {"quit_question", "Zamknąć grę?"},
+        {"name_left_out", "Zostanie pominięte:"},
+        {"name_left_empty", "Nic nie zostaje, więc nazwa pozostaje Player."},
     };
 }
 

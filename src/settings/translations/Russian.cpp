@@ -181,6 +181,11 @@ std::map<std::string, std::string> Russian() {
         {"lesson_17", "Три забора подряд открываются при двух, четырёх и шести алмазах."},
         {"lesson_18", "Фабрика алмазов: толкайте каждый камень по уступу в следующую яму."},
         {"lesson_19", "Гонка с лавой: она просыпается в дальнем углу пещеры и течёт к вам."},
+        // The main menu's quit offer and the name panel's note on left-out characters.
+        {"quit", "Выход"},
+        {"quit_question", "Выйти из игры?"},
+        {"name_left_out", "Будет пропущено:"},
+        {"name_left_empty", "Ничего не остаётся, поэтому имя будет Player."},
     };
 }
 

@@ -89,7 +89,9 @@ void BuildMenu(engine::Object* canvas, MainMenuManager* menu) {
         ui::Layout::At({0.5f, 0.5f}, {0, -120}, kMain), true);
 
     // Smaller actions in a row below.
-    const Vec2 kSmall{400, 120};
+    // Wide enough for the longest of the four labels in every language on two lines at the
+    // full size ("ПРИГЛАСИТЬ" is the widest word).
+    const Vec2 kSmall{420, 120};
     struct Small {
         const char* name;
         const char* key;
@@ -105,7 +107,12 @@ void BuildMenu(engine::Object* canvas, MainMenuManager* menu) {
         menu::Button(
             canvas, smalls[i].name, smalls[i].key, smalls[i].icon,
             [menu, a = smalls[i].action] { (menu->*a)(); },
-            ui::Layout::At({0.5f, 0.5f}, {(i - 1.5f) * 430, -270}, kSmall));
+            ui::Layout::At({0.5f, 0.5f}, {(i - 1.5f) * 445, -270}, kSmall));
+
+    // Leaving the game, as a desktop program offers, in the top right corner.
+    menu::Button(
+        canvas, "QuitButton", "quit", "UI/Quit", [menu] { menu->ShowQuitPanel(); },
+        ui::Layout::At({1, 1}, {-170, -80}, {280, 100}));
 
     // One button per other game in the settings, along the bottom edge.
     const auto& others = engine::AppSettings::Current().otherGamesLinks;
@@ -142,9 +149,12 @@ void BuildMainMenu() {
     engine::World& world = engine::World::Current();
     BuildBackdrop(world);
     engine::Object* canvas = ui::CreateCanvas(world);
-    // The menu has no board to steer: the arrows always move the focus.
-    canvas->GetComponent<ui::FocusNavigator>()->scopeOnly = false;
+    // The menu has no board to steer: the arrows always move the focus, and the back key with
+    // no panel open offers to leave the game.
+    auto* navigator = canvas->GetComponent<ui::FocusNavigator>();
+    navigator->scopeOnly = false;
     auto* menu = world.CreateObject("MainMenuManager")->AddComponent<MainMenuManager>();
+    navigator->onBack.AddListener([menu] { menu->ShowQuitPanel(); });
     CreateSurvivors(world);
     BuildMenu(canvas, menu);
     menu->chooseClassicLevelPanel = menu::ClassicLevelPanel(canvas, menu);
@@ -152,6 +162,7 @@ void BuildMainMenu() {
     menu->rankingPanel = menu::RankingPanel(canvas, menu);
     menu->changeNamePanel = menu::ChangeNamePanel(canvas, menu);
     menu::RatePanel(canvas);
+    menu->quitPanel = menu::QuitPanel(canvas, menu);
 }
 
 void BuildLoadingScreen() {

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ClassicLevelScenes.h"
 #include "content/ui/UiParts.h"
+#include "online/NameFilterHint.h"
 #include "online/SaveNameButton.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -80,8 +81,8 @@ engine::Object* ClassicLevelPanel(engine::Object* canvas, MainMenuManager* menu)
                              {.anchorMin = {0, 0},
                               .anchorMax = {1, 0},
                               .pivot = {0.5f, 0},
-                              .position = {-150, -20},
-                              .size = {-340, 110}},
+                              .position = {-180, -20},
+                              .size = {-400, 110}},
                              false);
     more->color = kSmallText;
     Button(body, "RateFromLevels", "rate_now", "UI/Star", [menu] { menu->RateGame(); },
@@ -89,7 +90,7 @@ engine::Object* ClassicLevelPanel(engine::Object* canvas, MainMenuManager* menu)
             .anchorMax = {1, 0},
             .pivot = {1, 0},
             .position = {0, -10},
-            .size = {300, 90}});
+            .size = {360, 100}});
     return panel;
 }
 
@@ -143,7 +144,7 @@ engine::Object* RankingPanel(engine::Object* canvas, MainMenuManager* menu) {
             .anchorMax = {0.5f, 0},
             .pivot = {0.5f, 0},
             .position = {0, 10},
-            .size = {900, 110}});
+            .size = {1100, 110}});
     return panel;
 }
 
@@ -156,6 +157,11 @@ engine::Object* ChangeNamePanel(engine::Object* canvas, MainMenuManager* menu) {
     ui::InputField* field = ui::CreateInputField(body, "NameField", "Player",
                                                  ui::Layout::At({0.5f, 1}, {0, -170}, {800, 100}));
     field->characterLimit = SaveNameButton::kNameLimit;
+    // Between the field and its save button: what saving will leave out of the typed name.
+    ui::UiText* hint = content::ui::Label(body, "LeftOutHint", "", 30, Row(232, 84));
+    hint->richText = false;
+    hint->color = content::ui::colors::kError;
+    hint->gameObject().AddComponent<NameFilterHint>()->nameField = field;
     // The save button sits in the field it saves, below it.
     // Drawn as the default button, since Enter presses it.
     ui::Button* save = Button(&field->gameObject(), "SaveButton", "SAVE", "UI/Play", nullptr,
@@ -187,6 +193,21 @@ engine::Object* RatePanel(engine::Object* canvas) {
         box, "RateNever", "no", "UI/Lock", [rate] { rate->RateGameNever(); },
         ui::Layout::At({0.5f, 0}, {410, 90}, {380, 110}));
     scope->defaultButton = now;
+    return panel;
+}
+
+engine::Object* QuitPanel(engine::Object* canvas, MainMenuManager* menu) {
+    engine::Object* panel = ui::CreateUiObject(canvas, "QuitPanel");
+    engine::Object* box = content::ui::PanelFrame(*panel, {1000, 400});
+    auto* scope = panel->AddComponent<ui::FocusScope>();
+    scope->onBack.AddListener([menu] { menu->CloseQuitPanel(); });
+    Label(box, "quit_question", 56, Row(50, 120));
+    scope->defaultButton = Button(
+        box, "QuitYes", "yes", "UI/Quit", [menu] { menu->QuitGame(); },
+        ui::Layout::At({0.5f, 0}, {-220, 100}, {380, 110}), true);
+    Button(
+        box, "QuitNo", "no", "UI/Play", [menu] { menu->CloseQuitPanel(); },
+        ui::Layout::At({0.5f, 0}, {220, 100}, {380, 110}));
     return panel;
 }
 

@@ -11,5 +11,7 @@ engine::Object* OptionsPanel(engine::Object* canvas, MainMenuManager* menu);
 engine::Object* RankingPanel(engine::Object* canvas, MainMenuManager* menu);
 engine::Object* ChangeNamePanel(engine::Object* canvas, MainMenuManager* menu);
 engine::Object* RatePanel(engine::Object* canvas);
+// Asks whether to leave the game; Enter says yes, the back key no.
+engine::Object* QuitPanel(engine::Object* canvas, MainMenuManager* menu);
 
 }  // namespace shell::menu

@@ -21,18 +21,19 @@ const Color kNumber = Color::FromBytes(250, 240, 220);
 const Color kStarLit = Color::FromBytes(255, 214, 64);
 const Color kStarDark = Color::FromBytes(60, 44, 32);
 const Color kNewMark = Color::FromBytes(80, 190, 90);
-// The ribbon ends left of the lock, which starts 125 units from the tile's left edge.
+// The ribbon fills most of the band above the number, leaving the tile's right corner free.
 constexpr float kRibbonWidth = 112;
 
-// A square tile with its number, a row of ten small stars (lit ones over dark ones), a lock over
-// the number while locked and a "new" ribbon on the newer levels.
+// A square tile with its number, a row of ten small stars (lit ones over dark ones), a lock in
+// their place while locked and a "new" ribbon on the newer levels.
 void BuildClassicLevelButton(engine::Object& o) {
     o.layer = engine::Layers::UI;
-    ui::Layout::At({0.5f, 1}, {}, {200, 200}).ApplyTo(*o.AddComponent<ui::RectTransform>());
+    ui::Layout::At({0.5f, 1}, {}, {180, 180}).ApplyTo(*o.AddComponent<ui::RectTransform>());
     o.AddComponent<ui::UiImage>()->color = kTile;
     o.AddComponent<ui::Button>();
-    ui::UiText* number = ui::CreateText(&o, "Text", "", 84,
-                                        {.anchorMin = {0, 0.3f}, .anchorMax = {1, 1}, .size = {}});
+    // The number sits between the stars and the ribbon's band at the top.
+    ui::UiText* number = ui::CreateText(
+        &o, "Text", "", 72, {.anchorMin = {0, 0.28f}, .anchorMax = {1, 0.76f}, .size = {}});
     number->horizontal = ui::HorizontalAlign::Center;
     number->vertical = ui::VerticalAlign::Middle;
     number->color = kNumber;
@@ -40,7 +41,7 @@ void BuildClassicLevelButton(engine::Object& o) {
     engine::Object* row = ui::CreateUiObject(
         &o, "Stars", {.anchorMin = {0, 0}, .anchorMax = {1, 0.28f}, .size = {-16, 0}});
     std::vector<engine::Object*> lit;
-    constexpr float kStarSize = 17, kStarStep = 18.2f;
+    constexpr float kStarSize = 15, kStarStep = 16;
     for (int i = 0; i < kStarsPerButton; ++i) {
         const ui::Layout at =
             ui::Layout::At({0.5f, 0.5f}, {(i - (kStarsPerButton - 1) / 2.0f) * kStarStep, 0},
@@ -56,10 +57,13 @@ void BuildClassicLevelButton(engine::Object& o) {
         lit.push_back(star->object());
     }
 
-    auto* lock = ui::CreateUiObject(&o, "Lock", ui::Layout::At({0.78f, 0.78f}, {}, {62, 62}))
-                     ->AddComponent<ui::UiImage>();
-    lock->sprite = "UI/Lock";
-    lock->color = Color::FromBytes(230, 226, 220);
+    // The lock takes the place of the stars, which a locked level cannot have yet, so it never
+    // covers a number of two digits.
+    engine::Object* lock = ui::CreatePanel(
+        &o, "Lock", {.anchorMin = {0, 0}, .anchorMax = {1, 0.28f}, .size = {}}, kTile);
+    lock->GetComponent<ui::UiImage>()->raycastTarget = false;
+    content::ui::Picture(lock, "LockIcon", "UI/Lock", Color::FromBytes(230, 226, 220),
+                         ui::Layout::At({0.5f, 0.5f}, {0, 4}, {44, 44}));
 
     engine::Object* ribbon = ui::CreatePanel(&o, "New",
                                              {.anchorMin = {0, 1},
@@ -76,7 +80,7 @@ void BuildClassicLevelButton(engine::Object& o) {
 
     auto* button = o.AddComponent<ClassicLevelButton>();
     button->stars = lit;
-    button->lockImage = lock->object();
+    button->lockImage = lock;
     button->textNew = ribbon;
 }
 

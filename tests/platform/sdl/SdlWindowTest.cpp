@@ -117,6 +117,8 @@ TEST_F(SdlInputTest, KeysMapToLogicalKeys) {
         {SDL_SCANCODE_B, Key::Bomb},
         {SDL_SCANCODE_TAB, Key::WholeBoard},
         {SDL_SCANCODE_M, Key::WholeBoard},
+        {SDL_SCANCODE_PAGEUP, Key::PageUp},
+        {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
@@ -325,6 +327,8 @@ TEST_F(SdlInputTest, GamepadDpadStartAndFaceButtonsDriveKeys) {
         {SDL_CONTROLLER_BUTTON_B, Key::Pause},
         {SDL_CONTROLLER_BUTTON_X, Key::Bomb},
         {SDL_CONTROLLER_BUTTON_Y, Key::WholeBoard},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::PageUp},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::PageDown},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.button));
@@ -335,7 +339,7 @@ TEST_F(SdlInputTest, GamepadDpadStartAndFaceButtonsDriveKeys) {
         Poll();
         EXPECT_FALSE(Input::KeyHeld(c.key));
     }
-    PushPadButton(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+    PushPadButton(pad, SDL_CONTROLLER_BUTTON_LEFTSTICK, true);
     Poll();
     for (int k = 0; k < int(Key::Count); ++k) EXPECT_FALSE(Input::KeyHeld(Key(k))) << k;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
+#include "platform/ui/ScrollList.h"
 
 using engine::Input;
 using engine::Key;
@@ -287,6 +288,109 @@ TEST_F(FocusNavigatorTest, TheTopScopeIsTheOneAWalkOfTheTreeFinds) {
     }
     // The changes left some scope on top often enough to compare something.
     EXPECT_GT(checked, 200);
+}
+
+// The fixture's list of ten items, and a button "Below" just under the list, beside where the
+// hidden items lie.
+class FocusInAListTest : public FocusNavigatorTest {
+protected:
+    FocusInAListTest() {
+        list = TenItemList(clicks);
+        below = engine::ui::CreateButton(canvas, "Below", "Below", nullptr, Box(150, 420, 300, 80));
+        world.Step();
+    }
+    bool FocusShown() const {
+        const auto* w = navigator->focused();
+        return w && list->Shows(w->gameObject().GetComponent<engine::ui::RectTransform>()->Rect());
+    }
+
+    engine::ui::ScrollList* list = nullptr;
+    engine::ui::Button* below = nullptr;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(FocusInAListTest, TheListScrollsToShowTheItemTheKeysMoveTo) {
+    Tap(Key::Down);
+    ASSERT_EQ(Focused(), "Item0");
+    for (const char* expected : {"Item1", "Item2", "Item3", "Item4"}) {
+        Tap(Key::Down);
+        EXPECT_EQ(Focused(), expected);
+        EXPECT_TRUE(FocusShown()) << expected;
+    }
+    // Item4 ends 500 units down the content; the view keeps its margin below it.
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 500 - 300 + list->viewMargin);
+    Tap(Key::Enter);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Item4"});
+    for (int i = 0; i < 4; ++i) Tap(Key::Up);
+    EXPECT_EQ(Focused(), "Item0");
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 0);
+}
+
+TEST_F(FocusInAListTest, TheWheelTakesTheFocusToTheNearestItemInView) {
+    Tap(Key::Down);
+    ASSERT_EQ(Focused(), "Item0");
+    Input::SetPointer(300, 250, false);
+    Input::AddWheel(-3);  // 240 units: items 3 and 4 show whole
+    world.Step();
+    EXPECT_EQ(Focused(), "Item3");
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 240);
+    Tap(Key::Enter);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Item3"});
+}
+
+TEST_F(FocusInAListTest, PagesScrollTheListAndTakeTheFocusAlong) {
+    Tap(Key::Down);
+    float offset = list->ScrollOffset();
+    for (const char* expected : {"Item3", "Item6", "Item9"}) {
+        Tap(Key::PageDown);
+        EXPECT_EQ(Focused(), expected);
+        EXPECT_TRUE(FocusShown()) << expected;
+        EXPECT_GT(list->ScrollOffset(), offset) << expected;
+        offset = list->ScrollOffset();
+    }
+    EXPECT_FLOAT_EQ(offset, list->MaxScrollOffset());
+    // At the end of the list a page down stays on the last item.
+    Tap(Key::PageDown);
+    EXPECT_EQ(Focused(), "Item9");
+    Tap(Key::PageUp);
+    EXPECT_EQ(Focused(), "Item6");
+    EXPECT_TRUE(FocusShown());
+}
+
+TEST_F(FocusInAListTest, APageKeyWithTheFocusElsewhereScrollsTheListOnly) {
+    navigator->SetFocus(below);
+    Tap(Key::PageDown);
+    EXPECT_EQ(Focused(), "Below");
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 300);
+}
+
+TEST_F(FocusInAListTest, ItemsScrolledAwayAreReachedOnlyFromInsideTheList) {
+    navigator->SetFocus(below);
+    // Item4 lies below "Below" outside the view; the keys do not jump there.
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "Below");
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 0);
+    Tap(Key::Up);
+    EXPECT_EQ(Focused(), "Item2");
+}
+
+TEST_F(FocusNavigatorTest, TheBackKeyWithNoPanelOpenRunsTheCanvasBackOnce) {
+    int canvasBacks = 0;
+    navigator->onBack.AddListener([&canvasBacks] { ++canvasBacks; });
+    Object* panel = Panel("Panel");
+    AddButton(panel, "Inside", 500);
+    ScopeOf(panel)->onBack.AddListener([panel] { panel->SetActive(false); });
+    world.Step();
+    // The press that closes the panel is the panel's alone.
+    Tap(Key::Pause);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(canvasBacks, 0);
+    Tap(Key::Pause);
+    EXPECT_EQ(canvasBacks, 1);
+    // In a play (scopeOnly) the back key is the board's.
+    navigator->scopeOnly = true;
+    Tap(Key::Pause);
+    EXPECT_EQ(canvasBacks, 1);
 }
 
 }  // namespace

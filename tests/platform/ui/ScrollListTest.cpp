@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "RecordingRenderBackend.h"
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollHints.h"
 #include "platform/ui/ScrollList.h"
+#include "platform/ui/UiImage.h"
 
 using engine::Input;
 using engine::ui::ScrollList;
@@ -14,18 +17,10 @@ using Kind = RecordingRenderBackend::Kind;
 
 namespace {
 
-// A 400 x 300 viewport at (100, 100) over ten 100 px tall items: 700 units of scrolling.
+// The fixture's list of ten items: 700 units of scrolling.
 class ScrollListTest : public UiFixture {
 protected:
-    ScrollListTest() {
-        list = engine::ui::CreateScrollList(canvas, "List", 1000, Box(100, 100, 400, 300));
-        for (int i = 0; i < 10; ++i) {
-            const std::string name = "Item" + std::to_string(i);
-            auto* item = engine::ui::CreateButton(&list->content->gameObject(), name, name, nullptr,
-                                                  Box(0, float(i) * 100, 400, 100));
-            item->onClick.AddListener([this, name] { clicks.push_back(name); });
-        }
-    }
+    ScrollListTest() { list = TenItemList(clicks); }
     void Wheel(float notches, float x = 300, float y = 250) {
         Input::SetPointer(x, y, false);
         Input::AddWheel(notches);
@@ -144,6 +139,56 @@ TEST_F(ScrollListTest, ListScrolledOutOfSightDrawsNoneOfItsChildren) {
     RecordingRenderBackend renderer;
     ui->Draw(renderer);
     for (const auto& fill : renderer.Of(Kind::Fill)) EXPECT_NE(fill.color.r, 0.5f);
+}
+
+// The hints' fills: the bar along the right edge (x 488) and the fade bands, which take the
+// list's background (here a plain red, so they are told from the items) and are thinner than
+// the list's own fill.
+struct Hints {
+    std::vector<engine::RectF> bar, fade;
+};
+Hints DrawnHints(engine::ui::UiSystem& ui) {
+    RecordingRenderBackend renderer;
+    ui.Draw(renderer);
+    Hints hints;
+    for (const auto& fill : renderer.Of(Kind::Fill)) {
+        if (fill.rect.x == 500 - engine::ui::ScrollHints::kBarWidth) hints.bar.push_back(fill.rect);
+        if (fill.color.r == 1 && fill.color.g == 0 && fill.rect.h < 300)
+            hints.fade.push_back(fill.rect);
+    }
+    return hints;
+}
+
+TEST_F(ScrollListTest, HintsShowWhereTheListGoesOn) {
+    list->gameObject().AddComponent<engine::ui::UiImage>()->color = {1, 0, 0, 1};
+    // At the top: the bar with its thumb at the top, a fade only at the bottom edge.
+    Hints hints = DrawnHints(*ui);
+    ASSERT_EQ(hints.bar.size(), 2u);  // the track, then the thumb
+    EXPECT_FLOAT_EQ(hints.bar[0].h, 300);
+    EXPECT_FLOAT_EQ(hints.bar[1].y, 100);
+    EXPECT_FLOAT_EQ(hints.bar[1].h, 300 * 300 / 1000.f);
+    ASSERT_FALSE(hints.fade.empty());
+    for (const auto& band : hints.fade) EXPECT_GE(band.y, 400 - 40.f - 1);
+
+    // In the middle both edges fade; at the end only the top one, and the thumb is at the bottom.
+    list->SetScrollOffset(350);
+    hints = DrawnHints(*ui);
+    EXPECT_TRUE(std::any_of(hints.fade.begin(), hints.fade.end(),
+                            [](const engine::RectF& r) { return r.y < 140; }));
+    EXPECT_TRUE(std::any_of(hints.fade.begin(), hints.fade.end(),
+                            [](const engine::RectF& r) { return r.y > 360; }));
+    list->SetScrollOffset(700);
+    hints = DrawnHints(*ui);
+    for (const auto& band : hints.fade) EXPECT_LT(band.y, 140);
+    ASSERT_EQ(hints.bar.size(), 2u);
+    EXPECT_FLOAT_EQ(hints.bar[1].y + hints.bar[1].h, 400);
+
+    // Content that fits shows none of it.
+    list->content->sizeDelta.y = 200;
+    world.Step();
+    hints = DrawnHints(*ui);
+    EXPECT_TRUE(hints.bar.empty());
+    EXPECT_TRUE(hints.fade.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "UiFixture.h"
@@ -68,6 +69,21 @@ TEST_F(SliderTest, PointerDragsTheValueAndTheHandle) {
     MoveTo(600, 120);
     EXPECT_FLOAT_EQ(slider->value(), 0);
     EXPECT_EQ(changes, (std::vector<float>{2, 8, 10, 0}));
+}
+
+TEST_F(SliderTest, TheHandleStaysOnTheTrackAndUnderThePointer) {
+    const auto handle = [this] { return slider->handleRect->Rect(); };
+    for (const float value : {0.f, 10.f}) {
+        slider->SetValue(value);
+        EXPECT_GE(handle().x, 100) << value;
+        EXPECT_LE(handle().x + handle().w, 1100) << value;
+    }
+    // Pressed anywhere along it, the handle comes to the pointer, up to the ends.
+    for (const float x : {130.f, 600.f, 1080.f, 1099.f}) {
+        Press(x, 120);
+        EXPECT_NEAR(handle().x + handle().w / 2, std::clamp(x, 120.f, 1080.f), 0.01f) << x;
+        Release(x, 120);
+    }
 }
 
 TEST_F(SliderTest, NonInteractableSliderIgnoresThePointer) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "RecordingRenderBackend.h"
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -101,6 +106,24 @@ TEST_F(UiDrawTest, ShadowDrawsAnOffsetCopyFirstAndCanBeSwitchedOff) {
     EXPECT_EQ(renderer.Of(Kind::Text).size(), 2u);
 }
 
+TEST_F(UiDrawTest, AnOutlineDrawsTheTextInItsColourAllRoundFirst) {
+    UiText* label = AddText("+1", HorizontalAlign::Left, VerticalAlign::Top);
+    label->color = {0, 1, 0, 0.5f};
+    auto* outline = label->gameObject().AddComponent<engine::ui::Outline>();
+    outline->effectDistance = 2;
+    Draw();
+    const auto texts = renderer.Of(Kind::Text);
+    ASSERT_EQ(texts.size(), 9u);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(texts[i].color, (Color{0, 0, 0, 0.5f})) << i;
+        EXPECT_FLOAT_EQ(
+            std::max(std::fabs(texts[i].rect.x - 100), std::fabs(texts[i].rect.y - 100)), 2)
+            << i;
+    }
+    EXPECT_EQ(texts[8].color, label->color);
+    EXPECT_FLOAT_EQ(texts[8].rect.x, 100);
+}
+
 TEST_F(UiDrawTest, SpriteComesFromTheTextureProviderOrFallsBackToTheRect) {
     engine::ui::UiSystem::textureProvider = [](const std::string& name) {
         return name == "Icons/Star" ? 7 : 0;
@@ -179,6 +202,55 @@ TEST_F(UiDrawTest, ShrinkToFitDrawsALongLabelSmallerOnOneLine) {
         EXPECT_LE(texts[0].rect.w, 200.001f) << c.text;
         EXPECT_GE(texts[0].rect.x, 100 - 0.001f) << c.text;
     }
+}
+
+TEST_F(UiDrawTest, ShrinkToFitWithWrappingTakesMoreLinesBeforeItShrinks) {
+    // 200 x 100 pixels at 10 pixels a character (size 20): lines of 24 pixels, so four fit.
+    const struct {
+        const char* text;
+        float size;
+        size_t lines;
+    } cases[] = {
+        {"short", 20, 1},
+        {"two words that wrap", 20, 1},
+        // A little too wide: a little smaller on one line.
+        {"twenty-two characters!", 20 * 200 / 220.f, 1},
+        {"a label long enough to take two lines", 20, 2},
+        // One word wider than the rect: small enough for the word, not broken up.
+        {"Weltranglistenerster!!!", 200.f / 23 * 2, 1},
+        // Too many lines for the height: smaller, until they fit.
+        {"one two three four five six seven eight nine ten eleven twelve thirteen fourteen "
+         "fifteen sixteen seventeen",
+         0, 0}};
+    UiText* label = AddText("", HorizontalAlign::Center, VerticalAlign::Middle);
+    label->shrinkToFit = true;
+    for (const auto& c : cases) {
+        label->text = c.text;
+        Draw();
+        const auto texts = renderer.Of(Kind::Text);
+        ASSERT_FALSE(texts.empty()) << c.text;
+        for (const auto& t : texts) EXPECT_LE(t.rect.w, 200.001f) << c.text;
+        if (c.size > 0) {
+            EXPECT_NEAR(texts[0].rect.h, c.size, 0.01f) << c.text;
+            EXPECT_EQ(texts.size(), c.lines) << c.text;
+        } else {
+            EXPECT_LT(texts[0].rect.h, 20) << c.text;
+            EXPECT_LE(float(texts.size()) * texts[0].rect.h * UiText::kLineHeight, 100.001f)
+                << c.text;
+        }
+    }
+}
+
+TEST_F(UiDrawTest, ShrinkToFitTakesOneLineWhenTwoWouldBeSmallerStill) {
+    // 200 x 30 pixels: two lines fit only below size 12.5, one line at 200/26 * 2.
+    UiText* label =
+        AddText("abcdefghijklmno pqrstuvwxy", HorizontalAlign::Center, VerticalAlign::Middle);
+    label->gameObject().GetComponent<engine::ui::RectTransform>()->sizeDelta.y = 30;
+    label->shrinkToFit = true;
+    Draw();
+    const auto texts = renderer.Of(Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(texts[0].rect.h, 20 * 200 / 260.f, 0.01f);
 }
 
 }  // namespace

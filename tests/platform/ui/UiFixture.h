@@ -1,9 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Camera.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/UiBuilders.h"
 #include "platform/ui/UiSystem.h"
 
@@ -33,6 +38,19 @@ protected:
                 .pivot = {0, 1},
                 .position = {x, -y},
                 .size = {w, h}};
+    }
+
+    // A 400 x 300 list at (100, 100) over ten 100 px tall buttons "Item0" to "Item9" (700 units
+    // of scrolling), each click written to `clicks`.
+    engine::ui::ScrollList* TenItemList(std::vector<std::string>& clicks) {
+        auto* list = engine::ui::CreateScrollList(canvas, "List", 1000, Box(100, 100, 400, 300));
+        for (int i = 0; i < 10; ++i) {
+            const std::string name = "Item" + std::to_string(i);
+            auto* item = engine::ui::CreateButton(&list->content->gameObject(), name, name, nullptr,
+                                                  Box(0, float(i) * 100, 400, 100));
+            item->onClick.AddListener([&clicks, name] { clicks.push_back(name); });
+        }
+        return list;
     }
 
     void Press(float x, float y) {
