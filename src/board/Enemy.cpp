@@ -29,6 +29,13 @@ constexpr float kExplosionActiveTime = 0.1f;
 constexpr float kDiamondsDelay = 0.1f;
 // A blast cell takes a diamond only when nothing lies within this radius of its centre.
 constexpr float kFreeCellRadius = 0.1f;
+// A twin's centre lies closer than the square root of kInsideSquaredDistance (0.7071); this
+// reach takes in every one.
+constexpr float kTwinReach = 0.71f;
+static_assert(kTwinReach * kTwinReach > kInsideSquaredDistance);
+// A wanderer heading into a cell steps there from a neighbouring cell or stands in it, so its
+// centre is at most one cell away.
+constexpr float kClaimReach = 1.0f;
 
 struct Option {
     Enemy::MovingDirection direction;
@@ -97,13 +104,11 @@ void Enemy::Wander() {
         }
         canMoveRight = canMoveLeft = canMoveUp = canMoveDown = false;
         movementOptions.clear();
-        // Looking around moves no monster, so one list serves the whole choice.
-        const std::vector<Enemy*> monsters = engine::FindObjectsOfType<Enemy>();
-        const engine::Object* twin = Twin(monsters);
+        const engine::Object* twin = Twin();
         ShootRaysAndDetectCollistions* probe = shootRaysAndDetectCollistions();
         for (const Option& o : kOptions) {
             if (probe && probe->Calculate(o.step, twin)) continue;
-            if (IsClaimed(targetPosition + o.step, monsters)) continue;
+            if (IsClaimed(targetPosition + o.step)) continue;
             switch (o.direction) {
                 case MovingDirection::right:
                     canMoveRight = true;
@@ -140,20 +145,33 @@ void Enemy::Wander() {
     SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
 }
 
-const engine::Object* Enemy::Twin(const std::vector<Enemy*>& monsters) const {
-    for (const Enemy* other : monsters)
-        if (other != this && !other->exploded_ &&
-            (other->position() - position()).SqrMagnitude() < kInsideSquaredDistance)
-            return other->object();
-    return nullptr;
+template <class Test>
+const Enemy* Enemy::NearbyMonster(Vec2 point, float reach, Test&& test) const {
+    // Every monster that has not exploded has its box in the collision layer, on the monsters'
+    // layer (an exploded one has disabled it); the box of one whose centre is within reach is
+    // within reach too. The centre is looked at before the monster's component is looked up.
+    const engine::Collider* found = engine::World::Current().physics().OverlapCircleFirst(
+        point, reach, engine::Layers::Mask(engine::Layers::Enemy), [&](const engine::Collider& c) {
+            const engine::Object& o = c.gameObject();
+            if (&o == object() || !IsWithin((o.position().xy() - point).Magnitude(), reach))
+                return false;
+            const Enemy* other = o.GetComponent<Enemy>();
+            return other && !other->exploded_ && test(*other);
+        });
+    return found ? found->gameObject().GetComponent<Enemy>() : nullptr;
 }
 
-bool Enemy::IsClaimed(Vec3 cell, const std::vector<Enemy*>& monsters) const {
-    for (const Enemy* other : monsters)
-        if (other != this && !other->exploded_ && !other->pathToFollow &&
-            other->targetPosition == cell)
-            return true;
-    return false;
+const engine::Object* Enemy::Twin() const {
+    const Enemy* twin = NearbyMonster(position().xy(), kTwinReach, [&](const Enemy& other) {
+        return (other.position() - position()).SqrMagnitude() < kInsideSquaredDistance;
+    });
+    return twin ? twin->object() : nullptr;
+}
+
+bool Enemy::IsClaimed(Vec3 cell) const {
+    return NearbyMonster(cell.xy(), kClaimReach, [&](const Enemy& other) {
+               return !other.pathToFollow && other.targetPosition == cell;
+           }) != nullptr;
 }
 
 void Enemy::TurnBackOnlyAtDeadEnd() {

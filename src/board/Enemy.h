@@ -50,11 +50,17 @@ private:
     // A wanderer that could go on never turns back: a drawn reversal becomes going on.
     void TurnBackOnlyAtDeadEnd();
     // Another of the monsters sharing this one's cell (placed there, or arrived together some
-    // other way). The probe looks through it, or the two would block each other for ever.
-    const engine::Object* Twin(const std::vector<Enemy*>& monsters) const;
+    // other way), the first created if there are several. The probe looks through it, or the
+    // two would block each other for ever.
+    const engine::Object* Twin() const;
     // Another wandering monster is already moving into the cell (or standing in it): the cell
     // is not free, or two monsters would step into it together.
-    bool IsClaimed(engine::Vec3 cell, const std::vector<Enemy*>& monsters) const;
+    bool IsClaimed(engine::Vec3 cell) const;
+    // The first created other monster whose centre lies within reach of the point and that the
+    // test takes: a lookup in the few cells around the point, however many monsters the board
+    // holds.
+    template <class Test>
+    const Enemy* NearbyMonster(engine::Vec2 point, float reach, Test&& test) const;
     void FollowPath();
     engine::Routine ExplosionIE(float x, float y);
     bool exploded_ = false;
