@@ -230,8 +230,7 @@ engine::Routine Enemy::ExplosionIE(float x, float y) {
     if (!gameplayManager) gameplayManager = engine::FindObjectOfType<BoardPlay>();
     const engine::Prefab* explosion =
         gameplayManager ? gameplayManager->explosionAnimation : nullptr;
-    engine::Ref<engine::Object> spawned = engine::Instantiate(explosion, {x, y, 0});
-    if (spawned) engine::Destroy(spawned.get(), Explosion::kLifetime);
+    engine::Ref<engine::Object> spawned = Explosion::Spawn(explosion, {x, y}, gameObject().id());
     co_await engine::WaitForSeconds(kExplosionActiveTime);
     if (spawned)
         if (auto* box = spawned->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
