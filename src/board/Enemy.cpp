@@ -36,6 +36,10 @@ static_assert(kTwinReach * kTwinReach > kInsideSquaredDistance);
 // A wanderer heading into a cell steps there from a neighbouring cell or stands in it, so its
 // centre is at most one cell away.
 constexpr float kClaimReach = 1.0f;
+// A monster whose probe finds every way blocked has decided on the colliders that come within
+// a cell of its centre (its probe's rays reach 0.65, a twin's box comes within 0.26; claims are
+// not asked): a change to any of them touches a cell of the box this far around its centre.
+constexpr float kWalledInReach = 1.0f;
 
 struct Option {
     Enemy::MovingDirection direction;
@@ -102,47 +106,67 @@ void Enemy::Wander() {
             engine::Destroy(object());
             return;
         }
-        canMoveRight = canMoveLeft = canMoveUp = canMoveDown = false;
-        movementOptions.clear();
-        const engine::Object* twin = Twin();
-        ShootRaysAndDetectCollistions* probe = shootRaysAndDetectCollistions();
-        for (const Option& o : kOptions) {
-            if (probe && probe->Calculate(o.step, twin)) continue;
-            if (IsClaimed(targetPosition + o.step)) continue;
-            switch (o.direction) {
-                case MovingDirection::right:
-                    canMoveRight = true;
-                    break;
-                case MovingDirection::left:
-                    canMoveLeft = true;
-                    break;
-                case MovingDirection::up:
-                    canMoveUp = true;
-                    break;
-                case MovingDirection::down:
-                    canMoveDown = true;
-                    break;
-                case MovingDirection::iddle:
-                    break;
-            }
-            movementOptions.push_back(int(o.direction));
-        }
-        if (movementOptions.empty()) {
-            movingDirection = MovingDirection::iddle;
+        // A monster walled in at its last decision, with nothing changed around it since, would
+        // find every way blocked again, and goes on finding them so until something changes.
+        const uint64_t stamp = engine::World::Current().physics().BoxStamp(WalledInBox());
+        if (walledIn_ && stamp == walledInStamp_ && position().xy().ExactlyEquals(walledInAt_)) {
+            SleepUntilChangeIn(WalledInBox());
         } else {
-            randomDirection = engine::Random::Range(0, int(movementOptions.size()));
-            movingDirection = MovingDirection(movementOptions[size_t(randomDirection)]);
-        }
-        TurnBackOnlyAtDeadEnd();
-        if (const Option* o = FindOption(movingDirection)) {
-            targetPosition = targetPosition + o->step;
-            previousMovingDirection = int(movingDirection);
-            if (anim) anim->SetTrigger(o->trigger);
-        } else {
-            targetPosition = position();
+            walledIn_ = Decide();
+            walledInStamp_ = stamp;
+            walledInAt_ = position().xy();
         }
     }
     SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
+}
+
+engine::Aabb Enemy::WalledInBox() const {
+    return engine::PhysicsWorld::CircleBox(position().xy(), kWalledInReach);
+}
+
+bool Enemy::Decide() {
+    canMoveRight = canMoveLeft = canMoveUp = canMoveDown = false;
+    movementOptions.clear();
+    const engine::Object* twin = Twin();
+    ShootRaysAndDetectCollistions* probe = shootRaysAndDetectCollistions();
+    bool walledIn = true;
+    for (const Option& o : kOptions) {
+        if (probe && probe->Calculate(o.step, twin)) continue;
+        walledIn = false;
+        if (IsClaimed(targetPosition + o.step)) continue;
+        switch (o.direction) {
+            case MovingDirection::right:
+                canMoveRight = true;
+                break;
+            case MovingDirection::left:
+                canMoveLeft = true;
+                break;
+            case MovingDirection::up:
+                canMoveUp = true;
+                break;
+            case MovingDirection::down:
+                canMoveDown = true;
+                break;
+            case MovingDirection::iddle:
+                break;
+        }
+        movementOptions.push_back(int(o.direction));
+    }
+    if (movementOptions.empty()) {
+        movingDirection = MovingDirection::iddle;
+    } else {
+        randomDirection = engine::Random::Range(0, int(movementOptions.size()));
+        movingDirection = MovingDirection(movementOptions[size_t(randomDirection)]);
+    }
+    TurnBackOnlyAtDeadEnd();
+    if (const Option* o = FindOption(movingDirection)) {
+        targetPosition = targetPosition + o->step;
+        previousMovingDirection = int(movingDirection);
+        if (anim) anim->SetTrigger(o->trigger);
+    } else {
+        targetPosition = position();
+    }
+    return walledIn;
 }
 
 template <class Test>
