@@ -77,4 +77,15 @@ std::string LavaCavity(int side) {
     return Text(rows);
 }
 
+std::string ButterflyBoard(int side, bool checkered) {
+    Rows rows = Framed(side);
+    for (int y = 1; y <= side; ++y)
+        for (int x = 1; x <= side; ++x)
+            rows[size_t(y)][size_t(x)] = !checkered || (x + y) % 2 == 0 ? 'B' : ' ';
+    // The player stands walled off in a corner, where no butterfly reaches them.
+    rows[1][1] = 'P';
+    rows[1][2] = rows[2][1] = rows[2][2] = '#';
+    return Text(rows);
+}
+
 }  // namespace bench

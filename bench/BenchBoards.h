@@ -13,5 +13,9 @@ std::string BusyBoard(int side);
 std::string SettlingBoard(int side);
 // A cavity full of lava, the player walled off in a corner.
 std::string LavaCavity(int side);
+// Butterflies in every cell (all of them boxed in, deciding again at every step), or with
+// checkered set, in every other cell like a chessboard's dark squares, so that each has free
+// cells around it that its neighbours claim too.
+std::string ButterflyBoard(int side, bool checkered);
 
 }  // namespace bench

@@ -53,8 +53,18 @@ void BM_BusyBoard57(benchmark::State& state) {
     RunBoard(state, bench::BusyBoard(57));
 }
 
+// A step's cost follows the number of monsters: four times the monsters (a side twice as long)
+// cost about four times as much, not sixteen.
+void BM_ButterflyBoard(benchmark::State& state) {
+    RunBoard(state, bench::ButterflyBoard(int(state.range(0)), state.range(1) != 0));
+}
+
 }  // namespace
 
 BENCHMARK(BM_RestingBoard57)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestingBoard10k)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusyBoard57)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ButterflyBoard)
+    ->ArgsProduct({{100, 200, 400}, {0, 1}})
+    ->ArgNames({"side", "checkered"})
+    ->Unit(benchmark::kMillisecond);

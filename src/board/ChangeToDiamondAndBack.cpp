@@ -20,6 +20,38 @@ void ChangeToDiamondAndBack::Awake() {
     gameplayManager = engine::FindObjectOfType<BoardPlay>();
 }
 
+namespace {
+bool IsConvertible(const engine::Object& element) {
+    return element.tag == tags::kGem || element.tag == tags::kStone;
+}
+}  // namespace
+
+void ChangeToDiamondAndBack::FixedUpdate() {
+    std::erase_if(holders_, [](const engine::Ref<engine::Object>& held) {
+        return !held || !held->collider() || !held->collider()->enabled();
+    });
+    // The converted element and its replacement both went without leaving (collected, blown
+    // up): nothing holds the wall, so it is free for the next one.
+    if (holders_.empty()) isChanged = false;
+    // Whatever removes, adds or moves a holder touches the wall's cell.
+    if (const engine::Collider* box = gameObject().collider()) SleepUntilChangeIn(box->Bounds());
+}
+
+void ChangeToDiamondAndBack::Hold(engine::Object& element) {
+    for (const engine::Ref<engine::Object>& held : holders_)
+        if (held.get() == &element) return;
+    holders_.emplace_back(&element);
+}
+
+void ChangeToDiamondAndBack::LetGo(const engine::Object& element) {
+    std::erase_if(holders_,
+                  [&](const engine::Ref<engine::Object>& held) { return held.get() == &element; });
+}
+
+void ChangeToDiamondAndBack::OnTriggerEnter(engine::Collider& other) {
+    if (IsConvertible(other.gameObject())) Hold(other.gameObject());
+}
+
 float ChangeToDiamondAndBack::RoundPosToInt(float val) {
     return engine::RoundHalfToEven(val);
 }
@@ -33,7 +65,7 @@ bool ChangeToDiamondAndBack::IsOccupied(const engine::Object& magicWall) {
 }
 
 bool ChangeToDiamondAndBack::ListensForStay(const engine::Collider& other) const {
-    return other.gameObject().tag == tags::kGem || other.gameObject().tag == tags::kStone;
+    return IsConvertible(other.gameObject());
 }
 
 void ChangeToDiamondAndBack::OnTriggerStay(engine::Collider& other) {
@@ -50,9 +82,11 @@ void ChangeToDiamondAndBack::OnTriggerStay(engine::Collider& other) {
     else
         return;
     spawnPosition = o.position().xy();
+    LetGo(o);
     engine::Destroy(&o);
     engine::Object* spawned = engine::Instantiate(
         replacement, {RoundPosToInt(spawnPosition.x), RoundPosToInt(spawnPosition.y), 0});
+    if (spawned) Hold(*spawned);
     // A new stone checks its cell for other elements at its first decision and removes itself
     // if it finds one; inside the wall it would always find the wall, so that check is skipped.
     if (Stone* stone = spawned ? spawned->GetComponent<Stone>() : nullptr)
@@ -64,6 +98,7 @@ void ChangeToDiamondAndBack::OnTriggerStay(engine::Collider& other) {
 }
 
 void ChangeToDiamondAndBack::OnTriggerExit(engine::Collider& other) {
-    const std::string& tag = other.gameObject().tag;
-    if (tag == tags::kGem || tag == tags::kStone) isChanged = false;
+    if (!IsConvertible(other.gameObject())) return;
+    LetGo(other.gameObject());
+    isChanged = false;
 }

@@ -29,6 +29,17 @@ constexpr float kExplosionActiveTime = 0.1f;
 constexpr float kDiamondsDelay = 0.1f;
 // A blast cell takes a diamond only when nothing lies within this radius of its centre.
 constexpr float kFreeCellRadius = 0.1f;
+// A twin's centre lies closer than the square root of kInsideSquaredDistance (0.7071); this
+// reach takes in every one.
+constexpr float kTwinReach = 0.71f;
+static_assert(kTwinReach * kTwinReach > kInsideSquaredDistance);
+// A wanderer heading into a cell steps there from a neighbouring cell or stands in it, so its
+// centre is at most one cell away.
+constexpr float kClaimReach = 1.0f;
+// A monster whose probe finds every way blocked has decided on the colliders that come within
+// a cell of its centre (its probe's rays reach 0.65, a twin's box comes within 0.26; claims are
+// not asked): a change to any of them touches a cell of the box this far around its centre.
+constexpr float kWalledInReach = 1.0f;
 
 struct Option {
     Enemy::MovingDirection direction;
@@ -95,65 +106,96 @@ void Enemy::Wander() {
             engine::Destroy(object());
             return;
         }
-        canMoveRight = canMoveLeft = canMoveUp = canMoveDown = false;
-        movementOptions.clear();
-        // Looking around moves no monster, so one list serves the whole choice.
-        const std::vector<Enemy*> monsters = engine::FindObjectsOfType<Enemy>();
-        const engine::Object* twin = Twin(monsters);
-        ShootRaysAndDetectCollistions* probe = shootRaysAndDetectCollistions();
-        for (const Option& o : kOptions) {
-            if (probe && probe->Calculate(o.step, twin)) continue;
-            if (IsClaimed(targetPosition + o.step, monsters)) continue;
-            switch (o.direction) {
-                case MovingDirection::right:
-                    canMoveRight = true;
-                    break;
-                case MovingDirection::left:
-                    canMoveLeft = true;
-                    break;
-                case MovingDirection::up:
-                    canMoveUp = true;
-                    break;
-                case MovingDirection::down:
-                    canMoveDown = true;
-                    break;
-                case MovingDirection::iddle:
-                    break;
-            }
-            movementOptions.push_back(int(o.direction));
-        }
-        if (movementOptions.empty()) {
-            movingDirection = MovingDirection::iddle;
+        // A monster walled in at its last decision, with nothing changed around it since, would
+        // find every way blocked again, and goes on finding them so until something changes.
+        const uint64_t stamp = engine::World::Current().physics().BoxStamp(WalledInBox());
+        if (walledIn_ && stamp == walledInStamp_ && position().xy().ExactlyEquals(walledInAt_)) {
+            SleepUntilChangeIn(WalledInBox());
         } else {
-            randomDirection = engine::Random::Range(0, int(movementOptions.size()));
-            movingDirection = MovingDirection(movementOptions[size_t(randomDirection)]);
-        }
-        TurnBackOnlyAtDeadEnd();
-        if (const Option* o = FindOption(movingDirection)) {
-            targetPosition = targetPosition + o->step;
-            previousMovingDirection = int(movingDirection);
-            if (anim) anim->SetTrigger(o->trigger);
-        } else {
-            targetPosition = position();
+            walledIn_ = Decide();
+            walledInStamp_ = stamp;
+            walledInAt_ = position().xy();
         }
     }
     SetPosition(Vec3::MoveTowards(position(), targetPosition, speed));
 }
 
-const engine::Object* Enemy::Twin(const std::vector<Enemy*>& monsters) const {
-    for (const Enemy* other : monsters)
-        if (other != this && !other->exploded_ &&
-            (other->position() - position()).SqrMagnitude() < kInsideSquaredDistance)
-            return other->object();
-    return nullptr;
+engine::Aabb Enemy::WalledInBox() const {
+    return engine::PhysicsWorld::CircleBox(position().xy(), kWalledInReach);
 }
 
-bool Enemy::IsClaimed(Vec3 cell, const std::vector<Enemy*>& monsters) const {
-    for (const Enemy* other : monsters)
-        if (other != this && !other->exploded_ && !other->pathToFollow &&
-            other->targetPosition == cell)
-            return true;
-    return false;
+bool Enemy::Decide() {
+    canMoveRight = canMoveLeft = canMoveUp = canMoveDown = false;
+    movementOptions.clear();
+    const engine::Object* twin = Twin();
+    ShootRaysAndDetectCollistions* probe = shootRaysAndDetectCollistions();
+    bool walledIn = true;
+    for (const Option& o : kOptions) {
+        if (probe && probe->Calculate(o.step, twin)) continue;
+        walledIn = false;
+        if (IsClaimed(targetPosition + o.step)) continue;
+        switch (o.direction) {
+            case MovingDirection::right:
+                canMoveRight = true;
+                break;
+            case MovingDirection::left:
+                canMoveLeft = true;
+                break;
+            case MovingDirection::up:
+                canMoveUp = true;
+                break;
+            case MovingDirection::down:
+                canMoveDown = true;
+                break;
+            case MovingDirection::iddle:
+                break;
+        }
+        movementOptions.push_back(int(o.direction));
+    }
+    if (movementOptions.empty()) {
+        movingDirection = MovingDirection::iddle;
+    } else {
+        randomDirection = engine::Random::Range(0, int(movementOptions.size()));
+        movingDirection = MovingDirection(movementOptions[size_t(randomDirection)]);
+    }
+    TurnBackOnlyAtDeadEnd();
+    if (const Option* o = FindOption(movingDirection)) {
+        targetPosition = targetPosition + o->step;
+        previousMovingDirection = int(movingDirection);
+        if (anim) anim->SetTrigger(o->trigger);
+    } else {
+        targetPosition = position();
+    }
+    return walledIn;
+}
+
+template <class Test>
+const Enemy* Enemy::NearbyMonster(Vec2 point, float reach, Test&& test) const {
+    // Every monster that has not exploded has its box in the collision layer, on the monsters'
+    // layer (an exploded one has disabled it); the box of one whose centre is within reach is
+    // within reach too. The centre is looked at before the monster's component is looked up.
+    const engine::Collider* found = engine::World::Current().physics().OverlapCircleFirst(
+        point, reach, engine::Layers::Mask(engine::Layers::Enemy), [&](const engine::Collider& c) {
+            const engine::Object& o = c.gameObject();
+            if (&o == object() || !IsWithin((o.position().xy() - point).Magnitude(), reach))
+                return false;
+            const Enemy* other = o.GetComponent<Enemy>();
+            return other && !other->exploded_ && test(*other);
+        });
+    return found ? found->gameObject().GetComponent<Enemy>() : nullptr;
+}
+
+const engine::Object* Enemy::Twin() const {
+    const Enemy* twin = NearbyMonster(position().xy(), kTwinReach, [&](const Enemy& other) {
+        return (other.position() - position()).SqrMagnitude() < kInsideSquaredDistance;
+    });
+    return twin ? twin->object() : nullptr;
+}
+
+bool Enemy::IsClaimed(Vec3 cell) const {
+    return NearbyMonster(cell.xy(), kClaimReach, [&](const Enemy& other) {
+               return !other.pathToFollow && other.targetPosition == cell;
+           }) != nullptr;
 }
 
 void Enemy::TurnBackOnlyAtDeadEnd() {
@@ -212,8 +254,7 @@ engine::Routine Enemy::ExplosionIE(float x, float y) {
     if (!gameplayManager) gameplayManager = engine::FindObjectOfType<BoardPlay>();
     const engine::Prefab* explosion =
         gameplayManager ? gameplayManager->explosionAnimation : nullptr;
-    engine::Ref<engine::Object> spawned = engine::Instantiate(explosion, {x, y, 0});
-    if (spawned) engine::Destroy(spawned.get(), Explosion::kLifetime);
+    engine::Ref<engine::Object> spawned = Explosion::Spawn(explosion, {x, y}, gameObject().id());
     co_await engine::WaitForSeconds(kExplosionActiveTime);
     if (spawned)
         if (auto* box = spawned->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);

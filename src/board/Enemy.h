@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Animator.h"
@@ -31,9 +32,9 @@ public:
     int previousMovingDirection = 0;
     int randomDirection = 0;
     bool isGivingDiamonds = false;
+    bool reversePath = false;
     engine::Ref<EnemyPathManager> pathToFollow;
     int pathIndex = 0;
-    bool reversePath = false;
     engine::Vec2 initialPosition;
 
     void Awake() override;
@@ -47,15 +48,30 @@ public:
 
 private:
     void Wander();
+    // Probes the four ways, leaves out those claimed and picks one at random; true when the
+    // probe found every way blocked.
+    bool Decide();
+    engine::Aabb WalledInBox() const;
     // A wanderer that could go on never turns back: a drawn reversal becomes going on.
     void TurnBackOnlyAtDeadEnd();
     // Another of the monsters sharing this one's cell (placed there, or arrived together some
-    // other way). The probe looks through it, or the two would block each other for ever.
-    const engine::Object* Twin(const std::vector<Enemy*>& monsters) const;
+    // other way), the first created if there are several. The probe looks through it, or the
+    // two would block each other for ever.
+    const engine::Object* Twin() const;
     // Another wandering monster is already moving into the cell (or standing in it): the cell
     // is not free, or two monsters would step into it together.
-    bool IsClaimed(engine::Vec3 cell, const std::vector<Enemy*>& monsters) const;
+    bool IsClaimed(engine::Vec3 cell) const;
+    // The first created other monster whose centre lies within reach of the point and that the
+    // test takes: a lookup in the few cells around the point, however many monsters the board
+    // holds.
+    template <class Test>
+    const Enemy* NearbyMonster(engine::Vec2 point, float reach, Test&& test) const;
     void FollowPath();
     engine::Routine ExplosionIE(float x, float y);
     bool exploded_ = false;
+    // The probe found every way blocked at the last decision, taken at walledInAt_ while the
+    // collision layer's count of changes around it was walledInStamp_.
+    bool walledIn_ = false;
+    uint64_t walledInStamp_ = 0;
+    engine::Vec2 walledInAt_;
 };

@@ -4,6 +4,7 @@
 
 #include "board/BoardPlay.h"
 #include "board/BoardRules.h"
+#include "board/Player.h"
 #include "platform/core/Input.h"
 #include "platform/physics/Collider.h"
 
@@ -12,15 +13,21 @@ namespace {
 constexpr int kBlastReach = 1;
 }  // namespace
 
-void Explosion::Awake() {
-    gameplayManager = engine::FindObjectOfType<BoardPlay>();
-}
-
 void Explosion::OnTriggerEnter(engine::Collider& other) {
     engine::Object& o = other.gameObject();
     if (o.tag == tags::kBrick || o.tag == tags::kExplosion) return;
-    if (o.tag == tags::kPlayer && gameplayManager && gameplayManager->ExtraLives() > 0) return;
+    if (o.tag == tags::kPlayer)
+        if (Player* player = o.GetComponent<Player>(); player && player->BlastHit(blast)) return;
     engine::Destroy(&o);
+}
+
+engine::Object* Explosion::Spawn(const engine::Prefab* explosion, engine::Vec2 cell,
+                                 unsigned long long blast) {
+    engine::Object* spawned = engine::Instantiate(explosion, {cell.x, cell.y, 0});
+    if (!spawned) return nullptr;
+    if (auto* e = spawned->GetComponent<Explosion>()) e->blast = blast;
+    engine::Destroy(spawned, kLifetime);
+    return spawned;
 }
 
 std::array<BlastCell, 9> Explosion::BlastCells(engine::Vec3 position) {
@@ -40,7 +47,7 @@ bool Explosion::FireArmedBomb(engine::Component& target, const engine::Ref<Board
     gameplayManager->isBombReady = false;
     engine::Destroy(gameplayManager->bombButtonInst.get());
     for (const BlastCell& cell : BlastCells(target.position()))
-        target.StartCoroutine(ExplosionIE(play, cell.x, cell.y));
+        target.StartCoroutine(ExplosionIE(play, cell.x, cell.y, target.gameObject().id()));
     return true;
 }
 
@@ -48,10 +55,9 @@ void Explosion::TapToFireBomb(engine::Component& tapped, const engine::Ref<Board
     if (engine::Input::PointerPressedThisFrame()) FireArmedBomb(tapped, play);
 }
 
-engine::Routine Explosion::ExplosionIE(engine::Ref<BoardPlay> play, int x, int y) {
+engine::Routine Explosion::ExplosionIE(engine::Ref<BoardPlay> play, int x, int y,
+                                       unsigned long long blast) {
     co_await engine::WaitForSeconds(kBombDelay);
     if (!play) co_return;
-    engine::Object* spawned =
-        engine::Instantiate(play->explosionAnimation, {float(x), float(y), 0});
-    if (spawned) engine::Destroy(spawned, kLifetime);
+    Spawn(play->explosionAnimation, {float(x), float(y)}, blast);
 }

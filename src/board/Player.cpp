@@ -67,6 +67,14 @@ bool Player::LethalHit(DeathCause cause) {
     return true;
 }
 
+bool Player::BlastHit(unsigned long long blast) {
+    if (blast != 0 && blast == survivedBlast_) return true;
+    if (gameplayManager && gameplayManager->isGameOver) return false;
+    if (!LethalHit(DeathCause::BlownUp)) return false;
+    survivedBlast_ = blast;
+    return true;
+}
+
 void Player::FixedUpdate() {
     horizontalSpeed = horizontalSpeedButton;
     verticalSpeed = verticalSpeedButton;

@@ -49,7 +49,13 @@ public:
     // it costs a life and returns true (the player survived); otherwise the player dies of the
     // given cause.
     bool LethalHit(DeathCause cause);
+    // A cell of the blast set off by the element with this id reached the player: a lethal hit,
+    // at most one per blast. True when the player survived it (a life was taken, by this cell or
+    // another of the same blast); a player killed by it, or dead already, is removed by it.
+    bool BlastHit(unsigned long long blast);
 
 private:
     void SetSteering();
+    // The blast that last took a life (0 for none); its other cells leave the player alone.
+    unsigned long long survivedBlast_ = 0;
 };

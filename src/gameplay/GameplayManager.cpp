@@ -164,6 +164,7 @@ void GameplayManager::ReportOverlappingCheckers() {
 }
 
 void GameplayManager::Update() {
+    FinishEnteringGateAfterItsStep();
     if (isRealPlayerChallengePlay && isPlayerLevelReadyToPlay && !isGameOver && !isEditorMode &&
         !engine::FindObjectOfType<Player>())
         GameOver();
@@ -189,20 +190,39 @@ void GameplayManager::CheckIfLevelFinished() {
 }
 
 void GameplayManager::FixedUpdate() {
+    FinishEnteringGateAfterItsStep();
     ManageTimeSlider();
 }
 
 void GameplayManager::ManageEnteringGate() {
-    if (enteredGate) return;
+    // A dead player enters no gate: one killed in the step they reached it, or before.
+    if (enteredGate || isGameOver) return;
     if (!player) player = engine::FindObjectOfType<Player>();
     for (auto* enemy : engine::FindObjectsOfType<Enemy>()) enemy->speed = 0;
     canCountTime_ = false;
+    playerCanControl = false;
+    enteredGate = true;
+    // Reached during a physics step, the gate is entered for good once the step is over: its
+    // overlap pass may still kill the player, and then the death is the step's one outcome.
+    if (World::Current().InFixedStep()) {
+        enteringPending_ = true;
+        enteringStep_ = World::Current().fixedStepCount();
+    } else {
+        FinishEnteringGate();
+    }
+}
+
+void GameplayManager::FinishEnteringGateAfterItsStep() {
+    if (!enteringPending_ || World::Current().fixedStepCount() == enteringStep_) return;
+    enteringPending_ = false;
+    FinishEnteringGate();
+}
+
+void GameplayManager::FinishEnteringGate() {
     const engine::Vec3 where = player ? player->position() : engine::Vec3{};
     if (IsSoundOn()) engine::Audio::PlayClipAtPoint(levelEndSound, where);
-    playerCanControl = false;
     if (player && player->anim) player->anim->SetTrigger("enterGate");
     StartCoroutine(EnteringGateIE());
-    enteredGate = true;
 }
 
 engine::Routine GameplayManager::EnteringGateIE() {
@@ -253,6 +273,13 @@ engine::Routine GameplayManager::EnteringGateIE() {
 
 void GameplayManager::GameOver() {
     if (IsEditorPlayTest()) return;
+    // Killed in the step of entering the gate: the player does not enter it. A death in a later
+    // step, while entering, ends the play in game over as well.
+    if (enteringPending_ && World::Current().InFixedStep() &&
+        World::Current().fixedStepCount() == enteringStep_) {
+        enteringPending_ = false;
+        enteredGate = false;
+    }
     if (!isGameOver) StartCoroutine(ShowGameOverPanelIE());
     isGameOver = true;
 }

@@ -113,6 +113,10 @@ public:
     void PrepareTimeChallengeScene(int level);
 
 private:
+    // What entering the gate sets going (its sound, the player's animation, EnteringGateIE),
+    // once no death in the step of entering has undone it.
+    void FinishEnteringGate();
+    void FinishEnteringGateAfterItsStep();
     engine::Routine EnteringGateIE();
     engine::Routine ShowGameOverPanelIE();
     engine::Routine PauseGameIE(engine::Ref<engine::Object> panel);
@@ -135,4 +139,7 @@ private:
     int thisClassicLevelNo_ = 0;
     float worldRecordForThisLevel_ = 0;
     int extraLives_ = 0;
+    // The gate was entered during this physics step, which may still kill the player.
+    bool enteringPending_ = false;
+    long long enteringStep_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/ChangeToDiamondAndBack.h"
+#include "gameplay/GameplayManager.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -145,3 +146,67 @@ INSTANTIATE_TEST_SUITE_P(Drops, MagicWallOccupiedTest,
                                            SecondDropCase{"Diamond", '*', "Diamond"}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+// Two stones fall down a shaft onto the magic wall at (3, wallY); the diamond the first becomes
+// is taken away while it is still leaving the wall, before it stops overlapping it. The wall
+// must convert the second stone all the same.
+class MagicWallFreedTest : public ChangeToDiamondAndBackTest {
+protected:
+    void StepUntilTheDiamondLeaves(float wallY) {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                auto diamonds = Named("Diamond");
+                return !diamonds.empty() && diamonds.front()->position().y < wallY;
+            },
+            100));
+    }
+    void ExpectTheSecondStoneConverted(float wallY) {
+        EXPECT_EQ(StepCountingSparkles(300), 1) << "the second stone is converted too";
+        EXPECT_EQ(Count("Stone"), 0);
+        EXPECT_EQ(Count("Diamond"), 1);
+        EXPECT_FALSE(At("Magic Wall", 3, wallY)->GetComponent<ChangeToDiamondAndBack>()->isChanged);
+    }
+};
+
+TEST_F(MagicWallFreedTest, ByCollectingTheDiamondAsItLeaves) {
+    Load(R"(map
+#######
+###o###
+### ###
+### ###
+###o###
+###M###
+#   P #
+#######
+)");
+    StepUntilTheDiamondLeaves(2);
+    // The player walks under the wall and on to the left, collecting the diamond on the way.
+    Press("left");
+    Step(10);
+    EXPECT_EQ(gm()->diamondsCollected, 1);
+    ExpectTheSecondStoneConverted(2);
+    EXPECT_NE(At("Diamond", 3, 1), nullptr) << "it fell out of the wall";
+}
+
+TEST_F(MagicWallFreedTest, ByBlowingTheDiamondUpAsItLeaves) {
+    Load(R"(mode time
+map
+#######
+###o###
+### ###
+### ###
+###o###
+###M###
+#    P#
+###=###
+#######
+)");
+    StepUntilTheDiamondLeaves(3);
+    // The bomb's blast around the wall below reaches the diamond but not the magic wall.
+    gm()->isBombReady = true;
+    Tap(3, 1);
+    Step(5);
+    ASSERT_EQ(Count("Diamond"), 0);
+    ExpectTheSecondStoneConverted(3);
+    EXPECT_NE(At("Diamond", 3, 1), nullptr) << "it fell out of the wall into the blasted cell";
+}

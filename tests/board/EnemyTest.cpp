@@ -257,6 +257,26 @@ TEST_F(EnemyTest, TwoMonstersNeverStepIntoOneCellTogether) {
     EXPECT_GT(lastMoveB, kSteps - 2 * kStepsPerCell);
 }
 
+// A monster waiting for a cell another one has claimed goes as soon as the claim is gone, however
+// the claimant went: here it is removed while its box is still only in its own cell, two cells
+// from the waiting monster.
+TEST_F(EnemyTest, AWaitingMonsterGoesOnceTheClaimOnItsWayIsGone) {
+    Load("map\n#####\n#S S#\n#####\n");
+    Enemy* claimant = Monster(1, 1);
+    Enemy* waiting = Monster(3, 1);
+    ASSERT_TRUE(claimant && waiting);
+    Step(1);
+    ASSERT_TRUE(claimant->targetPosition == engine::Vec3(2, 1, 0)) << "the first to decide";
+    ASSERT_EQ(waiting->movingDirection, Direction::iddle);
+    claimant->speed = 0;
+    world().Destroy(claimant->object());
+    Step(1);
+    EXPECT_EQ(waiting->movingDirection, Direction::iddle) << "the claim held while it was there";
+    Step(1);
+    EXPECT_EQ(waiting->movingDirection, Direction::left);
+    EXPECT_TRUE(waiting->targetPosition == engine::Vec3(2, 1, 0));
+}
+
 // Two monsters placed in one cell look through each other's box and part.
 TEST_F(EnemyTest, TwinsInOneCellPart) {
     Load("map\n#######\n#S    #\n#######\n");

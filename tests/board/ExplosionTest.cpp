@@ -124,13 +124,21 @@ TEST_F(ExplosionTest, BlastOfAFallingStoneIsCentredOnItsTruncatedPosition) {
 }
 
 // A spider runs along the tunnel into the cell under a shaft just as a stone falls down it; the
-// player waits in a pocket beside the shaft, inside the blast.
-class ExplosionNextToPlayerTest : public ExplosionTest,
-                                  public ::testing::WithParamInterface<int> {};
+// player waits in a pocket beside the shaft, inside the blast. The blast is a lethal hit like a
+// monster's: a classic level with a life left takes the life, anything else is a death.
+struct BlastOnPlayerCase {
+    const char* name;
+    const char* settings;
+    int livesAfter;
+    bool dies;
+};
 
-TEST_P(ExplosionNextToPlayerTest, DestroysThePlayerOnlyWithoutAnExtraLife) {
-    const int lives = GetParam();
-    Load("lives " + std::to_string(lives) + R"(
+class ExplosionNextToPlayerTest : public ExplosionTest,
+                                  public ::testing::WithParamInterface<BlastOnPlayerCase> {};
+
+TEST_P(ExplosionNextToPlayerTest, IsALethalHit) {
+    const BlastOnPlayerCase& c = GetParam();
+    Load(std::string(c.settings) + R"(
 map
 ########
 #####o##
@@ -145,14 +153,37 @@ map
     EXPECT_TRUE(ExplosionsAround(5, 1));
     Step(1);
     EXPECT_EQ(Count("Stone"), 0) << "the crushing stone goes too";
-    EXPECT_EQ(gm()->ExtraLives(), lives) << "a blast never takes a life";
-    EXPECT_FALSE(gm()->isGameOver);
-    if (lives == 0)
-        EXPECT_EQ(player(), nullptr);
-    else
-        EXPECT_NE(player(), nullptr);
+    EXPECT_EQ(gm()->ExtraLives(), c.livesAfter);
+    EXPECT_EQ(gm()->isGameOver, c.dies);
+    EXPECT_EQ(gm()->deathCause, c.dies ? DeathCause::BlownUp : DeathCause::None);
+    EXPECT_EQ(player() == nullptr, c.dies) << "the blast removes the player it kills";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lives, ExplosionNextToPlayerTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ExplosionNextToPlayerTest,
+    ::testing::Values(BlastOnPlayerCase{"ClassicWithoutALife", "lives 0", 0, true},
+                      BlastOnPlayerCase{"ClassicWithALife", "lives 1", 0, false},
+                      BlastOnPlayerCase{"TimeChallenge", "mode time\nlives 1", 1, true},
+                      BlastOnPlayerCase{"PlayersLevel", "mode player\nlives 1", 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A player halfway between two cells touches two cells of a blast at once: one blast, one life.
+TEST_F(ExplosionTest, ABlastTakesOneLifeHoweverManyOfItsCellsTouchThePlayer) {
+    Load("lives 3\nmap\n#####\n#P  #\n#####\n");
+    Press("right");
+    Step(5);
+    ASSERT_FLOAT_EQ(player()->position().x, 1.5f);
+    const engine::Prefab* explosion = engine::Resources::Load("Prefabs/Explosion");
+    Explosion::Spawn(explosion, {1, 1}, 7);
+    Explosion::Spawn(explosion, {2, 1}, 7);
+    Step(1);
+    EXPECT_EQ(gm()->ExtraLives(), 2);
+    Step(20);
+    Explosion::Spawn(explosion, {3, 1}, 8);
+    Step(1);
+    EXPECT_EQ(gm()->ExtraLives(), 1) << "another blast takes another life";
+    EXPECT_FALSE(gm()->isGameOver);
+    EXPECT_NE(player(), nullptr);
+}
 
 }  // namespace

@@ -74,6 +74,24 @@ TEST_F(PanelsTest, AResumeWithinTheDelayCancelsTheFreeze) {
     EXPECT_EQ(Scale(), 1) << "the play runs on after an early resume";
 }
 
+// A pause pressed just before the game-over panel appears freezes the play with that panel on
+// screen; the panel's restart sets no time scale, and the new play must run all the same.
+TEST_F(PanelsTest, APanelLeftWhileFrozenLeadsIntoARunningScene) {
+    Load(kBoard);
+    Step(1);
+    gm()->GameOver();
+    Step(50);
+    gm()->ShowPausePanel();
+    Step(20);
+    ASSERT_NE(Hud("GameOverPanel"), nullptr);
+    ASSERT_EQ(Scale(), 0);
+    Click(Hud("GameOverPanel"), "RestartButton");
+    Step(1);
+    EXPECT_EQ(Scale(), 1);
+    Step(10);
+    EXPECT_GT(gm()->TimeElapsedClassic(), 0) << "the restarted play counts its time";
+}
+
 TEST_F(PanelsTest, KeysOpenAndCloseThePauseAndWorkThePanels) {
     Load(kBoard);
     Step(1);

@@ -10,6 +10,7 @@ struct Vec2 {
     Vec2 operator*(float k) const { return {x * k, y * k}; }
     float SqrMagnitude() const { return x * x + y * y; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    bool ExactlyEquals(Vec2 o) const { return x == o.x && y == o.y; }
 };
 
 struct Vec3 {

@@ -515,6 +515,9 @@ void World::ApplySceneLoad() {
 }
 
 void World::ClearForLoad() {
+    // A freeze (the pause, the time challenge's help picture) belongs to the scene that set it:
+    // every scene starts with time running.
+    timeScale = 1;
     for (auto& o : objects_)
         if (!o->IsDestroyed() && !o->parent_ && !o->dontDestroyOnLoad) DestroyNow(o.get());
     pendingDestroy_.clear();

@@ -201,6 +201,21 @@ TEST_F(WorldTest, AsyncLoadIsDoneAfterTheFrameAndSignalsTheScene) {
     EXPECT_GE(world.activeSceneBuildIndex(), 0);
 }
 
+TEST_F(WorldTest, ASceneStartsWithTimeRunningUnlessItFreezesItself) {
+    World::RegisterScene("test_scene_plain", [](const std::string&) {});
+    World::RegisterScene("test_scene_frozen",
+                         [](const std::string&) { engine::Time::SetTimeScale(0); });
+    world.timeScale = 0;
+    world.LoadScene("test_scene_plain");
+    world.Step();
+    EXPECT_EQ(world.timeScale, 1) << "the freeze of the scene left behind";
+    world.timeScale = 0.1f;
+    ASSERT_TRUE(world.LoadSceneNow("test_scene_plain"));
+    EXPECT_EQ(world.timeScale, 1);
+    ASSERT_TRUE(world.LoadSceneNow("test_scene_frozen"));
+    EXPECT_EQ(world.timeScale, 0) << "a scene may freeze itself as it is built";
+}
+
 TEST_F(WorldTest, SceneObjectsAllExistBeforeAnyWakes) {
     struct Finder : engine::Component {
         bool sawLater = false;
