@@ -189,6 +189,42 @@ std::map<std::string, std::string> English() {
         {"quit_question", "Quit the game?"},
         {"name_left_out", "Will be left out:"},
         {"name_left_empty", "Nothing is left, so the name stays Player."},
+        {"lesson_20",
+         "A boulder beside a shaft rolls in after you and closes it: each shaft takes you once."},
+        {"lesson_21",
+         "A boulder crushes a butterfly only as it walks in: drop one as it climbs, or let it step "
+         "out."},
+        {"lesson_22",
+         "A fence drops what rests on it once your count reaches its number: count before you "
+         "take."},
+        {"lesson_23",
+         "Lava fills every open cell but never soil, and a diamond holds it back until you take "
+         "it."},
+        {"lesson_24",
+         "A magic wall turns a diamond into a boulder too; lava that a diamond lands on turns to "
+         "diamonds."},
+        {"lesson_25",
+         "A teleport can take you behind a boulder: push the far one first, or two jam together."},
+        {"lesson_26",
+         "Each heart pays once for a boulder, a monster or lava: spend them where nothing else "
+         "will do."},
+        {"lesson_27",
+         "A blast breaks walls, boulders and teleports alike: choose where to set one off, and "
+         "when."},
+        {"lesson_28",
+         "Each fence drops its load on the count you choose: onto a magic wall, a corridor, a "
+         "butterfly."},
+        {"lesson_29",
+         "The lava is already rising: start where it comes from, work away from it, leave by the "
+         "teleport."},
+        {"lesson_30",
+         "Four boulders, four places: the butterfly's boulder, the pit and two magic walls."},
+        {"lesson_31",
+         "Three fences, one count: reach each with the right number in hand, no more and no "
+         "fewer."},
+        {"lesson_32",
+         "The last mine: each shaft goes one way, and the fifteenth diamond lets out the lava by "
+         "the gate."},
     };
 }
 

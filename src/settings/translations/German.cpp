@@ -206,6 +206,44 @@ std::map<std::string, std::string> German() {
         {"quit_question", "Spiel beenden?"},
         {"name_left_out", "Wird weggelassen:"},
         {"name_left_empty", "Es bleibt nichts übrig, der Name bleibt also Player."},
+        {"lesson_20",
+         "Ein Stein neben einem Schacht rollt hinter dir hinein und verschließt ihn: Jeder Schacht "
+         "trägt dich nur einmal."},
+        {"lesson_21",
+         "Ein Stein zerquetscht einen Schmetterling nur, wenn er hineinläuft: Lass ihn fallen, "
+         "wenn er aufsteigt, oder lass ihn unter einen Stein treten."},
+        {"lesson_22",
+         "Ein Zaun lässt fallen, was auf ihm liegt, sobald deine Zahl seine erreicht: Zähle, bevor "
+         "du nimmst."},
+        {"lesson_23",
+         "Lava füllt jedes freie Feld, aber nie Erde, und ein Diamant hält sie auf, bis du ihn "
+         "nimmst."},
+        {"lesson_24",
+         "Eine Zauberwand macht auch aus Diamanten Steine; Lava, auf die ein Diamant fällt, wird "
+         "zu Diamanten."},
+        {"lesson_25",
+         "Ein Teleporter bringt dich hinter einen Stein: Schieb zuerst den entfernteren, sonst "
+         "verkeilen sich zwei."},
+        {"lesson_26",
+         "Jedes Herz bezahlt einmal für einen Stein, ein Monster oder Lava: Setze es nur ein, wo "
+         "nichts anderes hilft."},
+        {"lesson_27",
+         "Eine Explosion zerstört Wände, Steine und Teleporter: Wähle, wo du sie auslöst, und "
+         "wann."},
+        {"lesson_28",
+         "Jeder Zaun lässt seine Last bei der Zahl fallen, die du wählst: auf eine Zauberwand, in "
+         "einen Gang, auf einen Schmetterling."},
+        {"lesson_29",
+         "Die Lava steigt schon: Fang dort an, wo sie herkommt, sammle von ihr weg und geh durch "
+         "den Teleporter."},
+        {"lesson_30",
+         "Vier Steine, vier Ziele: der Stein des Schmetterlings, die Grube und zwei Zauberwände."},
+        {"lesson_31",
+         "Drei Zäune, eine Zahl: Erreiche jeden mit genau der richtigen Anzahl, nicht mehr und "
+         "nicht weniger."},
+        {"lesson_32",
+         "Die letzte Mine: Jeder Schacht führt nur abwärts, und der fünfzehnte Diamant lässt beim "
+         "Tor die Lava frei."},
     };
 }
 

@@ -193,6 +193,42 @@ std::map<std::string, std::string> Polish() {
         {"quit_question", "Zamknąć grę?"},
         {"name_left_out", "Zostanie pominięte:"},
         {"name_left_empty", "Nic nie zostaje, więc nazwa pozostaje Player."},
+        {"lesson_20",
+         "Kamień obok szybu stacza się za tobą i go zamyka: każdym szybem zejdziesz tylko raz."},
+        {"lesson_21",
+         "Kamień zgniata motyla, tylko gdy ten pod niego wejdzie: zrzuć go, gdy motyl się wspina, "
+         "albo wypuść motyla pod kamień."},
+        {"lesson_22",
+         "Płot zrzuca to, co na nim leży, gdy twój licznik dojdzie do jego liczby: licz, zanim "
+         "weźmiesz."},
+        {"lesson_23",
+         "Lawa wypełnia każde wolne pole, ale nigdy ziemi, a diament ją wstrzymuje, dopóki go nie "
+         "weźmiesz."},
+        {"lesson_24",
+         "Magiczna ściana zmienia też diament w kamień; lawa, na którą spadnie diament, staje się "
+         "diamentami."},
+        {"lesson_25",
+         "Teleport może cię przenieść za kamień: najpierw pchnij ten dalszy, bo dwa się "
+         "zakleszczą."},
+        {"lesson_26",
+         "Każde serce raz płaci za kamień, potwora albo lawę: wydawaj je tam, gdzie nic innego nie "
+         "pomoże."},
+        {"lesson_27",
+         "Wybuch niszczy ściany, kamienie i teleporty: wybierz, gdzie go wywołać, i kiedy."},
+        {"lesson_28",
+         "Każdy płot zrzuca swój ładunek przy liczbie, którą wybierzesz: na magiczną ścianę, w "
+         "korytarz, na motyla."},
+        {"lesson_29",
+         "Lawa już wzbiera: zacznij tam, skąd nadchodzi, zbieraj, oddalając się od niej, i wyjdź "
+         "teleportem."},
+        {"lesson_30",
+         "Cztery kamienie, cztery miejsca: kamień motyla, dół i dwie magiczne ściany."},
+        {"lesson_31",
+         "Trzy płoty, jeden licznik: dojdź do każdego z właściwą liczbą diamentów, ani mniej, ani "
+         "więcej."},
+        {"lesson_32",
+         "Ostatnia kopalnia: każdy szyb prowadzi w jedną stronę, a piętnasty diament wypuszcza "
+         "lawę przy bramie."},
     };
 }
 
