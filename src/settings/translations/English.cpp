@@ -189,6 +189,11 @@ std::map<std::string, std::string> English() {
         {"quit_question", "Quit the game?"},
         {"name_left_out", "Will be left out:"},
         {"name_left_empty", "Nothing is left, so the name stays Player."},
+        // The rankings: the hint beside an empty list, the menu's lists and their titles.
+        {"no_entries_yet", "No entries yet"},
+        {"level_rankings", "Top 100 of each level"},
+        {"best_by_stars", "Most stars in the classic levels"},
+        {"best_by_score", "Highest scores against the clock"},
     };
 }
 

@@ -206,6 +206,11 @@ std::map<std::string, std::string> German() {
         {"quit_question", "Spiel beenden?"},
         {"name_left_out", "Wird weggelassen:"},
         {"name_left_empty", "Es bleibt nichts übrig, der Name bleibt also Player."},
+        // The rankings: the hint beside an empty list, the menu's lists and their titles.
+        {"no_entries_yet", "Noch keine Einträge"},
+        {"level_rankings", "Top 100 jedes Levels"},
+        {"best_by_stars", "Die meisten Sterne in den klassischen Levels"},
+        {"best_by_score", "Die höchsten Punktzahlen gegen die Uhr"},
     };
 }
 

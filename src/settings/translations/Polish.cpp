@@ -193,6 +193,11 @@ std::map<std::string, std::string> Polish() {
         {"quit_question", "Zamknąć grę?"},
         {"name_left_out", "Zostanie pominięte:"},
         {"name_left_empty", "Nic nie zostaje, więc nazwa pozostaje Player."},
+        // The rankings: the hint beside an empty list, the menu's lists and their titles.
+        {"no_entries_yet", "Brak wpisów"},
+        {"level_rankings", "Top 100 każdego poziomu"},
+        {"best_by_stars", "Najwięcej gwiazdek w poziomach klasycznych"},
+        {"best_by_score", "Najlepsze wyniki wyzwania na czas"},
     };
 }
 

@@ -186,6 +186,11 @@ std::map<std::string, std::string> Russian() {
         {"quit_question", "Выйти из игры?"},
         {"name_left_out", "Будет пропущено:"},
         {"name_left_empty", "Ничего не остаётся, поэтому имя будет Player."},
+        // The rankings: the hint beside an empty list, the menu's lists and their titles.
+        {"no_entries_yet", "Пока нет записей"},
+        {"level_rankings", "Топ-100 каждого уровня"},
+        {"best_by_stars", "Больше всего звёзд в классических уровнях"},
+        {"best_by_score", "Лучшие результаты игры на время"},
     };
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/core/Prefab.h"
+#include "shell/FrameServices.h"
+#include "support/BoardFixture.h"
+#include "support/RealServer.h"
+
+// A headless board whose scene talks to the game's own server on 127.0.0.1 (a fresh database),
+// for the panels of a play that send and show what the server keeps.
+class OnlineBoardFixture : public BoardFixture {
+protected:
+    OnlineBoardFixture() { shell::InstallFrameServices(world()); }
+
+    // Frames (each a little apart, for the server's answers) until the condition holds; false
+    // when it did not within a few seconds.
+    bool Settle(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 3000; ++frame) {
+            if (condition()) return true;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    // A request of the client, awaited; its answer.
+    std::string Answer(const std::shared_ptr<engine::HttpRequest>& request) {
+        EXPECT_TRUE(Settle([&] { return request->IsDone(); }));
+        EXPECT_FALSE(request->Failed()) << request->Error() << ": " << request->Text();
+        return request->Text();
+    }
+
+    // The template under the scene's canvas.
+    engine::Object* Show(const std::string& templatePath) {
+        return engine::Instantiate(engine::Resources::Load(templatePath), {},
+                                   engine::World::Current().Find("Canvas"));
+    }
+
+    LocalServer server;
+};
