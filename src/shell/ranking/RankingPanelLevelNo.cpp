@@ -1,0 +1,14 @@
+#include "shell/ranking/RankingPanelLevelNo.h"
+
+void RankingPanelLevelNo::Awake() {
+    text = gameObject().GetComponent<engine::ui::UiText>();
+    top100ranking = engine::FindObjectOfType<::top100ranking>();
+}
+
+void RankingPanelLevelNo::Update() {
+    if (!top100ranking) top100ranking = engine::FindObjectOfType<::top100ranking>();
+    if (!text || !top100ranking) return;
+    const int level = top100ranking->LevelNo();
+    text->text = level == ::top100ranking::kTimeChallenge ? "Time Challege Level"
+                                                          : "Level " + std::to_string(level);
+}
