@@ -27,7 +27,7 @@ std::vector<ParTime> ClassicParTimes() {
         for (int rank = 1; rank <= kParTimesPerLevel; ++rank) {
             const double factor =
                 1 + (kSlowestParFactor - 1) * (rank - 1) / double(kParTimesPerLevel - 1);
-            pars.push_back({level, rank, std::max(1.0, std::nearbyint(solution * factor))});
+            pars.push_back({level, rank, std::max(1.0, std::floor(solution * factor))});
         }
     }
     return pars;

@@ -24,7 +24,9 @@ inline constexpr const char* kParUidPattern = "par-%";
 std::string ParName(int rank);
 
 // Nine par times for every classic level with a solution: from the solution's time up to four
-// times it, evenly spaced, in whole seconds as the game stores its best times.
+// times it, evenly spaced, in whole seconds as the game stores its best times (cut down, so that
+// a play as fast as the recording, which the game rounds to a whole second, ties with the
+// fastest par and ranks after it).
 std::vector<ParTime> ClassicParTimes();
 
 // Classic level number to the length of its recorded solution in physics steps (the step of its

@@ -41,8 +41,8 @@ TEST(ParTimesTest, NineFromEverySolutionsTimeToFourTimesIt) {
         for (const ParTime& par : pars)
             if (par.level == level) times.push_back(par.seconds);
         ASSERT_EQ(times.size(), 9u) << "level " << level;
-        EXPECT_EQ(times.front(), std::nearbyint(solution)) << "level " << level;
-        EXPECT_EQ(times.back(), std::nearbyint(4 * solution)) << "level " << level;
+        EXPECT_EQ(times.front(), std::floor(solution)) << "level " << level;
+        EXPECT_EQ(times.back(), std::floor(4 * solution)) << "level " << level;
         EXPECT_TRUE(std::is_sorted(times.begin(), times.end())) << "level " << level;
         ++levels;
     }

@@ -48,9 +48,9 @@ constexpr float kTripleButton = 420;
 // The panels that end a play hold the player-centred ranking in a column on their right, its
 // eleven rows and the name field below them; what the panel has to say stands on the left.
 constexpr float kEndBoxWidth = 1720;
-constexpr float kEndBoxHeight = 720;
-constexpr Vec2 kRankingPlate{760, 470};
-constexpr float kRankingTop = 40;
+constexpr float kEndBoxHeight = 780;
+constexpr Vec2 kRankingPlate{760, 446};
+constexpr float kRankingTop = 30;
 constexpr float kRankingX = kEndBoxWidth / 2 - 30 - kRankingPlate.x / 2;
 // The left column's middle and width.
 constexpr float kLeftX = -kEndBoxWidth / 2 + 30 + 440;

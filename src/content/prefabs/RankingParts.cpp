@@ -19,10 +19,10 @@ namespace colors = ui::colors;
 
 // Eleven rows (the player's and five on each side) fit the plate.
 constexpr float kRowSize = 32;
-constexpr float kPad = 20;
-constexpr float kFieldHeight = 84;
-constexpr float kFieldGap = 16;
-constexpr float kSaveWidth = 250;
+constexpr float kPad = 12;
+constexpr float kFieldHeight = 80;
+constexpr float kFieldGap = 14;
+constexpr float kSaveWidth = 290;
 const engine::Color kPlate = engine::Color::FromBytes(20, 15, 12, 235);
 
 // The name field and its save button, under the plate; saving shows the ranking again.
@@ -54,7 +54,12 @@ template <class Label>
 Label* RankingColumn(engine::Object* box, const eui::Layout& at) {
     engine::Object* plate = eui::CreatePanel(box, "RankingPlace", at, kPlate);
     plate->GetComponent<eui::UiImage>()->raycastTarget = false;
-    eui::UiText* text = ui::Label(plate, "RankingText", "", kRowSize, eui::Layout::Stretch(kPad));
+    // More room on the right: a row shrunk to fit comes out a little wider than worked out.
+    eui::UiText* text = ui::Label(plate, "RankingText", "", kRowSize,
+                                  {.anchorMin = {0, 0},
+                                   .anchorMax = {1, 1},
+                                   .position = {-kPad, 0},
+                                   .size = {-4 * kPad, -2 * kPad}});
     text->horizontal = eui::HorizontalAlign::Left;
     text->vertical = eui::VerticalAlign::Top;
     // A row a line: a long name makes the rows smaller instead of breaking one.

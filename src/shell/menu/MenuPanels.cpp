@@ -145,19 +145,20 @@ engine::Object* RankingPanel(engine::Object* canvas, MainMenuManager* menu) {
                                         .pivot = {0.5f, 1},
                                         .position = {0, 0},
                                         .size = {0, -(kButtons + kGap)}}));
-    const auto bottom = [](float x) {
+    // The name's caption is the longer one in every language.
+    const auto bottom = [](float x, float width) {
         return ui::Layout{.anchorMin = {0.5f, 0},
                           .anchorMax = {0.5f, 0},
                           .pivot = {0.5f, 0},
                           .position = {x, 0},
-                          .size = {680, kButtons}};
+                          .size = {width, kButtons}};
     };
     Button(
         body, "ChangeNameButton", "click_to_change_name", "UI/Arrow",
-        [menu] { menu->ShowChangeNamePanel(); }, bottom(-350));
+        [menu] { menu->ShowChangeNamePanel(); }, bottom(-300, 800));
     Button(
         body, "LevelRankingsButton", "level_rankings", "UI/Star", [] { OpenTop100Panel(); },
-        bottom(350));
+        bottom(410, 580));
     return panel;
 }
 
