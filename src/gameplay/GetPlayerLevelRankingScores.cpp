@@ -42,7 +42,7 @@ engine::Routine GetPlayerLevelRankingScores::UpdateScoresIE() {
                                                                 bestTime, id);
         co_await engine::WaitUntil([&report] { return report->IsDone(); });
         if (Failed(report)) ShowMessage(ranking::kDownloadError);
-        auto completed = online::RequestIncrementPlayerChallengeCompleted(id);
+        auto completed = online::RequestIncrementPlayerChallengeCompleted(id, uid);
         co_await engine::WaitUntil([&completed] { return completed->IsDone(); });
     }
     auto list = online::RequestPlayerChallengeScoresAroundPlayer(uid, id);

@@ -12,6 +12,9 @@ namespace ranking {
 inline constexpr const char* kDownloading = "Downloading ranking data.....";
 inline constexpr const char* kDownloadError = "Download error.... Check your internet connection!";
 inline constexpr const char* kNotDuringTesting = "Ranking not available during testing";
+// The top-100 panel's title: "Level " and the level, or this for the time challenge.
+inline constexpr const char* kLevelTitle = "Level ";
+inline constexpr const char* kTimeChallengeTitle = "Time Challege Level";
 
 // "** <b>3. Name: 1:23.0</b> **" for the player's own row of a player-centred ranking.
 std::string PlayerCentredText(const std::vector<online::RankingRow>& rows,

@@ -1,5 +1,7 @@
 #include "shell/ranking/RankingPanelLevelNo.h"
 
+#include "gameplay/RankingText.h"
+
 void RankingPanelLevelNo::Awake() {
     text = gameObject().GetComponent<engine::ui::UiText>();
     top100ranking = engine::FindObjectOfType<::top100ranking>();
@@ -9,6 +11,7 @@ void RankingPanelLevelNo::Update() {
     if (!top100ranking) top100ranking = engine::FindObjectOfType<::top100ranking>();
     if (!text || !top100ranking) return;
     const int level = top100ranking->LevelNo();
-    text->text = level == ::top100ranking::kTimeChallenge ? "Time Challege Level"
-                                                          : "Level " + std::to_string(level);
+    text->text = level == ::top100ranking::kTimeChallenge
+                     ? ranking::kTimeChallengeTitle
+                     : ranking::kLevelTitle + std::to_string(level);
 }
