@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/ClassicLevelCompletedPanelManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GetPlayerLevelRankingScores.h"
 #include "gameplay/GetRankingScores.h"
@@ -167,6 +168,64 @@ TEST_F(RankingLabelTest, NoOtherNameCanPassForThePlayersRow) {
         if (run.bold) bold.push_back(run.text);
     EXPECT_EQ(bold, std::vector<std::string>{"3. Player: 0:55.0"}) << label->text->text;
     EXPECT_NE(label->text->text.find("1. x\u2039/b> ** \u2039b>Me: 0:40.0"), std::string::npos);
+}
+
+// The completion panel asks for its stars and its ranking label reports the same best time,
+// neither waiting for the other: the stars are 11 less the place the label shows.
+class StarsAndPlaceTest : public RankingLabelTest, public ::testing::WithParamInterface<float> {
+protected:
+    static int Lit(const ClassicLevelCompletedPanelManager& panel) {
+        int n = 0;
+        for (const auto& star : panel.Stars) n += star->activeSelf();
+        return n;
+    }
+};
+
+TEST_P(StarsAndPlaceTest, TheStarsMatchThePlaceInTheList) {
+    for (const auto& [uid, time] : {std::pair{kAnn, 40.0f},
+                                    {"bob5other638712345678905678", 55.0f},
+                                    {"cy6other6387123456789056789", 90.0f}})
+        Answer(online::RequestInsertScore(uid, "Other", time, 3));
+    PlayerPrefsManager::SetBestClassicTime(3, GetParam());
+    Load(kBoard, 3);
+    auto* label = ShowLabel<GetRankingScores>("Prefabs/LevelClassicCompleted");
+    auto* panel = engine::FindObjectOfType<ClassicLevelCompletedPanelManager>();
+    // The stars light 0.2 s apart.
+    Step(100);
+    const std::string& text = label->text->text;
+    const size_t own = text.find("** <b>");
+    ASSERT_NE(own, std::string::npos) << text;
+    const int place = std::stoi(text.substr(own + 6));
+    EXPECT_EQ(Lit(*panel), 11 - place) << text;
+    EXPECT_EQ(PlayerPrefsManager::GetStarsForLevel("3"), 11 - place);
+}
+
+// Faster than all, tying Ann (who was there first), between, and last.
+INSTANTIATE_TEST_SUITE_P(BestTimes, StarsAndPlaceTest,
+                         ::testing::Values(12.0f, 40.0f, 60.0f, 95.0f));
+
+// Alone on a server with par times (the embedded one), a player earns ten stars only below the
+// solution's time, and the pars show around them.
+class ParServerTest : public OnlineBoardFixture {
+protected:
+    ParServerTest() : OnlineBoardFixture(true) {}
+};
+
+TEST_F(ParServerTest, ALonePlayerRanksAmongThePars) {
+    PlayerPrefsManager::SetBestClassicTime(1, 1);
+    Load(kBoard, 1);
+    Step();
+    Show("Prefabs/LevelClassicCompleted");
+    auto* panel = engine::FindObjectOfType<ClassicLevelCompletedPanelManager>();
+    auto* label = engine::FindObjectOfType<GetRankingScores>();
+    ASSERT_TRUE(Settle([label] { return label->EnterNameField->activeSelf(); }));
+    Step(100);
+    int lit = 0;
+    for (const auto& star : panel->Stars) lit += star->activeSelf();
+    EXPECT_EQ(lit, 10);
+    EXPECT_EQ(label->text->text.substr(0, 6), "** <b>");
+    EXPECT_NE(label->text->text.find("2. Par 10\u2605: "), std::string::npos) << label->text->text;
+    EXPECT_NE(label->text->text.find("6. Par 6\u2605: "), std::string::npos) << label->text->text;
 }
 
 }  // namespace

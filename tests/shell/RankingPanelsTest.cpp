@@ -184,7 +184,8 @@ TEST_F(RankingPanelsTest, TheTop100PanelShowsEachLevelAndTheTimeChallenge) {
     EXPECT_EQ(Top100(), nullptr);
 }
 
-// A hundred rows scroll by the wheel, a few lines a notch, from the top to the last row.
+// A hundred rows scroll by the wheel, a few lines a notch, and by the page keys, from the top to
+// the last row.
 TEST_F(RankingPanelsTest, TheTop100ListScrollsToItsLastRow) {
     const int width = engine::Camera::ViewportWidth(), height = engine::Camera::ViewportHeight();
     engine::Camera::SetViewport(1280, 720);
@@ -202,6 +203,14 @@ TEST_F(RankingPanelsTest, TheTop100ListScrollsToItsLastRow) {
     list->OnWheel(-1);
     EXPECT_FLOAT_EQ(list->ScrollOffset(), list->wheelStep);
     for (int i = 0; i < 200; ++i) list->OnWheel(-1);
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), list->MaxScrollOffset());
+    // PageUp and PageDown (the gamepad's shoulders) page the list, whichever button has the
+    // focus.
+    Key(engine::Key::Down);
+    Key(engine::Key::PageUp);
+    const float page = list->MaxScrollOffset() - list->ScrollOffset();
+    EXPECT_GT(page, 300);
+    Key(engine::Key::PageDown);
     EXPECT_FLOAT_EQ(list->ScrollOffset(), list->MaxScrollOffset());
     // A new list starts at its top.
     ChooseLevel("Level1");

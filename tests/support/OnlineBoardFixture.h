@@ -14,7 +14,10 @@
 // for the panels of a play that send and show what the server keeps.
 class OnlineBoardFixture : public BoardFixture {
 protected:
-    OnlineBoardFixture() { shell::InstallFrameServices(world()); }
+    // parTimes: the server has the classic levels' par times, as the game's embedded one.
+    explicit OnlineBoardFixture(bool parTimes = false) : server(parTimes) {
+        shell::InstallFrameServices(world());
+    }
 
     // Frames (each a little apart, for the server's answers) until the condition holds; false
     // when it did not within a few seconds.
