@@ -47,11 +47,5 @@ engine::Routine GetPlayerLevelRankingScores::UpdateScoresIE() {
     }
     auto list = online::RequestPlayerChallengeScoresAroundPlayer(uid, id);
     co_await engine::WaitUntil([&list] { return list->IsDone(); });
-    if (Failed(list)) {
-        ShowMessage(ranking::kDownloadError);
-        co_return;
-    }
-    const auto rows = online::ReadPlayerCentredRanking(list->Text(), online::RankingValue::Time);
-    if (!rows) co_return;
-    ShowList(ranking::PlayerCentredText(*rows, online::RankingValue::Time));
+    ShowAnswer(list, online::RankingValue::Time);
 }

@@ -49,14 +49,7 @@ engine::Routine GetRankingScores::UpdateScoresClassicIE() {
     }
     auto list = online::RequestScoresAroundPlayer(uid, level);
     co_await engine::WaitUntil([&list] { return list->IsDone(); });
-    if (Failed(list)) {
-        ShowMessage(ranking::kDownloadError);
-        co_return;
-    }
-    const auto rows = online::ReadPlayerCentredRanking(list->Text(), online::RankingValue::Time);
-    // An answer of the wrong form leaves what the label shows.
-    if (!rows) co_return;
-    ShowList(ranking::PlayerCentredText(*rows, online::RankingValue::Time));
+    ShowAnswer(list, online::RankingValue::Time);
 }
 
 engine::Routine GetRankingScores::UpdateScoresTimeIE() {
@@ -67,11 +60,5 @@ engine::Routine GetRankingScores::UpdateScoresTimeIE() {
     if (Failed(report)) ShowMessage(ranking::kDownloadError);
     auto list = online::RequestTimeScoresAroundPlayer(uid);
     co_await engine::WaitUntil([&list] { return list->IsDone(); });
-    if (Failed(list)) {
-        ShowMessage(ranking::kDownloadError);
-        co_return;
-    }
-    const auto rows = online::ReadPlayerCentredRanking(list->Text(), online::RankingValue::Score);
-    if (!rows) co_return;
-    ShowList(ranking::PlayerCentredText(*rows, online::RankingValue::Score));
+    ShowAnswer(list, online::RankingValue::Score);
 }

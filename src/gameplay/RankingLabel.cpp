@@ -1,6 +1,7 @@
 #include "gameplay/RankingLabel.h"
 
 #include "gameplay/GameplayManager.h"
+#include "gameplay/RankingText.h"
 
 void RankingLabel::Awake() {
     text = gameObject().GetComponent<engine::ui::UiText>();
@@ -20,4 +21,14 @@ void RankingLabel::ShowList(const std::string& listText) {
 
 void RankingLabel::ShowEnterNameField(bool shown) {
     if (EnterNameField) EnterNameField->SetActive(shown);
+}
+
+void RankingLabel::ShowAnswer(const std::shared_ptr<engine::HttpRequest>& list,
+                              online::RankingValue kind) {
+    if (Failed(list)) {
+        ShowMessage(ranking::kDownloadError);
+        return;
+    }
+    if (const auto rows = online::ReadPlayerCentredRanking(list->Text(), kind))
+        ShowList(ranking::PlayerCentredText(*rows, kind));
 }

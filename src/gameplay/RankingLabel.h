@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "online/ScoresClient.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/services/HttpClient.h"
@@ -34,4 +35,7 @@ protected:
     static bool Failed(const std::shared_ptr<engine::HttpRequest>& request) {
         return !request || request->Failed();
     }
+    // The answer of the player-centred list asked for: the download error when it failed, the
+    // rows when it holds them; an answer of the wrong form leaves what the label shows.
+    void ShowAnswer(const std::shared_ptr<engine::HttpRequest>& list, online::RankingValue kind);
 };

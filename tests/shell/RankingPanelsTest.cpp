@@ -32,12 +32,7 @@ protected:
     void SetUp() override { StartMenu(); }
 
     bool Settle(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 3000; ++frame) {
-            if (condition()) return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return StepUntilAnswered([this] { Step(); }, condition);
     }
 
     void Send(const std::shared_ptr<engine::HttpRequest>& request) {

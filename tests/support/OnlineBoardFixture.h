@@ -19,15 +19,8 @@ protected:
         shell::InstallFrameServices(world());
     }
 
-    // Frames (each a little apart, for the server's answers) until the condition holds; false
-    // when it did not within a few seconds.
     bool Settle(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 3000; ++frame) {
-            if (condition()) return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return StepUntilAnswered([this] { Step(); }, condition);
     }
 
     // A request of the client, awaited; its answer.

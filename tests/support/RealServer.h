@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -79,6 +80,18 @@ private:
     std::mutex mutex;
     std::vector<std::string> requests;
 };
+
+// Runs frames, each a little apart for the server's answers, until the condition holds; false
+// when it did not within a few seconds.
+inline bool StepUntilAnswered(const std::function<void()>& step,
+                              const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 3000; ++frame) {
+        if (condition()) return true;
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+}
 
 // A LocalServer and a world whose frames hand its answers over, for client tests that talk to
 // the real thing. The preferences are a fresh installation.

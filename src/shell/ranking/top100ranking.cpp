@@ -34,23 +34,23 @@ void top100ranking::GetRanking(int level) {
 engine::Routine top100ranking::GetRankingClassicIE(int level) {
     auto request = online::RequestTopScores(level);
     co_await engine::WaitUntil([&request] { return request->IsDone(); });
-    if (request->Failed()) {
-        ShowMessage(ranking::kDownloadError);
-        co_return;
-    }
-    const auto rows = online::ReadTopListRanking(request->Text(), online::RankingValue::Time);
-    if (rows) ShowList(ranking::TopListText(*rows, online::RankingValue::Time));
+    ShowAnswer(*request, online::RankingValue::Time);
 }
 
 engine::Routine top100ranking::GetRankingTimeIE() {
     auto request = online::RequestTopTimeScores();
     co_await engine::WaitUntil([&request] { return request->IsDone(); });
-    if (request->Failed()) {
+    ShowAnswer(*request, online::RankingValue::Score);
+}
+
+void top100ranking::ShowAnswer(const engine::HttpRequest& request, online::RankingValue kind) {
+    if (request.Failed()) {
         ShowMessage(ranking::kDownloadError);
-        co_return;
+        return;
     }
-    const auto rows = online::ReadTopListRanking(request->Text(), online::RankingValue::Score);
-    if (rows) ShowList(ranking::TopListText(*rows, online::RankingValue::Score));
+    // An answer of the wrong form leaves what the label shows.
+    if (const auto rows = online::ReadTopListRanking(request.Text(), kind))
+        ShowList(ranking::TopListText(*rows, kind));
 }
 
 void top100ranking::ShowMessage(const std::string& message) {

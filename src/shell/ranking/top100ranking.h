@@ -1,4 +1,5 @@
 #pragma once
+#include "online/ScoresClient.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/ui/ScrollList.h"
@@ -26,6 +27,8 @@ public:
 private:
     engine::Routine GetRankingClassicIE(int level);
     engine::Routine GetRankingTimeIE();
+    // The download error, or the rows of an answer that holds them.
+    void ShowAnswer(const engine::HttpRequest& request, online::RankingValue kind);
     void ShowMessage(const std::string& message);
     void ShowList(const std::string& rows);
 
