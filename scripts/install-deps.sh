@@ -12,7 +12,7 @@ packages=(
 )
 for option in "$@"; do
   case "$option" in
-    --server-bench) packages+=(wrk) ;;
+    --server-bench) packages+=(wrk nginx curl) ;;
     --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac

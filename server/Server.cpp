@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <thread>
 
 #include "api/RequestHandler.h"
 #include "http/ClientAddress.h"
 #include "http/EventServer.h"
 #include "storage/OpenStore.h"
+#include "storage/ParTimes.h"
 
 namespace server {
 namespace {
@@ -92,6 +94,12 @@ bool Server::Start(std::string& error) {
     auto r = std::make_unique<Running>();
     r->store = OpenStore(options.db, error);
     if (!r->store) return false;
+    try {
+        r->store->SetParTimes(options.parTimes ? ClassicParTimes() : std::vector<ParTime>{});
+    } catch (const std::exception& e) {
+        error = std::string("cannot set the par times: ") + e.what();
+        return false;
+    }
     r->handler = std::make_unique<RequestHandler>(*r->store, options.limits);
 
     RequestHandler* handler = r->handler.get();

@@ -36,6 +36,10 @@ struct ServerOptions {
     int idleTimeoutMs = 5000;
     int requestTimeoutMs = 10000;
     int writeTimeoutMs = 10000;
+    // Nine par times per classic level, from its recorded solution, stand in the level's
+    // rankings as rivals, so stars mean something to a player alone on the server (the game's
+    // embedded one). Without, a start removes the pars an earlier start put in.
+    bool parTimes = false;
 };
 
 // The game's HTTP server: opens its database, binds and serves on threads of its own until

@@ -14,6 +14,7 @@ namespace {
 const char kHelp[] =
     "Usage: krumbel-server [--listen HOST] [--port N] [--base PATH] [--db URL]\n"
     "                      [--limit KIND=N]... [--no-limits] [--trust-proxy ADDRESS]...\n"
+    "                      [--par-times]\n"
     "\n"
     "Serves the Krumbel game's endpoints (boards, scores, rankings, ratings) over HTTP.\n"
     "\n"
@@ -31,6 +32,9 @@ const char kHelp[] =
     "  --trust-proxy ADDRESS\n"
     "                 a reverse proxy (nginx) whose X-Real-IP header names the client,\n"
     "                 for the limits; give it once per proxy, e.g. 127.0.0.1\n"
+    "  --par-times    nine rivals on every classic level, from its recorded solution's\n"
+    "                 time to four times it, so that a player alone on the server\n"
+    "                 earns stars by speed (the game's embedded server has them)\n"
     "  --help         this text\n"
     "\n"
     "When ready it prints one line, \"listening on http://HOST:PORT/BASE\". One log line per\n"
@@ -80,6 +84,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--no-limits") {
             options.limits = server::WriteLimits::None();
+            continue;
+        }
+        if (flag == "--par-times") {
+            options.parTimes = true;
             continue;
         }
         if (i + 1 >= argc) {

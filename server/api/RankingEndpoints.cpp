@@ -66,8 +66,17 @@ ApiResponse StarsForThisLevel(EndpointCall& c) {
     const std::string uid = c.fields.Uid("uid");
     const double time = c.fields.Time("time");
     const int level = static_cast<int>(c.fields.Int("level", 1, kClassicLevelCount));
-    c.fields.Name("name");
+    const std::string name = c.fields.Name("name");
     if (!c.fields.Ok()) return Answer(400, c.fields.Error());
+    // The time is the player's best on the level, so it is their score there too (a better
+    // stored one stays): the stars then count the rows above the player in the level's lists,
+    // whether the game reports its score before or after asking for its stars. An address past
+    // its score writes still gets its stars, from the rows as they stand.
+    if (!OverLimit(c, WriteKind::Score)) {
+        const Outcome outcome =
+            c.store.Submit(Ranking::ClassicTime, level, uid, name, time, c.nowMicros);
+        if (outcome != Outcome::Done) return Refused(outcome);
+    }
     return JsonAnswer(BetterTimesJson(c.store.BetterTimes(level, uid, time, kBetterTimesCount)));
 }
 
@@ -97,7 +106,7 @@ std::vector<Endpoint> RankingEndpoints() {
         {"db_get_scores_time.php", false, GetTimeChallengeScores, Access::ReadsOnly},
         {"db_insert_score_player_challenge.php", true, InsertPlayerLevelScore},
         {"db_get_scores_player_challenge.php", false, GetPlayerLevelScores, Access::ReadsOnly},
-        {"dn_get_starts_for_this_level.php", true, StarsForThisLevel, Access::ReadsOnly},
+        {"dn_get_starts_for_this_level.php", true, StarsForThisLevel},
         {"db_insert_player_stars.php", true, InsertPlayerStars},
         {"db_insert_time_highscore.php", true, InsertTimeChallengeScore},
         {"db_get_best_players_stars.php", false, BestPlayersStars, Access::ReadsOnly},

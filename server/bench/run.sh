@@ -4,6 +4,8 @@
 #   ordinary request latency while 200 clients send their heads a byte a second (20 s);
 #   player-centred db_get_scores.php under wrk -t4 -c64 --timeout 30s for 10 s, with latency
 #   percentiles (the goal for both: p99 under 50 ms);
+#   the player-centred and the top-100 db_get_scores.php under wrk -t4 -c64 beside nginx serving
+#   static files of the same sizes (against-nginx.sh; the goal: at least a quarter of its rate);
 #   a whole save of a 1,000-element board as the game sends it, sequentially.
 # Usage: server/bench/run.sh [BUILD_DIR]   (default ./build, after scripts/test.sh)
 set -euo pipefail
@@ -49,6 +51,8 @@ run_backend() {
   "$bench" slow "$url"
   wrk -t4 -c64 -d10s --timeout 30s --latency -s "$root/server/bench/around.lua" "$url" |
     sed 's/^/   /'
+  echo "   rankings beside nginx serving files of the same sizes:"
+  "$root/server/bench/against-nginx.sh" "$url" "$work/$name"
   "$bench" save "$url"
   stop_server
 }

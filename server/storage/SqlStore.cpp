@@ -459,12 +459,25 @@ std::vector<RankedRow> SqlStore::Top(Ranking ranking, int level, int count) {
 std::vector<double> SqlStore::BetterTimes(int level, const std::string& uid, double time,
                                           int count) {
     std::vector<double> times;
+    const SqlValue r = std::int64_t{static_cast<int>(Ranking::ClassicTime)};
+    const SqlValue l = std::int64_t{level};
     db->Transaction(false, [&](SqlSession& s) {
-        auto rows = s.Query(
-            "SELECT sortkey FROM scores WHERE ranking = $1 AND level = $2 AND sortkey < $3"
-            " AND uid <> $4 ORDER BY sortkey, achieved, uid LIMIT $5",
-            {std::int64_t{static_cast<int>(Ranking::ClassicTime)}, std::int64_t{level}, time, uid,
-             std::int64_t{count}});
+        auto own = s.Query(
+            "SELECT sortkey, achieved FROM scores WHERE ranking = $1 AND level = $2 AND uid = $3",
+            {r, l, uid});
+        // The rows ahead of the player's own, in the order of the level's lists, so that the
+        // stars count exactly the places above the player there.
+        auto rows = own.empty()
+                        ? s.Query(
+                              "SELECT sortkey FROM scores WHERE ranking = $1 AND level = $2"
+                              " AND sortkey < $3 AND uid <> $4"
+                              " ORDER BY sortkey, achieved, uid LIMIT $5",
+                              {r, l, time, uid, std::int64_t{count}})
+                        : s.Query(
+                              "SELECT sortkey FROM scores WHERE ranking = $1 AND level = $2"
+                              " AND (sortkey, achieved, uid) < ($3, $4, $5)"
+                              " ORDER BY sortkey, achieved, uid LIMIT $6",
+                              {r, l, own[0].Real(0), own[0].Int(1), uid, std::int64_t{count}});
         for (const SqlRow& row : rows) times.push_back(row.Real(0));
     });
     return times;
@@ -509,6 +522,22 @@ std::int64_t SqlStore::TakeWrite(const std::string& address, int kind, int perHo
             {a, k, tokens - 1, nowMicros});
     });
     return wait;
+}
+
+void SqlStore::SetParTimes(const std::vector<ParTime>& pars) {
+    db->Transaction(true, [&](SqlSession& s) {
+        s.Query("DELETE FROM scores WHERE uid LIKE $1", {std::string(kParUidPattern)});
+        s.Query("DELETE FROM players WHERE uid LIKE $1", {std::string(kParUidPattern)});
+        for (int rank = 1; rank <= kParTimesPerLevel && !pars.empty(); ++rank)
+            s.Query("INSERT INTO players (uid, name) VALUES ($1, $2)",
+                    {ParUid(rank), ParName(rank)});
+        for (const ParTime& par : pars)
+            s.Query(
+                "INSERT INTO scores (ranking, level, uid, sortkey, achieved)"
+                " VALUES ($1, $2, $3, $4, 0)",
+                {std::int64_t{static_cast<int>(Ranking::ClassicTime)}, std::int64_t{par.level},
+                 ParUid(par.rank), SortKey(Ranking::ClassicTime, par.seconds)});
+    });
 }
 
 }  // namespace server

@@ -39,6 +39,7 @@ public:
                                     int count) override;
     std::int64_t TakeWrite(const std::string& address, int kind, int perHour,
                            std::int64_t nowMicros) override;
+    void SetParTimes(const std::vector<ParTime>& pars) override;
 
 private:
     std::unique_ptr<SqlDatabase> db;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/ParTimes.h"
+
 namespace server {
 
 // A save left open this long without a new element lapses; the stored board stays as it was.
@@ -97,7 +99,9 @@ public:
     virtual std::vector<RankedRow> Around(Ranking ranking, int level, const std::string& uid,
                                           int reach) = 0;
     virtual std::vector<RankedRow> Top(Ranking ranking, int level, int count) = 0;
-    // Other players' classic times on the level that beat `time`, best first.
+    // The classic times on the level ranked ahead of the player's own row (an equal time
+    // reached earlier included), best first, as the level's lists show them; for a player
+    // without a row, the times that beat `time`.
     virtual std::vector<double> BetterTimes(int level, const std::string& uid, double time,
                                             int count) = 0;
 
@@ -106,6 +110,10 @@ public:
     // one will be.
     virtual std::int64_t TakeWrite(const std::string& address, int kind, int perHour,
                                    std::int64_t nowMicros) = 0;
+
+    // Replaces every par time with these (none: the pars are gone). Pars rank as reached at
+    // the epoch, so an equal time of a player ranks after them.
+    virtual void SetParTimes(const std::vector<ParTime>& pars) = 0;
 };
 
 }  // namespace server

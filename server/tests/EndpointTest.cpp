@@ -142,6 +142,45 @@ TEST_P(EndpointTest, ClassicRankingInBothRowForms) {
               "[]");
 }
 
+// The stars request carries the player's best time, which the server keeps as their score:
+// asked before or after the ranking label reports it, the stars count the rows above the
+// player in the list.
+TEST_P(EndpointTest, StarsAndTheListAgreeWhicheverComesFirst) {
+    server->PostOk("db_insert_score.php", "uid=early1&name=Early&time=40&level=3");
+    server->PostOk("db_insert_score.php", "uid=fast1&name=Fast&time=12&level=3");
+    server->PostOk("db_insert_score.php", "uid=slow1&name=Slow&time=90&level=3");
+    const auto place = [this](const std::string& uid) {
+        const std::string rows = server->GetOk("db_get_scores.php?uid=" + uid + "&lid=3");
+        const std::string mine = Pseudonym(uid) + "|";
+        const size_t at = rows.find(mine);
+        if (at == std::string::npos) return 0;
+        const size_t start = rows.rfind('#', at);
+        return std::stoi(rows.substr(start == std::string::npos ? 0 : start + 1));
+    };
+    const auto better = [this](const std::string& uid, const std::string& time) {
+        const std::string name = uid == kAlice ? "Alice" : "Bob";
+        return json::parse(server->PostOk("dn_get_starts_for_this_level.php",
+                                          "uid=" + uid + "&time=" + time + "&level=3&name=" + name))
+            .size();
+    };
+    // Stars first: the time is recorded then and there, and the report that follows changes
+    // nothing. An equal time reached earlier (Early's 40) stays above.
+    EXPECT_EQ(better(kAlice, "40"), 2u);
+    EXPECT_EQ(place(kAlice), 3);
+    server->PostOk("db_insert_score.php", "uid=" + kAlice + "&name=Alice&time=40&level=3");
+    EXPECT_EQ(place(kAlice), 3);
+    EXPECT_EQ(better(kAlice, "40"), 2u);
+    // Report first, then stars.
+    server->PostOk("db_insert_score.php", "uid=" + kBob + "&name=Bob&time=20&level=3");
+    EXPECT_EQ(place(kBob), 2);
+    EXPECT_EQ(better(kBob, "20"), 1u);
+    // A slower time asked about never worsens the stored one.
+    EXPECT_EQ(better(kBob, "80"), 1u);
+    EXPECT_EQ(place(kBob), 2);
+    EXPECT_NE(server->GetOk("db_get_scores.php?lid=3").find(Pseudonym(kBob) + "|Bob|20#"),
+              std::string::npos);
+}
+
 TEST_P(EndpointTest, TimeChallengeAndBestPlayers) {
     server->PostOk("db_insert_score_time.php", "uid=" + kAlice + "&name=Alice&score=1520");
     server->PostOk("db_insert_time_highscore.php", "uid=" + kBob + "&name=Bob&score=900");

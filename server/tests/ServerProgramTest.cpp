@@ -94,8 +94,9 @@ int PortOf(const std::string& listening) {
 TEST(ServerProgram, HelpNamesEveryOption) {
     ServerProcess process({"--help"});
     const std::string help = process.AllOutput();
-    for (const char* option : {"--listen", "--port", "--base", "--db", "sqlite:", "postgresql://",
-                               "--limit", "--no-limits", "--trust-proxy", "429", "SIGTERM"}) {
+    for (const char* option :
+         {"--listen", "--port", "--base", "--db", "sqlite:", "postgresql://", "--limit",
+          "--no-limits", "--trust-proxy", "--par-times", "429", "SIGTERM"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(process.Wait(), 0);

@@ -357,8 +357,7 @@ TEST_P(StoreTest, TheLatestNameShowsOnEveryRowOfThePlayer) {
     EXPECT_EQ(store->Top(Ranking::ClassicTime, 1, 100).at(0).name, "New");
 }
 
-TEST_P(StoreTest, BetterTimesAreOtherPlayersFasterTimes) {
-    store->Submit(Ranking::ClassicTime, 5, "me", "Me", 20, 1);
+TEST_P(StoreTest, BetterTimesOfAPlayerWithoutARowAreTheFasterTimes) {
     for (int i = 0; i < 14; ++i) {
         store->Submit(Ranking::ClassicTime, 5, "o" + std::to_string(i), "O", 5.0 + i, 2 + i);
     }
@@ -368,6 +367,47 @@ TEST_P(StoreTest, BetterTimesAreOtherPlayersFasterTimes) {
     EXPECT_EQ(store->BetterTimes(5, "me", 100, 10).size(), 10u);
     EXPECT_TRUE(store->BetterTimes(5, "me", 5, 10).empty());
     EXPECT_EQ(store->BetterTimes(5, "o0", 6, 10).size(), 0u);
+}
+
+// With a row of their own, the better times are exactly the rows above the player in the
+// level's list: an equal time reached earlier counts, as it ranks first.
+TEST_P(StoreTest, BetterTimesAreTheRowsAboveThePlayersOwn) {
+    store->Submit(Ranking::ClassicTime, 5, "early", "E", 30, 10);
+    store->Submit(Ranking::ClassicTime, 5, "me", "Me", 30, 20);
+    store->Submit(Ranking::ClassicTime, 5, "late", "L", 30, 30);
+    store->Submit(Ranking::ClassicTime, 5, "fast", "F", 12, 40);
+    EXPECT_EQ(store->BetterTimes(5, "me", 30, 10), (std::vector<double>{12, 30}));
+    // The stored row counts, not a worse time asked about.
+    EXPECT_EQ(store->BetterTimes(5, "me", 45, 10).size(), 2u);
+    EXPECT_EQ(store->BetterTimes(5, "early", 30, 10), (std::vector<double>{12}));
+    const auto around = store->Around(Ranking::ClassicTime, 5, "me", 5);
+    ASSERT_EQ(around.size(), 4u);
+    EXPECT_EQ(around[2].uid, "me");
+    EXPECT_EQ(around[2].place, 3);
+}
+
+TEST_P(StoreTest, ParTimesAreRivalsThatWinTiesAndAreReplacedWhole) {
+    store->Submit(Ranking::ClassicTime, 1, "me", "Me", 20, 5);
+    store->SetParTimes({{1, 1, 20}, {1, 2, 40}, {2, 1, 7}});
+    auto top = store->Top(Ranking::ClassicTime, 1, 100);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0].uid, ParUid(1));
+    EXPECT_EQ(top[0].name, "Par 10\u2605");
+    EXPECT_EQ(top[1].uid, "me");
+    EXPECT_EQ(top[2].name, "Par 9\u2605");
+    EXPECT_EQ(store->BetterTimes(1, "me", 20, 10), (std::vector<double>{20}));
+    EXPECT_EQ(store->BetterTimes(2, "new", 6, 10).size(), 0u);
+
+    // A new set replaces the old one; an empty one removes the pars and nothing else.
+    store->SetParTimes({{1, 1, 25}});
+    top = store->Top(Ranking::ClassicTime, 1, 100);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].uid, "me");
+    EXPECT_TRUE(store->Top(Ranking::ClassicTime, 2, 100).empty());
+    store->SetParTimes({});
+    top = store->Top(Ranking::ClassicTime, 1, 100);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0].uid, "me");
 }
 
 TEST_P(StoreTest, EverythingSurvivesReopening) {

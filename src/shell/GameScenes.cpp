@@ -3,6 +3,7 @@
 #include "content/GameContent.h"
 #include "shell/menu/MainMenuScene.h"
 #include "shell/menu/MenuPrefabs.h"
+#include "shell/menu/RankingPanels.h"
 
 namespace shell {
 
@@ -14,6 +15,7 @@ void RegisterGameScenes() {
     RegisterLoadingScene();
     content::RegisterGameContent();
     RegisterMenuPrefabs();
+    menu::RegisterRankingPrefabs();
 }
 
 }  // namespace shell

@@ -112,6 +112,8 @@ bool ServerConnection::Open(const std::string& serverUrl, const std::string& dat
     options.limits = server::WriteLimits::None();
     options.ioThreads = 1;
     options.workers = 2;
+    // The player is alone on it: the par times are the rivals that the stars count.
+    options.parTimes = true;
     // Its lines come from the server's own threads, so they go straight to stderr (the game's
     // log belongs to the main thread), marked as the server's.
     options.log = [](std::string_view line) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "content/board/ClassicLevels.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/core/Random.h"
+#include "settings/PlayerPrefsManager.h"
 #include "shell/InputScript.h"
 #include "support/BoardFixture.h"
 
@@ -57,6 +59,12 @@ TEST_P(ClassicLevelSolutionsTest, IsSolvedByItsRecording) {
     EXPECT_TRUE(gm()->enteredGate) << "level " << level << " not finished by step " << step;
     EXPECT_FALSE(gm()->isGameOver) << "level " << level;
     EXPECT_GE(gm()->diamondsCollected, gm()->gemsToFinishClassicAndPlayerChallenge);
+    // The server's fastest par on the level is the recording's length (the step of its last
+    // line) in whole seconds, cut down: playing exactly as recorded ties with it, so ten stars
+    // need a faster play. A recording that goes on well past the gate would make it too slow.
+    EXPECT_GE(PlayerPrefsManager::GetBestClassicTime(level), std::floor(last * engine::kFixedStep))
+        << "level " << level << ": its last input line at step " << last
+        << " comes long after the gate at step " << step;
 }
 
 INSTANTIATE_TEST_SUITE_P(Classic, ClassicLevelSolutionsTest, ::testing::ValuesIn(LevelNumbers()),

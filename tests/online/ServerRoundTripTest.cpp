@@ -278,14 +278,15 @@ TEST_F(ServerRoundTripTest, PlayersLevelTimesKeepTheirFraction) {
     EXPECT_EQ((*around)[1].seconds, 50.5);
 }
 
-TEST_F(ServerRoundTripTest, TheStarsRequestCountsBetterTimesOfOthers) {
+// The stars request keeps its time as the player's score, so the next player counts it.
+TEST_F(ServerRoundTripTest, TheStarsRequestKeepsItsTimeAndCountsTheTimesAbove) {
     Answer(RequestInsertScore(other, "Ann", 60, 3));
     const auto count = [&](const std::string& uid, float time) {
         return CountBetterTimes(Answer(RequestStarsForThisLevel(uid, time, 3, "Player")));
     };
     EXPECT_EQ(count(me, 83), 1);
     EXPECT_EQ(count(me, 50), 0);
-    EXPECT_EQ(count(other, 60), 0);
+    EXPECT_EQ(count(other, 60), 1);
 }
 
 TEST_F(ServerRoundTripTest, BestPlayersListStarsAndScoresUnderPseudonyms) {

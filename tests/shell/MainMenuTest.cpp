@@ -202,9 +202,13 @@ TEST_F(MainMenuTest, AClosedPanelGivesTheFocusBackToTheButtonThatOpenedIt) {
     ASSERT_FALSE(Shown("RankingPanel"));
     EXPECT_EQ(focusedName(), opener);
 
-    // Through the name panel, which replaces the ranking, and back out of both.
+    // Through the name panel, which replaces the ranking, and back out of both. The focus
+    // starts on the list's switch at the top, above the panel's two buttons.
     Key(engine::Key::Enter);
     Key(engine::Key::Down);
+    EXPECT_EQ(focusedName(), "ScoreListButton");
+    Key(engine::Key::Down);
+    Key(engine::Key::Left);
     EXPECT_EQ(focusedName(), "ChangeNameButton");
     Key(engine::Key::Enter);
     ASSERT_TRUE(Shown("ChangeNamePanel"));

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,35 +19,93 @@
 #include "shell/FrameServices.h"
 
 // The game's own server on 127.0.0.1 at a free port with a fresh SQLite database in a folder of
-// its own, and a world whose frames hand its answers over, for client tests that talk to the
-// real thing. The online base URL points at it for the fixture's life; the preferences are a
-// fresh installation.
-class RealServerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+// its own; the online base URL points at it while it lives. It notes the endpoint file of every
+// request it answers, in order.
+class LocalServer {
+public:
+    // parTimes as the game's embedded server has them.
+    explicit LocalServer(bool parTimes = false) {
         char folderTemplate[] = "/tmp/krumbel-online-XXXXXX";
-        ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+        if (!mkdtemp(folderTemplate)) {
+            ADD_FAILURE() << "no temporary folder";
+            return;
+        }
         folder = folderTemplate;
         server::ServerOptions options;
         options.db = "sqlite:" + folder + "/server.sqlite";
-        options.log = [](std::string_view) {};
         // As the game's embedded server, which only its own player uses.
         options.limits = server::WriteLimits::None();
+        options.parTimes = parTimes;
+        options.base = kBase;
+        // "POST /krumbel/db_insert_score.php 200 0.21 ms": the file is kept.
+        options.log = [this](std::string_view line) {
+            const size_t at = line.find(kBase);
+            if (at == std::string_view::npos) return;
+            const std::string_view rest = line.substr(at + std::string_view(kBase).size());
+            std::lock_guard lock(mutex);
+            requests.emplace_back(rest.substr(0, rest.find(' ')));
+        };
         server = std::make_unique<server::Server>(options);
         std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
+        if (!server->Start(error)) {
+            ADD_FAILURE() << error;
+            return;
+        }
         online::SetServerBaseUrl(server->BaseUrl());
+    }
+
+    ~LocalServer() {
+        online::SetServerBaseUrl("");
+        Stop();
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+
+    void Stop() {
+        // The client's kept-alive connection would hold the server's stop for its idle time.
+        engine::HttpClient::Instance().Shutdown();
+        if (server) server->Stop();
+    }
+
+    // The endpoint files asked for since the last call, in order.
+    std::vector<std::string> TakeRequests() {
+        std::lock_guard lock(mutex);
+        return std::exchange(requests, {});
+    }
+
+private:
+    static constexpr const char* kBase = "/krumbel/";
+    std::string folder;
+    std::unique_ptr<server::Server> server;
+    std::mutex mutex;
+    std::vector<std::string> requests;
+};
+
+// Runs frames, each a little apart for the server's answers, until the condition holds; false
+// when it did not within a few seconds.
+inline bool StepUntilAnswered(const std::function<void()>& step,
+                              const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 3000; ++frame) {
+        if (condition()) return true;
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+}
+
+// A LocalServer and a world whose frames hand its answers over, for client tests that talk to
+// the real thing. The preferences are a fresh installation.
+class RealServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
         engine::Preferences::SetCurrent(nullptr);
+        server = std::make_unique<LocalServer>();
         shell::InstallFrameServices(world);
     }
 
     void TearDown() override {
-        online::SetServerBaseUrl("");
-        engine::HttpClient::Instance().Shutdown();
-        if (server) server->Stop();
+        server.reset();
         engine::Preferences::SetCurrent(nullptr);
-        std::error_code ec;
-        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
     }
 
     // Steps frames until the request is done (bounded by the client's own time-outs).
@@ -65,7 +125,6 @@ protected:
         return request->Text();
     }
 
-    std::string folder;
-    std::unique_ptr<server::Server> server;
+    std::unique_ptr<LocalServer> server;
     engine::World world;
 };

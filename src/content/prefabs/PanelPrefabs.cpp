@@ -1,5 +1,6 @@
 #include "content/prefabs/PanelPrefabs.h"
 
+#include "content/prefabs/RankingParts.h"
 #include "content/ui/UiParts.h"
 #include "gameplay/ClassicLevelCompletedPanelManager.h"
 #include "gameplay/ClassicWorldBestText.h"
@@ -8,6 +9,8 @@
 #include "gameplay/DisplayScore.h"
 #include "gameplay/GameFinishedPanel.h"
 #include "gameplay/GameOverPanelManager.h"
+#include "gameplay/GetPlayerLevelRankingScores.h"
+#include "gameplay/GetRankingScores.h"
 #include "gameplay/HomeButton.h"
 #include "gameplay/LevelNumberText.h"
 #include "gameplay/NewWorldRecordTimeChallengeTextManager.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiText.h"
+#include "settings/Translate.h"
 
 namespace content {
 namespace {
@@ -41,8 +45,16 @@ constexpr float kStackGap = 24;
 // Two buttons side by side, or three: wide enough for the longest label on one line.
 constexpr float kPairButton = 480;
 constexpr float kTripleButton = 420;
-// Room kept free for the player-centred ranking rows of the end-of-play panels.
-constexpr Vec2 kRankingPlace{1000, 130};
+// The panels that end a play hold the player-centred ranking in a column on their right, its
+// eleven rows and the name field below them; what the panel has to say stands on the left.
+constexpr float kEndBoxWidth = 1720;
+constexpr float kEndBoxHeight = 780;
+constexpr Vec2 kRankingPlate{760, 446};
+constexpr float kRankingTop = 30;
+constexpr float kRankingX = kEndBoxWidth / 2 - 30 - kRankingPlate.x / 2;
+// The left column's middle and width.
+constexpr float kLeftX = -kEndBoxWidth / 2 + 30 + 440;
+constexpr float kLeftWidth = 880;
 
 Object* PanelRoot(Object& o, Vec2 boxSize) {
     o.layer = engine::Layers::UI;
@@ -52,6 +64,18 @@ Object* PanelRoot(Object& o, Vec2 boxSize) {
 
 eui::UiText* Title(Object* box, const std::string& key) {
     return ui::TranslatedLabel(box, "Title", key, kTitleSize, Row(kTitleTop, {1000, kTitleHeight}));
+}
+
+// A box of this size whose top edge is `top` below the top of its parent, its middle `x` from
+// the parent's middle.
+eui::Layout ColumnRow(float x, float top, Vec2 size) {
+    return eui::Layout::At({0.5f, 1}, {x, -top - size.y / 2}, size);
+}
+eui::Layout Left(float top, float height) {
+    return ColumnRow(kLeftX, top, {kLeftWidth, height});
+}
+eui::Layout RankingPlate() {
+    return ColumnRow(kRankingX, kRankingTop, kRankingPlate);
 }
 
 // A row of buttons of equal width along the bottom of the box.
@@ -70,11 +94,17 @@ void Keys(Object& o, eui::Button* confirm, eui::Button* back) {
     if (back) scope->onBack.AddListener([back] { back->onClick.Invoke(); });
 }
 
-void BuildPausePanel(Object& o) {
-    Object* box = PanelRoot(o, {900, 600});
+// The pause panel; a players' level's has the rating stars between its title and its buttons.
+void BuildPausePanel(Object& o, bool rating) {
+    constexpr float kRatingHeight = 180;
+    Object* box = PanelRoot(o, {900, rating ? 600 + kRatingHeight : 600});
     auto* manager = o.AddComponent<PausePanelManager>();
     Title(box, "paused");
     float top = kTitleTop + kTitleHeight + 30;
+    if (rating) {
+        RatingRow(box, Row(top - 20, {800, kRatingHeight - 20}));
+        top += kRatingHeight;
+    }
     auto next = [&top] {
         const eui::Layout at = Row(top, kStackButton);
         top += kStackButton.y + kStackGap;
@@ -97,34 +127,35 @@ constexpr float kCauseTop = kTitleTop + kTitleHeight + 10;
 constexpr float kCauseHeight = 60;
 
 void CauseLine(Object* box) {
-    ui::Label(box, "DeathCauseText", "", 46, Row(kCauseTop, {1100, kCauseHeight}))
+    ui::Label(box, "DeathCauseText", "", 46, Left(kCauseTop, kCauseHeight))
         ->gameObject()
         .AddComponent<DeathCauseText>();
 }
 
 void BuildGameOverPanel(Object& o) {
-    Object* box = PanelRoot(o, {1200, 720});
+    Object* box = PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
     auto* manager = o.AddComponent<GameOverPanelManager>();
-    Title(box, "game_over")->color = colors::kError;
+    ui::TranslatedLabel(box, "Title", "game_over", kTitleSize, Left(kTitleTop, kTitleHeight))
+        ->color = colors::kError;
     CauseLine(box);
     // The time challenge's score lines; a classic level has none and hides them.
-    Object* scores = eui::CreateUiObject(box, "Scores", Row(210, {1000, 190}));
+    Object* scores = eui::CreateUiObject(box, "Scores", Left(220, 190));
     manager->scoreTexts = scores;
-    eui::UiText* score = ui::Label(scores, "ScoreText", "", 60, Row(0, {1000, 80}));
+    eui::UiText* score = ui::Label(scores, "ScoreText", "", 60, Row(0, {kLeftWidth, 80}));
     score->gameObject().AddComponent<DisplayScore>();
-    eui::UiText* best = ui::Label(scores, "BestScoreText", "", 44, Row(86, {1000, 60}));
+    eui::UiText* best = ui::Label(scores, "BestScoreText", "", 44, Row(86, {kLeftWidth, 60}));
     best->color = colors::kDimText;
     best->gameObject().AddComponent<DisplayBestScore>();
     eui::UiText* record = ui::TranslatedLabel(scores, "NewWorldRecordText", "new_world_record", 44,
-                                              Row(146, {1000, 50}));
+                                              Row(146, {kLeftWidth, 50}));
     record->gameObject().AddComponent<TextPulse>();
     record->gameObject().AddComponent<NewWorldRecordTimeChallengeTextManager>();
     // A classic level names the level instead.
-    eui::UiText* level = ui::Label(box, "LevelText", "", 60, Row(230, {1000, 80}));
+    eui::UiText* level = ui::Label(box, "LevelText", "", 60, Left(230, 80));
     level->color = colors::kDimText;
     level->gameObject().AddComponent<LevelNumberText>();
     manager->levelText = &level->gameObject();
-    eui::CreateUiObject(box, "RankingPlace", Row(410, kRankingPlace));
+    RankingColumn<GetRankingScores>(box, RankingPlate());
     eui::Button* restart = ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->RestartGame(); },
         BottomButton(0, 2, kPairButton), true);
@@ -135,11 +166,12 @@ void BuildGameOverPanel(Object& o) {
 }
 
 void BuildPlayerLevelGameOver(Object& o) {
-    Object* box = PanelRoot(o, {1200, 540});
+    Object* box = PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
     auto* manager = o.AddComponent<PlayerGameOverPanel>();
-    Title(box, "game_over")->color = colors::kError;
+    ui::TranslatedLabel(box, "Title", "game_over", kTitleSize, Left(kTitleTop, kTitleHeight))
+        ->color = colors::kError;
     CauseLine(box);
-    eui::CreateUiObject(box, "RankingPlace", Row(220, kRankingPlace));
+    RankingColumn<GetPlayerLevelRankingScores>(box, RankingPlate());
     eui::Button* again = ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
         BottomButton(0, 2, kPairButton), true);
@@ -150,47 +182,57 @@ void BuildPlayerLevelGameOver(Object& o) {
 }
 
 // Ten star places, each an empty outline with its lit star over it, hidden until lit.
-void StarRow(Object* box, float top, ClassicLevelCompletedPanelManager* manager) {
+void StarRow(Object* box, const eui::Layout& at, ClassicLevelCompletedPanelManager* manager) {
     constexpr int kStars = ClassicLevelCompletedPanelManager::kMostStars;
-    constexpr float kStar = 84, kPitch = 98;
-    Object* row = eui::CreateUiObject(box, "Stars", Row(top, {kStars * kPitch, kStar}));
+    constexpr float kStar = 78, kPitch = 86;
+    Object* row = eui::CreateUiObject(box, "Stars", at);
     for (int i = 0; i < kStars; ++i) {
-        const eui::Layout at =
+        const eui::Layout place =
             eui::Layout::At({0.5f, 0.5f}, {(i - (kStars - 1) / 2.0f) * kPitch, 0}, {kStar, kStar});
-        ui::Picture(row, "StarPlace" + std::to_string(i + 1), "UI/StarEmpty", colors::kDimText, at);
+        ui::Picture(row, "StarPlace" + std::to_string(i + 1), "UI/StarEmpty", colors::kDimText,
+                    place);
         Object* star =
-            ui::Picture(row, "Star" + std::to_string(i + 1), "UI/Star", colors::kGold, at);
+            ui::Picture(row, "Star" + std::to_string(i + 1), "UI/Star", colors::kGold, place);
         star->SetActive(false);
         manager->Stars.emplace_back(star);
     }
 }
 
+// A line of the left column that a long translation shrinks to fit.
+eui::UiText* Note(Object* box, const std::string& name, float top, float size) {
+    eui::UiText* note = ui::Label(box, name, "", size, Left(top, size * 1.3f));
+    note->wordWrap = false;
+    note->shrinkToFit = true;
+    return note;
+}
+
 void BuildLevelClassicCompleted(Object& o) {
-    Object* box = PanelRoot(o, {1400, 780});
+    Object* box = PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
     auto* manager = o.AddComponent<ClassicLevelCompletedPanelManager>();
-    ui::Label(box, "Title", "", kTitleSize, Row(kTitleTop, {1000, kTitleHeight}))
+    ui::Label(box, "Title", "", kTitleSize, Left(kTitleTop, kTitleHeight))
         ->gameObject()
         .AddComponent<LevelNumberText>();
-    StarRow(box, 145, manager);
-    eui::UiText* yourTime = ui::Label(box, "YourTimeText", "", 56, Row(250, {1200, 70}));
+    StarRow(box, Left(150, 80), manager);
+    eui::UiText* yourTime = Note(box, "YourTimeText", 260, 56);
     yourTime->gameObject().AddComponent<TextPulse>();
     yourTime->gameObject().AddComponent<YourTimeText>();
     // One line below shows whichever has something to say: the request in progress, its
     // failure, or the stored best time.
-    constexpr float kNoteTop = 330;
-    const eui::Layout note = Row(kNoteTop, {1300, 50});
-    manager->getingDataAnimation = &ui::Label(box, "GettingData", "...", 44, note)->gameObject();
+    constexpr float kNoteTop = 360;
+    manager->getingDataAnimation = &Note(box, "GettingData", kNoteTop, 40)->gameObject();
     manager->getingDataAnimation->SetActive(false);
-    eui::UiText* error = ui::TranslatedLabel(box, "ConnectionError", "connection_error", 40, note);
+    manager->getingDataAnimation->GetComponent<eui::UiText>()->text = "...";
+    eui::UiText* error = Note(box, "ConnectionError", kNoteTop, 40);
+    error->gameObject().AddComponent<Translate>()->translateKey = "connection_error";
     error->color = colors::kError;
     manager->connectionErrorText = &error->gameObject();
-    eui::UiText* bestTime = ui::Label(box, "BestTimeText", "", 40, note);
+    eui::UiText* bestTime = Note(box, "BestTimeText", kNoteTop, 40);
     bestTime->color = colors::kDimText;
     manager->yourTimeText = bestTime;
-    eui::UiText* world = ui::Label(box, "WorldRecordText", "", 40, Row(kNoteTop + 55, {1300, 50}));
+    eui::UiText* world = Note(box, "WorldRecordText", kNoteTop + 60, 40);
     world->color = colors::kDimText;
     world->gameObject().AddComponent<ClassicWorldBestText>();
-    eui::CreateUiObject(box, "RankingPlace", Row(kNoteTop + 115, kRankingPlace));
+    RankingColumn<GetRankingScores>(box, RankingPlate());
 
     ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
@@ -205,12 +247,13 @@ void BuildLevelClassicCompleted(Object& o) {
 }
 
 void BuildPlayerLevelCompleted(Object& o) {
-    Object* box = PanelRoot(o, {1200, 520});
+    Object* box = PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
     auto* manager = o.AddComponent<PlayerGameOverPanel>();
-    eui::UiText* yourTime = ui::Label(box, "YourTimeText", "", 64, Row(50, {1100, 90}));
+    eui::UiText* yourTime = Note(box, "YourTimeText", 60, 64);
     yourTime->gameObject().AddComponent<TextPulse>();
     yourTime->gameObject().AddComponent<YourTimeText>();
-    eui::CreateUiObject(box, "RankingPlace", Row(180, kRankingPlace));
+    RatingRow(box, Left(240, 170));
+    RankingColumn<GetPlayerLevelRankingScores>(box, RankingPlate());
     ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
         BottomButton(0, 2, kPairButton), false);
@@ -243,8 +286,9 @@ void BuildGameFinishedPanel(Object& o) {
 
 void RegisterPanelPrefabs() {
     using engine::Resources;
-    Resources::Register("Prefabs/PausePanel", BuildPausePanel);
-    Resources::Register("Prefabs/PausePanelPlayerLevel", BuildPausePanel);
+    Resources::Register("Prefabs/PausePanel", [](Object& o) { BuildPausePanel(o, false); });
+    Resources::Register("Prefabs/PausePanelPlayerLevel",
+                        [](Object& o) { BuildPausePanel(o, true); });
     Resources::Register("Prefabs/GameOverPanel", BuildGameOverPanel);
     Resources::Register("Prefabs/PlayerLevelGameOver", BuildPlayerLevelGameOver);
     Resources::Register("Prefabs/LevelClassicCompleted", BuildLevelClassicCompleted);

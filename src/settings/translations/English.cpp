@@ -225,6 +225,11 @@ std::map<std::string, std::string> English() {
         {"lesson_32",
          "The last mine: each shaft goes one way, and the fifteenth diamond lets out the lava by "
          "the gate."},
+        // The rankings: the hint beside an empty list, the menu's lists and their titles.
+        {"no_entries_yet", "No entries yet"},
+        {"level_rankings", "Top 100 of each level"},
+        {"best_by_stars", "Most stars in the classic levels"},
+        {"best_by_score", "Highest scores against the clock"},
     };
 }
 

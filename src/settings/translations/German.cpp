@@ -244,6 +244,11 @@ std::map<std::string, std::string> German() {
         {"lesson_32",
          "Die letzte Mine: Jeder Schacht führt nur abwärts, und der fünfzehnte Diamant lässt beim "
          "Tor die Lava frei."},
+        // The rankings: the hint beside an empty list, the menu's lists and their titles.
+        {"no_entries_yet", "Noch keine Einträge"},
+        {"level_rankings", "Top 100 jedes Levels"},
+        {"best_by_stars", "Die meisten Sterne in den klassischen Levels"},
+        {"best_by_score", "Die höchsten Punktzahlen gegen die Uhr"},
     };
 }
 

@@ -229,6 +229,11 @@ std::map<std::string, std::string> Polish() {
         {"lesson_32",
          "Ostatnia kopalnia: każdy szyb prowadzi w jedną stronę, a piętnasty diament wypuszcza "
          "lawę przy bramie."},
+        // The rankings: the hint beside an empty list, the menu's lists and their titles.
+        {"no_entries_yet", "Brak wpisów"},
+        {"level_rankings", "Top 100 każdego poziomu"},
+        {"best_by_stars", "Najwięcej gwiazdek w poziomach klasycznych"},
+        {"best_by_score", "Najlepsze wyniki wyzwania na czas"},
     };
 }
 

@@ -219,6 +219,11 @@ std::map<std::string, std::string> Russian() {
         {"lesson_32",
          "Последний рудник: каждая шахта ведёт в одну сторону, а пятнадцатый алмаз выпускает лаву "
          "у ворот."},
+        // The rankings: the hint beside an empty list, the menu's lists and their titles.
+        {"no_entries_yet", "Пока нет записей"},
+        {"level_rankings", "Топ-100 каждого уровня"},
+        {"best_by_stars", "Больше всего звёзд в классических уровнях"},
+        {"best_by_score", "Лучшие результаты игры на время"},
     };
 }
 

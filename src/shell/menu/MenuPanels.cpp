@@ -22,6 +22,7 @@
 #include "shell/SetMusicState.h"
 #include "shell/SetSoundState.h"
 #include "shell/menu/MenuParts.h"
+#include "shell/menu/RankingPanels.h"
 
 namespace shell::menu {
 namespace ui = engine::ui;
@@ -134,17 +135,30 @@ engine::Object* OptionsPanel(engine::Object* canvas, MainMenuManager* menu) {
 }
 
 engine::Object* RankingPanel(engine::Object* canvas, MainMenuManager* menu) {
-    engine::Object* panel = Panel(canvas, "RankingPanel", "top_100", {1300, 900},
+    engine::Object* panel = Panel(canvas, "RankingPanel", "top_100", {1500, 960},
                                   [menu] { menu->CloseRankingPanel(); });
     engine::Object* body = Body(panel);
-    // The lists of the best players fill the body; until they come, only the name can change.
-    Button(body, "ChangeNameButton", "click_to_change_name", "UI/Arrow",
-           [menu] { menu->ShowChangeNamePanel(); },
-           {.anchorMin = {0.5f, 0},
-            .anchorMax = {0.5f, 0},
-            .pivot = {0.5f, 0},
-            .position = {0, 10},
-            .size = {1100, 110}});
+    constexpr float kButtons = 110, kGap = 20;
+    BestPlayersList(ui::CreateUiObject(body, "BestPlayersArea",
+                                       {.anchorMin = {0, 0},
+                                        .anchorMax = {1, 1},
+                                        .pivot = {0.5f, 1},
+                                        .position = {0, 0},
+                                        .size = {0, -(kButtons + kGap)}}));
+    // The name's caption is the longer one in every language.
+    const auto bottom = [](float x, float width) {
+        return ui::Layout{.anchorMin = {0.5f, 0},
+                          .anchorMax = {0.5f, 0},
+                          .pivot = {0.5f, 0},
+                          .position = {x, 0},
+                          .size = {width, kButtons}};
+    };
+    Button(
+        body, "ChangeNameButton", "click_to_change_name", "UI/Arrow",
+        [menu] { menu->ShowChangeNamePanel(); }, bottom(-300, 800));
+    Button(
+        body, "LevelRankingsButton", "level_rankings", "UI/Star", [] { OpenTop100Panel(); },
+        bottom(410, 580));
     return panel;
 }
 
