@@ -4,6 +4,7 @@
 #include <net/if.h>
 
 #include <cctype>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -24,7 +25,16 @@ bool AnyOutsideInterfaceUp() {
     return up;
 }
 
+std::function<bool()>& Probe() {
+    static std::function<bool()> probe;
+    return probe;
+}
+
 }  // namespace
+
+void SetNetworkProbe(std::function<bool()> probe) {
+    Probe() = std::move(probe);
+}
 
 std::string UrlHost(const std::string& url) {
     const size_t scheme = url.find("://");
@@ -46,7 +56,7 @@ std::string UrlHost(const std::string& url) {
 }
 
 bool IsReachable(const std::string& baseUrl) {
-    return IsLoopbackHost(UrlHost(baseUrl)) || AnyOutsideInterfaceUp();
+    return IsLoopbackHost(UrlHost(baseUrl)) || (Probe() ? Probe()() : AnyOutsideInterfaceUp());
 }
 
 }  // namespace engine

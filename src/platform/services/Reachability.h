@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -7,6 +8,10 @@ namespace engine {
 // address (the embedded server), otherwise when some network interface other than loopback is
 // up. It says nothing about the server itself answering; the request tells that.
 bool IsReachable(const std::string& baseUrl);
+
+// Replaces the look at the network interfaces (a browser asks whether it is online); null
+// restores it.
+void SetNetworkProbe(std::function<bool()> probe);
 
 // The host part of an http(s) URL, lowercase, without brackets or port ("" when there is none).
 std::string UrlHost(const std::string& url);
