@@ -63,11 +63,13 @@ public:
         SetPreferredLocalesSource(SdlPreferredLocales);
         SetUrlOpener(SdlOpenUrl);
         SetClipboardWriter(SdlSetClipboardText);
+        if (options.bindServices) options.bindServices();
     }
     ~ServiceBinding() {
         SetPreferredLocalesSource(nullptr);
         SetUrlOpener(nullptr);
         SetClipboardWriter(nullptr);
+        SetShareSheet(nullptr);
         ui::UiSystem::onTextInputChanged = nullptr;
         ui::UiSystem::textureProvider = nullptr;
         world_.screenToWorld = nullptr;

@@ -1,10 +1,8 @@
 #include "platform/services/Reachability.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <cctype>
-#include <utility>
+
+#include "platform/services/NetworkUp.h"
 
 namespace engine {
 namespace {
@@ -13,28 +11,7 @@ bool IsLoopbackHost(const std::string& host) {
     return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
 }
 
-bool AnyOutsideInterfaceUp() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return false;
-    bool up = false;
-    for (const ifaddrs* i = list; i && !up; i = i->ifa_next) {
-        const unsigned flags = i->ifa_flags;
-        up = i->ifa_addr && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
-    }
-    freeifaddrs(list);
-    return up;
-}
-
-std::function<bool()>& Probe() {
-    static std::function<bool()> probe;
-    return probe;
-}
-
 }  // namespace
-
-void SetNetworkProbe(std::function<bool()> probe) {
-    Probe() = std::move(probe);
-}
 
 std::string UrlHost(const std::string& url) {
     const size_t scheme = url.find("://");
@@ -56,7 +33,7 @@ std::string UrlHost(const std::string& url) {
 }
 
 bool IsReachable(const std::string& baseUrl) {
-    return IsLoopbackHost(UrlHost(baseUrl)) || (Probe() ? Probe()() : AnyOutsideInterfaceUp());
+    return IsLoopbackHost(UrlHost(baseUrl)) || NetworkUp();
 }
 
 }  // namespace engine

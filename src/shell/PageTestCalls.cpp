@@ -1,0 +1,60 @@
+#include "shell/PageTestCalls.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/services/PageCalls.h"
+#include "platform/services/PreferencesStore.h"
+#include "shell/InputScript.h"
+#include "shell/StateDump.h"
+
+namespace shell {
+namespace {
+
+struct Replay {
+    std::unique_ptr<InputPlayer> input;
+    long long firstStep = 0;
+};
+
+std::string StartReplay(engine::World& world, Replay& replay, const std::string& argument) {
+    const size_t newline = argument.find('\n');
+    const std::string scene = argument.substr(0, newline);
+    const std::string script = newline == std::string::npos ? "" : argument.substr(newline + 1);
+    if (!engine::World::SceneExists(scene)) return "no scene named \"" + scene + "\"";
+    std::string error;
+    auto events = ParseInputScript(script, "replay", error);
+    if (!events) return error;
+    world.fixedFrames = true;
+    engine::Random::Seed(RecordedSeed(script));
+    replay.input.reset();
+    if (!world.LoadSceneNow(scene)) return "cannot build the scene \"" + scene + "\"";
+    replay.input = std::make_unique<InputPlayer>(std::move(*events));
+    replay.firstStep = world.fixedStepCount();
+    replay.input->BeforeStep(0);
+    return "";
+}
+
+}  // namespace
+
+void RegisterPageTestCalls(engine::World& world) {
+    auto replay = std::make_shared<Replay>();
+    // After every frame (one physics step each while replaying), the input of the next step.
+    world.endOfFrame.push_back([&world, replay] {
+        if (replay->input) replay->input->BeforeStep(long(world.fixedStepCount() - replay->firstStep));
+    });
+    // Another scene (the next level, the menu) ends the replay.
+    world.sceneLoaded.push_back([replay](const std::string&) { replay->input.reset(); });
+    engine::RegisterPageCall("replay", [&world, replay](const std::string& argument) {
+        return StartReplay(world, *replay, argument);
+    });
+    engine::RegisterPageCall("state", [&world](const std::string&) {
+        return DumpState(long(world.fixedStepCount()));
+    });
+    engine::RegisterPageCall("prefInt", [](const std::string& key) {
+        return std::to_string(engine::Preferences::Current().GetInt(key));
+    });
+}
+
+}  // namespace shell
