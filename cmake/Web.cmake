@@ -34,6 +34,9 @@ function(krumbel_web_page target)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    # SDL's audio calls these helpers of emscripten's library from its own JS (a file, since
+    # CMake's link scripts would double their "$").
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${KRUMBEL_WEB_PAGE_DIR}/sdl-helpers.json
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,allocateUTF8,addRunDependency,removeRunDependency
     --pre-js ${KRUMBEL_WEB_PAGE_DIR}/pre.js
     "SHELL:--preload-file ${KRUMBEL_FONT_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
