@@ -88,8 +88,8 @@ void IndexedDbPreferencesStore::Store(const std::string& key, PreferenceValue va
     if (persistent) pending[key] = rule;
 }
 
-void IndexedDbPreferencesStore::Commit() {
-    if (pending.empty()) return;
+bool IndexedDbPreferencesStore::Commit() {
+    if (pending.empty()) return true;
     for (const auto& [key, rule] : pending) {
         const PreferenceValue& value = cache.at(key);
         written[key] = ++sequence;
@@ -103,6 +103,8 @@ void IndexedDbPreferencesStore::Commit() {
     }
     pending.clear();
     krumbel_prefs_flush();
+    // The transaction ends later; a failure there is logged by the page.
+    return true;
 }
 
 void IndexedDbPreferencesStore::Kept(const std::string& key, long writeSequence,

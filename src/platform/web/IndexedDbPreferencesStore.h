@@ -18,7 +18,7 @@ public:
     ~IndexedDbPreferencesStore() override;
     IndexedDbPreferencesStore(const IndexedDbPreferencesStore&) = delete;
     IndexedDbPreferencesStore& operator=(const IndexedDbPreferencesStore&) = delete;
-    void Commit() override;
+    bool Commit() override;
     bool IsPersistent() const { return persistent; }
 
     // The database kept its own value of `key` over the one written with `sequence`.
