@@ -14,6 +14,7 @@ namespace {
 const char kHelp[] =
     "Usage: krumbel-server [--listen HOST] [--port N] [--base PATH] [--db URL]\n"
     "                      [--limit KIND=N]... [--no-limits] [--trust-proxy ADDRESS]...\n"
+    "                      [--web DIR]\n"
     "\n"
     "Serves the Krumbel game's endpoints (boards, scores, rankings, ratings) over HTTP.\n"
     "\n"
@@ -31,6 +32,8 @@ const char kHelp[] =
     "  --trust-proxy ADDRESS\n"
     "                 a reverse proxy (nginx) whose X-Real-IP header names the client,\n"
     "                 for the limits; give it once per proxy, e.g. 127.0.0.1\n"
+    "  --web DIR      serve the game's web build (build-web/play, made by\n"
+    "                 scripts/web.sh) at PATH/play/, compressed and cached\n"
     "  --help         this text\n"
     "\n"
     "When ready it prints one line, \"listening on http://HOST:PORT/BASE\". One log line per\n"
@@ -105,6 +108,8 @@ int main(int argc, char** argv) {
                              "scores=N\n");
                 return 2;
             }
+        } else if (flag == "--web") {
+            options.webDir = value;
         } else if (flag == "--trust-proxy") {
             options.trustedProxies.emplace_back(value);
         } else {
