@@ -30,6 +30,7 @@
 #include "shell/PageTestCalls.h"
 #include "shell/SettingsFlags.h"
 #ifdef __EMSCRIPTEN__
+#include "online/ServerAddress.h"
 #include "platform/web/BrowserServices.h"
 #endif
 
@@ -64,6 +65,7 @@ int RunInBrowser() {
     if (args.size() == 2 && args[0] == "--scene" && engine::World::SceneExists(args[1]))
         options.firstScene = args[1];
     engine::AppSettings::Current().serverUrl = engine::web::PageServerUrl();
+    online::SetServerBaseUrl(engine::AppSettings::Current().serverUrl);
     engine::Preferences::SetCurrent(engine::web::OpenBrowserPreferences());
     engine::Random::SeedFromOs();
     options.bindServices = engine::web::InstallBrowserServices;

@@ -1,5 +1,6 @@
 #include "shell/PageTestCalls.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "platform/core/World.h"
 #include "platform/services/PageCalls.h"
 #include "platform/services/PreferencesStore.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/InputScript.h"
 #include "shell/StateDump.h"
 
@@ -36,6 +39,25 @@ std::string StartReplay(engine::World& world, Replay& replay, const std::string&
     return "";
 }
 
+// The controls that take a press and are shown now, with where they are on screen.
+std::string TouchTargets(engine::World& world) {
+    std::string out = "[";
+    for (const auto& object : world.objects()) {
+        if (object->IsDestroyed() || !object->ActiveInHierarchy()) continue;
+        const auto* rect = object->GetComponent<engine::ui::RectTransform>();
+        if (!rect) continue;
+        const auto* handler = object->GetComponent<engine::ui::PointerHandler>();
+        if (!handler || !handler->IsActiveAndEnabled() || !handler->HandlesPress()) continue;
+        const engine::RectF r = rect->Rect();
+        char size[96];
+        std::snprintf(size, sizeof size, R"(","x":%.1f,"y":%.1f,"w":%.1f,"h":%.1f})",
+                      double(r.x), double(r.y), double(r.w), double(r.h));
+        if (out.size() > 1) out += ',';
+        out += R"({"name":")" + std::string(object->name) + size;
+    }
+    return out + "]";
+}
+
 }  // namespace
 
 void RegisterPageTestCalls(engine::World& world) {
@@ -52,6 +74,8 @@ void RegisterPageTestCalls(engine::World& world) {
     engine::RegisterPageCall("state", [&world](const std::string&) {
         return DumpState(long(world.fixedStepCount()));
     });
+    engine::RegisterPageCall("touchTargets",
+                             [&world](const std::string&) { return TouchTargets(world); });
     engine::RegisterPageCall("prefInt", [](const std::string& key) {
         return std::to_string(engine::Preferences::Current().GetInt(key));
     });

@@ -14,6 +14,8 @@ namespace shell {
 //             does; "" when started, else the error.
 //   "state"   the play's state as the runner's dump (JSON).
 //   "prefInt" the stored whole number under the key given.
+//   "touchTargets" every control the pointer can press now, as JSON
+//             [{"name":s,"x":f,"y":f,"w":f,"h":f}...], its rect in window pixels.
 void RegisterPageTestCalls(engine::World& world);
 
 }  // namespace shell
