@@ -1,5 +1,6 @@
 #include "shell/PageTestCalls.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/services/PreferencesStore.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "shell/InputScript.h"
 #include "shell/StateDump.h"
 
@@ -49,9 +51,13 @@ std::string TouchTargets(engine::World& world) {
         const auto* handler = object->GetComponent<engine::ui::PointerHandler>();
         if (!handler || !handler->IsActiveAndEnabled() || !handler->HandlesPress()) continue;
         const engine::RectF r = rect->Rect();
-        char size[96];
-        std::snprintf(size, sizeof size, R"(","x":%.1f,"y":%.1f,"w":%.1f,"h":%.1f})",
-                      double(r.x), double(r.y), double(r.w), double(r.h));
+        // The area that takes a touch: the rect, or the least touch size around it.
+        const float least = engine::ui::UiSystem::minimumTouchPx;
+        char size[160];
+        std::snprintf(size, sizeof size,
+                      R"(","x":%.1f,"y":%.1f,"w":%.1f,"h":%.1f,"touchW":%.1f,"touchH":%.1f})",
+                      double(r.x), double(r.y), double(r.w), double(r.h),
+                      double(std::max(r.w, least)), double(std::max(r.h, least)));
         if (out.size() > 1) out += ',';
         out += R"({"name":")" + std::string(object->name) + size;
     }

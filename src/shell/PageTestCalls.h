@@ -15,7 +15,8 @@ namespace shell {
 //   "state"   the play's state as the runner's dump (JSON).
 //   "prefInt" the stored whole number under the key given.
 //   "touchTargets" every control the pointer can press now, as JSON
-//             [{"name":s,"x":f,"y":f,"w":f,"h":f}...], its rect in window pixels.
+//             [{"name":s,"x":f,"y":f,"w":f,"h":f,"touchW":f,"touchH":f}...]: its rect in
+//             window pixels and the size that takes a touch (UiSystem::minimumTouchPx).
 void RegisterPageTestCalls(engine::World& world);
 
 }  // namespace shell

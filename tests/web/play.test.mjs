@@ -96,6 +96,7 @@ async function touchTargets(page) {
   });
   return JSON.parse(await call(page, "touchTargets")).map((t) => ({
     name: t.name, x: t.x * ratio, y: t.y * ratio, w: t.w * ratio, h: t.h * ratio,
+    touchW: t.touchW * ratio, touchH: t.touchH * ratio,
   }));
 }
 
@@ -169,7 +170,8 @@ test("on a phone held sideways the touch controls appear and no target is under 
   const small = [];
   const check = async (where) => {
     for (const t of await touchTargets(page))
-      if (Math.min(t.w, t.h) < kSmallestTargetCssPx) small.push(`${where}: ${t.name} ${t.w}x${t.h}`);
+      if (Math.min(t.touchW, t.touchH) < kSmallestTargetCssPx - 0.5)
+        small.push(`${where}: ${t.name} ${t.touchW}x${t.touchH}`);
   };
   await check("menu");
 

@@ -3,10 +3,21 @@
 #include <utility>
 
 #include "platform/app/FrameDriver.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/web/FrameTimes.h"
+
+// Canvas pixels per CSS pixel of the page (the screen's density when SDL draws at full
+// resolution); 1 before the canvas is laid out.
+EM_JS(double, krumbel_canvas_pixels_per_css_pixel, (), {
+    const canvas = Module.canvas;
+    return canvas && canvas.clientWidth > 0 ? canvas.width / canvas.clientWidth : 1;
+});
 
 namespace engine {
 namespace {
+
+// Apple's and Google's least comfortable size of a touch target, in CSS pixels.
+constexpr double kTouchTargetCssPx = 44;
 
 struct Frames {
     std::function<bool()> frame;
@@ -17,6 +28,8 @@ struct Frames {
 void OneAnimationFrame(void* arg) {
     auto* frames = static_cast<Frames*>(arg);
     const double start = emscripten_get_now();
+    // Followed every frame: the page may be zoomed or moved to another screen.
+    ui::UiSystem::minimumTouchPx = float(kTouchTargetCssPx * krumbel_canvas_pixels_per_css_pixel());
     const bool more = frames->frame();
     web::FrameTimes::Record(emscripten_get_now() - start);
     if (more && frames->first) {
