@@ -25,9 +25,9 @@
 #include "shell/GameScenes.h"
 #include "shell/HeadlessRunner.h"
 #include "shell/InputFile.h"
+#include "shell/PageTestCalls.h"
 #include "shell/PlayRecorder.h"
 #include "shell/ServerConnection.h"
-#include "shell/PageTestCalls.h"
 #include "shell/SettingsFlags.h"
 #ifdef __EMSCRIPTEN__
 #include "online/ServerAddress.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "platform/core/Random.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "settings/PlayerPrefsManager.h"
 #include "shell/InputScript.h"
 #include "shell/StateDump.h"
 
@@ -70,18 +72,26 @@ void RegisterPageTestCalls(engine::World& world) {
     auto replay = std::make_shared<Replay>();
     // After every frame (one physics step each while replaying), the input of the next step.
     world.endOfFrame.push_back([&world, replay] {
-        if (replay->input) replay->input->BeforeStep(long(world.fixedStepCount() - replay->firstStep));
+        if (replay->input)
+            replay->input->BeforeStep(long(world.fixedStepCount() - replay->firstStep));
     });
     // Another scene (the next level, the menu) ends the replay.
     world.sceneLoaded.push_back([replay](const std::string&) { replay->input.reset(); });
     engine::RegisterPageCall("replay", [&world, replay](const std::string& argument) {
         return StartReplay(world, *replay, argument);
     });
-    engine::RegisterPageCall("state", [&world](const std::string&) {
-        return DumpState(long(world.fixedStepCount()));
-    });
+    engine::RegisterPageCall(
+        "state", [&world](const std::string&) { return DumpState(long(world.fixedStepCount())); });
     engine::RegisterPageCall("touchTargets",
                              [&world](const std::string&) { return TouchTargets(world); });
+    engine::RegisterPageCall("setBestClassicTime", [](const std::string& argument) {
+        std::istringstream words(argument);
+        int level = 0;
+        float seconds = 0;
+        if (!(words >> level >> seconds)) return std::string("expected: LEVEL SECONDS");
+        PlayerPrefsManager::SetBestClassicTime(level, seconds);
+        return std::string();
+    });
     engine::RegisterPageCall("prefInt", [](const std::string& key) {
         return std::to_string(engine::Preferences::Current().GetInt(key));
     });

@@ -14,6 +14,8 @@ namespace shell {
 //             does; "" when started, else the error.
 //   "state"   the play's state as the runner's dump (JSON).
 //   "prefInt" the stored whole number under the key given.
+//   "setBestClassicTime" "LEVEL SECONDS": PlayerPrefsManager::SetBestClassicTime, as a finished
+//             level would call it.
 //   "touchTargets" every control the pointer can press now, as JSON
 //             [{"name":s,"x":f,"y":f,"w":f,"h":f,"touchW":f,"touchH":f}...]: its rect in
 //             window pixels and the size that takes a touch (UiSystem::minimumTouchPx).

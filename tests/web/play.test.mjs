@@ -197,3 +197,44 @@ test("on a phone held sideways the touch controls appear and no target is under 
   await page.screenshot({ path: join(shots, "upright-390x844.png") });
   await context.close();
 });
+
+test("without the server, level 1 still plays, its progress is kept and the panel says so", async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  await openGame(page);
+  await context.setOffline(true);
+  assert.equal(await call(page, "replay", "01_level_1\n" + solution), "");
+  await waitForState(page, (s) => s.enteredGate);
+  await page.waitForFunction(() => window.krumbel.krumbelPrefs.pending === 0 &&
+      window.krumbel.krumbelCall("prefInt", "classic_level_unclocked") === "2", null,
+      { timeout: 10000 });
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: join(shots, "panel-offline-1280x720.png") });
+  // One star without the server's answer, kept on the device.
+  assert.equal(await call(page, "prefInt", "stars_for_level_1"), "1");
+  await context.close();
+});
+
+test("two tabs share the progress and neither makes the other's worse", async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const first = await context.newPage();
+  await openGame(first);
+  const second = await context.newPage();
+  await openGame(second);
+  await playLevelOne(second, "second-tab");
+  const best = await call(second, "prefInt", "best_classic_time_1");
+  assert.ok(Number(best) > 0 && Number(best) < 100, `best time ${best}`);
+
+  // The first tab read its preferences before the second played: to it a slower time looks
+  // better than none, but the stored best time stays.
+  assert.equal(await call(first, "prefInt", "best_classic_time_1"), "0");
+  assert.equal(await call(first, "setBestClassicTime", "1 100"), "");
+  await first.waitForFunction(() => window.krumbel.krumbelPrefs.pending === 0);
+  await first.waitForTimeout(200);
+  assert.equal(await call(first, "prefInt", "best_classic_time_1"), best);
+  await first.reload();
+  await first.waitForFunction(() => window.krumbelFirstFrameMs !== undefined);
+  assert.equal(await call(first, "prefInt", "best_classic_time_1"), best);
+  assert.equal(await call(first, "prefInt", "classic_level_unclocked"), "2");
+  await context.close();
+});

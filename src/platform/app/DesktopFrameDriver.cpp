@@ -1,6 +1,6 @@
-#include "platform/app/FrameDriver.h"
-
 #include <utility>
+
+#include "platform/app/FrameDriver.h"
 
 namespace engine {
 

@@ -111,9 +111,10 @@ public:
     bool Begin() {
         Camera::SetViewport(renderer_.Width(), renderer_.Height());
         art_.wait();
-        const bool loaded = options_.firstSceneBuilder
-                                ? world_.LoadSceneNow(options_.firstScene, options_.firstSceneBuilder)
-                                : world_.LoadSceneNow(options_.firstScene);
+        const bool loaded =
+            options_.firstSceneBuilder
+                ? world_.LoadSceneNow(options_.firstScene, options_.firstSceneBuilder)
+                : world_.LoadSceneNow(options_.firstScene);
         if (!loaded) Log::Error("no scene named \"" + options_.firstScene + "\"");
         last_ = window_.TicksNs();
         ClearQuitRequest();
@@ -229,12 +230,11 @@ int RunWindowed(const WindowedOptions& options) {
     }
     if (!run->Begin()) return 2;
     WindowedRun* frames = run.get();
-    return DriveFrames(
-        [frames] { return frames->Frame(); }, [frames] { frames->WaitForDisplay(); },
-        [run = std::shared_ptr<WindowedRun>(std::move(run))] {
-            run->Finish();
-            return run->exitStatus();
-        });
+    return DriveFrames([frames] { return frames->Frame(); }, [frames] { frames->WaitForDisplay(); },
+                       [run = std::shared_ptr<WindowedRun>(std::move(run))] {
+                           run->Finish();
+                           return run->exitStatus();
+                       });
 }
 
 }  // namespace engine

@@ -163,7 +163,7 @@ void SdlInputMapper::TrackPinch(const SDL_TouchFingerEvent& finger, Uint32 type)
     const auto was = fingers.find(finger.fingerId);
     if (type == SDL_FINGERMOTION && was != fingers.end() && fingers.size() == 2) {
         const auto& other = fingers.begin()->first == finger.fingerId ? fingers.rbegin()->second
-                                                                         : fingers.begin()->second;
+                                                                      : fingers.begin()->second;
         const float before =
             std::hypot(was->second.first - other.first, was->second.second - other.second);
         const float after = std::hypot(finger.x - other.first, finger.y - other.second);

@@ -9,9 +9,9 @@
 namespace engine {
 
 // Turns SDL events into engine::Input: the primary pointer (mouse button 1 or the first finger),
-// the wheel, the pinch of two fingers, typed text, and keyboard and gamepad controls as logical keys. Pointer positions
-// are in drawable pixels, the same space the renderer draws in, so hit tests hold on high-DPI
-// screens.
+// the wheel, the pinch of two fingers, typed text, and keyboard and gamepad controls as logical
+// keys. Pointer positions are in drawable pixels, the same space the renderer draws in, so hit
+// tests hold on high-DPI screens.
 class SdlInputMapper {
 public:
     static constexpr float kStickDeadZone = 0.5f;

@@ -93,8 +93,9 @@ private:
                 job = std::move(queue.front());
                 queue.pop_front();
             }
-            HttpOutcome outcome = curl != nullptr ? Perform(curl, job)
-                                              : FailedHttpOutcome(job, "curl could not be started");
+            HttpOutcome outcome = curl != nullptr
+                                      ? Perform(curl, job)
+                                      : FailedHttpOutcome(job, "curl could not be started");
             std::lock_guard lock(mutex);
             finished.push_back(std::move(outcome));
         }
@@ -139,7 +140,8 @@ private:
             if (body.tooLarge)
                 return FailedHttpOutcome(
                     job, "answer larger than " + std::to_string(kMaxAnswerBytes >> 20) + " MiB");
-            return FailedHttpOutcome(job, errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
+            return FailedHttpOutcome(job,
+                                     errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
         }
         HttpOutcome outcome{job.request, false, int(status), "", std::move(body.text)};
         if (status >= 400) {

@@ -97,8 +97,7 @@ PointerHandler* UiSystem::PressHandlerAt(Vec2 point) {
 }
 
 PointerHandler* UiSystem::PressTarget(Object* hit, Vec2 point) {
-    if (PointerHandler* handler = tree::FindHandler(hit, gameObject(), TakesPress))
-        return handler;
+    if (PointerHandler* handler = tree::FindHandler(hit, gameObject(), TakesPress)) return handler;
     if (minimumTouchPx <= 0) return nullptr;
     // Only widgets on or inside what the finger landed on, so nothing behind a panel is hit.
     return tree::FindNearbyHandler(gameObject(), hit ? *hit : gameObject(), minimumTouchPx, point,

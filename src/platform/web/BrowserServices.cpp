@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "platform/services/Clipboard.h"
+#include "platform/services/NetworkUp.h"
 #include "platform/services/OpenUrl.h"
 #include "platform/services/PageCalls.h"
-#include "platform/services/NetworkUp.h"
 #include "platform/web/FrameTimes.h"
 #include "platform/web/IndexedDbPreferencesStore.h"
 
@@ -18,7 +18,7 @@ EM_JS(int, krumbel_share_text, (const char* text),
       { return Module.krumbelPage.share(UTF8ToString(text)) ? 1 : 0; });
 EM_JS(void, krumbel_open_link, (const char* url),
       { Module.krumbelPage.openLink(UTF8ToString(url)); });
-EM_JS(int, krumbel_online, (), { return navigator.onLine === false ? 0 : 1; });
+EM_JS(int, krumbel_online, (), { return navigator.onLine == = false ? 0 : 1; });
 EM_JS(char*, krumbel_server_url, (), { return allocateUTF8(Module.krumbelPage.serverUrl()); });
 EM_JS(char*, krumbel_page_scene, (), { return allocateUTF8(Module.krumbelPage.scene()); });
 

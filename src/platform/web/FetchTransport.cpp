@@ -13,14 +13,14 @@ EM_JS(void, krumbel_fetch_start,
           const controller = new AbortController();
           Module.krumbelFetches = Module.krumbelFetches || new Map();
           Module.krumbelFetches.set(id, controller);
-          const timer = setTimeout(() => controller.abort("time-out"), timeoutMs);
+          const timer = setTimeout(() = > controller.abort("time-out"), timeoutMs);
           const init = {signal : controller.signal, credentials : "same-origin"};
           if (post) {
               init.method = "POST";
               init.headers = {"Content-Type" : "application/x-www-form-urlencoded"};
               init.body = HEAPU8.slice(body, body + bodyBytes);
           }
-          const done = (failed, status, error, bytes) => {
+          const done = (failed, status, error, bytes) = > {
               clearTimeout(timer);
               if (!Module.krumbelFetches.delete(id)) return;
               const errorPtr = allocateUTF8(error);
@@ -31,12 +31,15 @@ EM_JS(void, krumbel_fetch_start,
               _free(textPtr);
           };
           fetch(UTF8ToString(url), init)
-              .then(response => response.arrayBuffer().then(buffer => {
-                  const failed = response.status >= 400 ? 1 : 0;
-                  done(failed, response.status, failed ? "HTTP " + response.status : "",
-                       new Uint8Array(buffer));
-              }))
-              .catch(reason => {
+              .then(response = > response.arrayBuffer().then(
+                                     buffer = >
+                                              {
+                                                  const failed = response.status >= 400 ? 1 : 0;
+                                                  done(failed, response.status,
+                                                       failed ? "HTTP " + response.status : "",
+                                                       new Uint8Array(buffer));
+                                              }))
+              .catch(reason = > {
                   const text = controller.signal.aborted ? "timed out or cancelled"
                                                          : "no connection: " + reason;
                   done(1, 0, text, new Uint8Array(0));

@@ -51,10 +51,14 @@ PreferenceValue ValueOf(int type, double number, std::string text) {
 // The numbers the page's rule function (pre.js) knows the rules by.
 int RuleNumber(StoredRule rule) {
     switch (rule) {
-        case StoredRule::Replace: return 0;
-        case StoredRule::KeepHigher: return 1;
-        case StoredRule::KeepLowerNonZero: return 2;
-        case StoredRule::KeepStored: return 3;
+        case StoredRule::Replace:
+            return 0;
+        case StoredRule::KeepHigher:
+            return 1;
+        case StoredRule::KeepLowerNonZero:
+            return 2;
+        case StoredRule::KeepStored:
+            return 3;
     }
     return 0;
 }

@@ -101,11 +101,11 @@ TEST_F(UiSystemTest, APressBesideASmallButtonTakesTheNearestWithinTheTouchSize) 
         Log expected;
     };
     const Case cases[] = {
-        {150, 95, {"A.down", "A.up", "A.click"}},    // above A, within its 60 px
-        {150, 134, {"A.down", "A.up", "A.click"}},   // between the two, nearer A
-        {150, 137, {"B.down", "B.up", "B.click"}},   // between the two, nearer B
-        {150, 60, {}},                               // 40 px above A: too far
-        {230, 115, {}},                              // beside A: it is wider than 60 already
+        {150, 95, {"A.down", "A.up", "A.click"}},   // above A, within its 60 px
+        {150, 134, {"A.down", "A.up", "A.click"}},  // between the two, nearer A
+        {150, 137, {"B.down", "B.up", "B.click"}},  // between the two, nearer B
+        {150, 60, {}},                              // 40 px above A: too far
+        {230, 115, {}},                             // beside A: it is wider than 60 already
     };
     for (const Case& c : cases) {
         log.clear();
