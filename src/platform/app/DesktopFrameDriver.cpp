@@ -4,8 +4,8 @@
 
 namespace engine {
 
-int DriveFrames(std::function<bool()> frame, std::function<void()> waitForDisplay,
-                std::function<int()> finish) {
+int DriveFrames(const std::function<bool()>& frame, const std::function<void()>& waitForDisplay,
+                const std::function<int()>& finish) {
     while (frame()) waitForDisplay();
     return finish();
 }

@@ -44,11 +44,11 @@ void OneAnimationFrame(void* arg) {
 
 }  // namespace
 
-int DriveFrames(std::function<bool()> frame, std::function<void()> /*waitForDisplay*/,
-                std::function<int()> finish) {
+int DriveFrames(const std::function<bool()>& frame, const std::function<void()>& /*waitForDisplay*/,
+                const std::function<int()>& finish) {
     // The page's life is the run's, so the frames are never freed. The browser paces them:
     // fps 0 asks for its animation frames.
-    auto* frames = new Frames{std::move(frame), std::move(finish)};
+    auto* frames = new Frames{frame, finish};
     emscripten_set_main_loop_arg(OneAnimationFrame, frames, 0, 1);
     return 0;
 }
