@@ -12,15 +12,18 @@
 #include "platform/web/IndexedDbPreferencesStore.h"
 
 // The page's helpers are Module.krumbelPage in page/pre.js.
+// JavaScript inside, which clang-format would take for C++.
+// clang-format off
 EM_JS(void, krumbel_copy_text, (const char* text),
       { Module.krumbelPage.copy(UTF8ToString(text)); });
 EM_JS(int, krumbel_share_text, (const char* text),
       { return Module.krumbelPage.share(UTF8ToString(text)) ? 1 : 0; });
 EM_JS(void, krumbel_open_link, (const char* url),
       { Module.krumbelPage.openLink(UTF8ToString(url)); });
-EM_JS(int, krumbel_online, (), { return navigator.onLine == = false ? 0 : 1; });
+EM_JS(int, krumbel_online, (), { return navigator.onLine === false ? 0 : 1; });
 EM_JS(char*, krumbel_server_url, (), { return allocateUTF8(Module.krumbelPage.serverUrl()); });
 EM_JS(char*, krumbel_page_scene, (), { return allocateUTF8(Module.krumbelPage.scene()); });
+// clang-format on
 
 namespace engine::web {
 namespace {

@@ -8,49 +8,49 @@
 // The browser's fetch() carries the requests; its answers come back through krumbel_fetch_done
 // on the main thread, between animation frames. A page served by the game's server asks it on
 // the same origin, so no cross-origin set-up is needed.
+// JavaScript inside, which clang-format would take for C++.
+// clang-format off
 EM_JS(void, krumbel_fetch_start,
       (int id, const char* url, int post, const char* body, int bodyBytes, int timeoutMs), {
-          const controller = new AbortController();
-          Module.krumbelFetches = Module.krumbelFetches || new Map();
-          Module.krumbelFetches.set(id, controller);
-          const timer = setTimeout(() = > controller.abort("time-out"), timeoutMs);
-          const init = {signal : controller.signal, credentials : "same-origin"};
-          if (post) {
-              init.method = "POST";
-              init.headers = {"Content-Type" : "application/x-www-form-urlencoded"};
-              init.body = HEAPU8.slice(body, body + bodyBytes);
-          }
-          const done = (failed, status, error, bytes) = > {
-              clearTimeout(timer);
-              if (!Module.krumbelFetches.delete(id)) return;
-              const errorPtr = allocateUTF8(error);
-              const textPtr = _malloc(bytes.length + 1);
-              HEAPU8.set(bytes, textPtr);
-              _krumbel_fetch_done(id, failed, status, errorPtr, textPtr, bytes.length);
-              _free(errorPtr);
-              _free(textPtr);
-          };
-          fetch(UTF8ToString(url), init)
-              .then(response = > response.arrayBuffer().then(
-                                     buffer = >
-                                              {
-                                                  const failed = response.status >= 400 ? 1 : 0;
-                                                  done(failed, response.status,
-                                                       failed ? "HTTP " + response.status : "",
-                                                       new Uint8Array(buffer));
-                                              }))
-              .catch(reason = > {
-                  const text = controller.signal.aborted ? "timed out or cancelled"
-                                                         : "no connection: " + reason;
-                  done(1, 0, text, new Uint8Array(0));
-              });
-      });
+    const controller = new AbortController();
+    Module.krumbelFetches = Module.krumbelFetches || new Map();
+    Module.krumbelFetches.set(id, controller);
+    const timer = setTimeout(() => controller.abort("time-out"), timeoutMs);
+    const init = {signal: controller.signal, credentials: "same-origin"};
+    if (post) {
+        init.method = "POST";
+        init.headers = {"Content-Type": "application/x-www-form-urlencoded"};
+        init.body = HEAPU8.slice(body, body + bodyBytes);
+    }
+    const done = (failed, status, error, bytes) => {
+        clearTimeout(timer);
+        if (!Module.krumbelFetches.delete(id)) return;
+        const errorPtr = allocateUTF8(error);
+        const textPtr = _malloc(bytes.length + 1);
+        HEAPU8.set(bytes, textPtr);
+        _krumbel_fetch_done(id, failed, status, errorPtr, textPtr, bytes.length);
+        _free(errorPtr);
+        _free(textPtr);
+    };
+    fetch(UTF8ToString(url), init)
+        .then((response) => response.arrayBuffer().then((buffer) => {
+            const failed = response.status >= 400 ? 1 : 0;
+            done(failed, response.status, failed ? "HTTP " + response.status : "",
+                 new Uint8Array(buffer));
+        }))
+        .catch((reason) => {
+            const text = controller.signal.aborted ? "timed out or cancelled"
+                                                   : "no connection: " + reason;
+            done(1, 0, text, new Uint8Array(0));
+        });
+});
 
 EM_JS(void, krumbel_fetch_abort_all, (), {
     if (!Module.krumbelFetches) return;
     for (const controller of Module.krumbelFetches.values()) controller.abort("cancelled");
     Module.krumbelFetches.clear();
 });
+// clang-format on
 
 namespace engine {
 namespace {

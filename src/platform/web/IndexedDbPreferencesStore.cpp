@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 // The page's side is Module.krumbelPrefs in page/pre.js.
+// JavaScript inside, which clang-format would take for C++.
+// clang-format off
 EM_JS(int, krumbel_prefs_persistent, (), { return Module.krumbelPrefs.persistent ? 1 : 0; });
 EM_JS(int, krumbel_prefs_count, (), { return Module.krumbelPrefs.loaded.length; });
 EM_JS(int, krumbel_prefs_type, (int i), { return Module.krumbelPrefs.loaded[i].t.charCodeAt(0); });
@@ -30,6 +32,7 @@ EM_JS(void, krumbel_prefs_put,
           });
       });
 EM_JS(void, krumbel_prefs_flush, (), { Module.krumbelPrefs.flush(); });
+// clang-format on
 
 namespace engine {
 namespace {

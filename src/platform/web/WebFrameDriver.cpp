@@ -8,10 +8,13 @@
 
 // Canvas pixels per CSS pixel of the page (the screen's density when SDL draws at full
 // resolution); 1 before the canvas is laid out.
+// JavaScript inside, which clang-format would take for C++.
+// clang-format off
 EM_JS(double, krumbel_canvas_pixels_per_css_pixel, (), {
     const canvas = Module.canvas;
     return canvas && canvas.clientWidth > 0 ? canvas.width / canvas.clientWidth : 1;
 });
+// clang-format on
 
 namespace engine {
 namespace {
