@@ -102,6 +102,8 @@ void MainMenuManager::OpenOtherGame(int index) {
 }
 
 void MainMenuManager::ShowQuitPanel() {
+    // Where the app cannot end itself (a browser tab) there is nothing to confirm.
+    if (!engine::CanQuit()) return;
     Show(quitPanel, true);
 }
 void MainMenuManager::CloseQuitPanel() {

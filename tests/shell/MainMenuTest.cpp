@@ -305,6 +305,20 @@ TEST_F(MainMenuTest, TheQuitButtonAsksFirst) {
     EXPECT_TRUE(engine::QuitRequested());
 }
 
+// A browser tab cannot be left from within the page: no quit button, and the back key on the
+// bare menu offers nothing.
+TEST_F(MainMenuTest, WhereTheAppCannotQuitNoQuitIsOffered) {
+    struct CanQuitAgain {
+        ~CanQuitAgain() { engine::SetCanQuit(true); }
+    } restore;
+    engine::SetCanQuit(false);
+    StartMenu();
+    EXPECT_EQ(world().Find("QuitButton"), nullptr);
+    Key(engine::Key::Pause);
+    EXPECT_FALSE(Shown("QuitPanel"));
+    EXPECT_FALSE(engine::QuitRequested());
+}
+
 TEST_F(MainMenuTest, TheNamePanelNamesTheCharactersSavingWillLeaveOut) {
     PlayerPrefsManager::SetLanguageKey("en");
     StartMenu();

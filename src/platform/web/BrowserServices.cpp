@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/services/AppQuit.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/NetworkUp.h"
 #include "platform/services/OpenUrl.h"
@@ -40,6 +41,7 @@ void InstallBrowserServices() {
     SetClipboardWriter([](const std::string& text) { krumbel_copy_text(text.c_str()); });
     SetShareSheet([](const std::string& text) { return krumbel_share_text(text.c_str()) != 0; });
     SetUrlOpener([](const std::string& url) { krumbel_open_link(url.c_str()); });
+    SetCanQuit(false);
     RegisterPageCall("frameTimes", [](const std::string&) { return FrameTimes::TakeSummary(); });
 }
 

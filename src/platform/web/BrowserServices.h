@@ -8,7 +8,8 @@
 namespace engine::web {
 
 // Hooks the engine's services to the browser that runs the web build: the clipboard, the share
-// sheet (where the browser has one), links in a new tab and the page's calls into the game.
+// sheet (where the browser has one), links in a new tab, no quitting (a page cannot close its
+// tab) and the page's calls into the game.
 // (Whether the browser is online is NetworkUp.)
 void InstallBrowserServices();
 
