@@ -221,20 +221,20 @@ private:
 }  // namespace
 
 int RunWindowed(const WindowedOptions& options) {
-    std::unique_ptr<WindowedRun> run;
     try {
-        run = std::make_unique<WindowedRun>(options);
+        auto run = std::make_shared<WindowedRun>(options);
+        if (!run->Begin()) return 2;
+        WindowedRun* frames = run.get();
+        return DriveFrames([frames] { return frames->Frame(); },
+                           [frames] { frames->WaitForDisplay(); },
+                           [run] {
+                               run->Finish();
+                               return run->exitStatus();
+                           });
     } catch (const std::runtime_error& e) {
         Log::Error(e.what());
         return 1;
     }
-    if (!run->Begin()) return 2;
-    WindowedRun* frames = run.get();
-    return DriveFrames([frames] { return frames->Frame(); }, [frames] { frames->WaitForDisplay(); },
-                       [run = std::shared_ptr<WindowedRun>(std::move(run))] {
-                           run->Finish();
-                           return run->exitStatus();
-                       });
 }
 
 }  // namespace engine
