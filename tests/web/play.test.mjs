@@ -160,7 +160,7 @@ test("level 1 played to the gate unlocks level 2, which a reload finds again", a
   await context.close();
 });
 
-test("on a phone held sideways the touch controls appear and no target is under 44 px", async () => {
+test("on a phone held sideways the first touch goes full screen, the touch controls appear and no target is under 44 px", async () => {
   const context = await browser.newContext({
     viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
   });
@@ -179,8 +179,11 @@ test("on a phone held sideways the touch controls appear and no target is under 
   await page.waitForTimeout(500);
   const before = (await touchTargets(page)).map((t) => t.name);
   assert.ok(!before.includes("Up"), "no move buttons before a touch");
+  assert.equal(await page.evaluate(() => !!document.fullscreenElement), false);
   await page.touchscreen.tap(422, 200);
   await page.waitForTimeout(300);
+  // The first touch takes the page full screen.
+  assert.equal(await page.evaluate(() => !!document.fullscreenElement), true);
   const after = (await touchTargets(page)).map((t) => t.name);
   assert.ok(after.includes("Up") && after.includes("Left"), `move buttons after a touch: ${after}`);
   await check("level");
@@ -227,11 +230,13 @@ test("two tabs share the progress and neither makes the other's worse", async ()
 
   // The first tab read its preferences before the second played: to it a slower time looks
   // better than none, but the stored best time stays.
+  // A tab out of sight gets no animation frames, so it commits nothing until it is shown.
+  await first.bringToFront();
   assert.equal(await call(first, "prefInt", "best_classic_time_1"), "0");
   assert.equal(await call(first, "setBestClassicTime", "1 100"), "");
-  await first.waitForFunction(() => window.krumbel.krumbelPrefs.pending === 0);
-  await first.waitForTimeout(200);
-  assert.equal(await call(first, "prefInt", "best_classic_time_1"), best);
+  // Its commit finds the better time stored and takes it back (at once or a frame later).
+  await first.waitForFunction((b) => window.krumbel.krumbelCall("prefInt", "best_classic_time_1") === b,
+                              best, { timeout: 10000 });
   await first.reload();
   await first.waitForFunction(() => window.krumbelFirstFrameMs !== undefined);
   assert.equal(await call(first, "prefInt", "best_classic_time_1"), best);
