@@ -116,7 +116,7 @@ async function playLevelOne(page, tag) {
   await page.waitForTimeout(2000);
   await page.screenshot({ path: join(shots, `level-${tag}.png`) });
   // The game's own work per frame while the level plays.
-  call(page, "frameTimes");
+  await call(page, "frameTimes");
   await page.waitForTimeout(2000);
   const frames = JSON.parse(await call(page, "frameTimes"));
   const state = await waitForState(page, (s) => s.enteredGate);

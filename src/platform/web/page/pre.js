@@ -79,6 +79,7 @@ Module.krumbelPrefs = {
     } catch (e) {
       this.pending--;
       console.warn("preferences: cannot save", e);
+      this.batch = batch.concat(this.batch);
       return;
     }
     const store = tx.objectStore("prefs");
@@ -94,9 +95,13 @@ Module.krumbelPrefs = {
       };
     }
     tx.oncomplete = () => this.pending--;
-    tx.onerror = tx.onabort = () => {
+    // A failed transaction (a full disk) raises both error and abort. Its entries wait for the
+    // next commit, unless that one writes the same keys anew.
+    tx.onabort = () => {
       this.pending--;
       console.warn("preferences: saving failed", tx.error);
+      const newer = new Set(this.batch.map((w) => w.k));
+      this.batch = batch.filter((w) => !newer.has(w.k)).concat(this.batch);
     };
   },
 
