@@ -201,7 +201,7 @@ test("on a phone held sideways the first touch goes full screen, the touch contr
   await context.close();
 });
 
-test("without the server, level 1 still plays, its progress is kept and the panel says so", async () => {
+test("without the server, level 1 and the time challenge still play, progress is kept and the panel says so", async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await context.newPage();
   await openGame(page);
@@ -215,6 +215,12 @@ test("without the server, level 1 still plays, its progress is kept and the pane
   await page.screenshot({ path: join(shots, "panel-offline-1280x720.png") });
   // One star without the server's answer, kept on the device.
   assert.equal(await call(page, "prefInt", "stars_for_level_1"), "1");
+  // The time challenge makes its board and plays too.
+  assert.equal(await call(page, "replay", "01_time\n"), "");
+  await page.waitForTimeout(1500);
+  const state = JSON.parse(await call(page, "state"));
+  assert.ok(state.elements.some((e) => e.tag === "Player") && !state.gameOver);
+  await page.screenshot({ path: join(shots, "time-offline-1280x720.png") });
   await context.close();
 });
 
