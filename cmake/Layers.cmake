@@ -30,11 +30,11 @@ set(KRUMBEL_LAYER_server_USES level platform)
 
 # Inside the engine layer: the window backend and the windowed loop are private to the loop and
 # the entry point, so everything else in the engine runs headless.
-set(KRUMBEL_PLATFORM_PRIVATE_PARTS platform/sdl platform/app)
-set(KRUMBEL_PLATFORM_PRIVATE_USERS src/platform/sdl src/platform/app src/main.cpp)
+set(KRUMBEL_PLATFORM_PRIVATE_PARTS platform/sdl platform/app platform/web)
+set(KRUMBEL_PLATFORM_PRIVATE_USERS src/platform/sdl src/platform/app src/platform/web src/main.cpp)
 
 # Third-party headers and the only folders that may include them.
-set(KRUMBEL_THIRD_PARTY SDL curl sqlite3 nlohmann openssl httplib pqxx libpq)
+set(KRUMBEL_THIRD_PARTY SDL curl sqlite3 nlohmann openssl httplib pqxx libpq emscripten)
 set(KRUMBEL_THIRD_PARTY_SDL_PATTERN "^SDL2?/|^SDL[_.]")
 set(KRUMBEL_THIRD_PARTY_SDL_USERS src/platform/sdl)
 set(KRUMBEL_THIRD_PARTY_curl_PATTERN "^curl/")
@@ -51,3 +51,5 @@ set(KRUMBEL_THIRD_PARTY_pqxx_PATTERN "^pqxx/")
 set(KRUMBEL_THIRD_PARTY_pqxx_USERS server)
 set(KRUMBEL_THIRD_PARTY_libpq_PATTERN "^libpq-fe|^postgresql/")
 set(KRUMBEL_THIRD_PARTY_libpq_USERS server)
+set(KRUMBEL_THIRD_PARTY_emscripten_PATTERN "^emscripten")
+set(KRUMBEL_THIRD_PARTY_emscripten_USERS src/platform/web)

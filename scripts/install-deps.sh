@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its server, its tests and benchmarks need (only those
-# missing). --server-bench adds the load generator, --fuzz clang and the runtime of the fuzzers.
+# missing). --server-bench adds the load generator, --fuzz clang and the runtime of the fuzzers,
+# --web the browser of the web build's test.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -14,6 +15,8 @@ for option in "$@"; do
   case "$option" in
     --server-bench) packages+=(wrk nginx curl) ;;
     --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    # The web build's browser test (scripts/web.sh installs the compiler itself).
+    --web) packages+=(chromium) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

@@ -10,6 +10,7 @@
 #include "api/RequestHandler.h"
 #include "http/ClientAddress.h"
 #include "http/EventServer.h"
+#include "http/StaticFiles.h"
 #include "storage/OpenStore.h"
 #include "storage/ParTimes.h"
 
@@ -58,6 +59,28 @@ http::EventServerConfig HttpConfig(const ServerOptions& options) {
     config.timeouts.request = std::chrono::milliseconds(options.requestTimeoutMs);
     config.timeouts.write = std::chrono::milliseconds(options.writeTimeoutMs);
     return config;
+}
+
+// The web build at base + "play/", from memory on the connection's thread. Its page links its
+// files relatively, so "play" without the slash is sent to "play/".
+bool AddWebBuild(http::Router& router, const std::string& base, const std::string& folder,
+                 std::string& error) {
+    auto files = std::make_shared<http::StaticFiles>();
+    if (!files->Load(folder, error)) {
+        error = "the web build: " + error;
+        return false;
+    }
+    const std::string play = base + "play/";
+    router.Add({play, true, http::RunsOn::IoThread, [files, play](const http::Request& request) {
+                    return files->Serve(request,
+                                        std::string_view(request.path).substr(play.size()));
+                }});
+    router.Add({base + "play", false, http::RunsOn::IoThread, [play](const http::Request&) {
+                    http::Response moved = http::TextResponse(301, "see " + play + "\n");
+                    moved.headers.emplace_back("Location", play);
+                    return moved;
+                }});
+    return true;
 }
 
 }  // namespace
@@ -133,6 +156,7 @@ bool Server::Start(std::string& error) {
     }
     // Anything else under the base path is the handler's "no such endpoint".
     router.Add({base, true, http::RunsOn::IoThread, serve});
+    if (!options.webDir.empty() && !AddWebBuild(router, base, options.webDir, error)) return false;
 
     auto log = options.log;
     auto exchangeLog = [log](const http::Request& request, const http::Response& response,

@@ -17,6 +17,9 @@ struct ServerOptions {
     std::string base = "/krumbel/";
     // "sqlite:PATH" or "postgresql://...".
     std::string db;
+    // The web build's folder (build-web/play), served at "play/" under the base; empty serves
+    // no web build.
+    std::string webDir;
     // Receives one line per request, from the serving threads; empty writes the lines to stderr.
     std::function<void(std::string_view)> log;
     // Writes per client address; the game's embedded server, which only its player uses,

@@ -14,7 +14,7 @@ namespace {
 const char kHelp[] =
     "Usage: krumbel-server [--listen HOST] [--port N] [--base PATH] [--db URL]\n"
     "                      [--limit KIND=N]... [--no-limits] [--trust-proxy ADDRESS]...\n"
-    "                      [--par-times]\n"
+    "                      [--par-times] [--web DIR]\n"
     "\n"
     "Serves the Krumbel game's endpoints (boards, scores, rankings, ratings) over HTTP.\n"
     "\n"
@@ -35,6 +35,8 @@ const char kHelp[] =
     "  --par-times    nine rivals on every classic level, from its recorded solution's\n"
     "                 time to four times it, so that a player alone on the server\n"
     "                 earns stars by speed (the game's embedded server has them)\n"
+    "  --web DIR      serve the game's web build (build-web/play, made by\n"
+    "                 scripts/web.sh) at PATH/play/, compressed and cached\n"
     "  --help         this text\n"
     "\n"
     "When ready it prints one line, \"listening on http://HOST:PORT/BASE\". One log line per\n"
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
                              "scores=N\n");
                 return 2;
             }
+        } else if (flag == "--web") {
+            options.webDir = value;
         } else if (flag == "--trust-proxy") {
             options.trustedProxies.emplace_back(value);
         } else {

@@ -25,11 +25,55 @@
 #include "shell/GameScenes.h"
 #include "shell/HeadlessRunner.h"
 #include "shell/InputFile.h"
+#include "shell/PageTestCalls.h"
 #include "shell/PlayRecorder.h"
 #include "shell/ServerConnection.h"
 #include "shell/SettingsFlags.h"
+#ifdef __EMSCRIPTEN__
+#include "online/ServerAddress.h"
+#include "platform/web/BrowserServices.h"
+#endif
 
 namespace {
+
+void RegisterScenes() {
+    shell::RegisterGameScenes();
+    content::RegisterGalleryScene();
+    content::RegisterPanelGalleryScenes();
+}
+
+// The frame services and the game's art and sound, then the windowed run.
+int RunInWorld(engine::World& world, engine::WindowedOptions& options) {
+    shell::InstallFrameServices(world);
+    shell::RegisterPageTestCalls(world);
+    const content::LibraryProviders library = content::GameLibraryProviders();
+    options.sprites = library.sprites;
+    options.sounds = library.sounds;
+    options.prepare = library.prepare;
+    return engine::RunWindowed(options);
+}
+
+#ifdef __EMSCRIPTEN__
+// The web build: no command line and no embedded server. The game talks to the server that
+// served the page, keeps its preferences in the browser, and may start in the scene that the
+// page's address names.
+int RunInBrowser() {
+    RegisterScenes();
+    engine::WindowedOptions options;
+    options.firstScene = scenes::kStart;
+    const std::vector<std::string> args = engine::web::PageArguments();
+    if (args.size() == 2 && args[0] == "--scene" && engine::World::SceneExists(args[1]))
+        options.firstScene = args[1];
+    engine::AppSettings::Current().serverUrl = engine::web::PageServerUrl();
+    online::SetServerBaseUrl(engine::AppSettings::Current().serverUrl);
+    engine::Preferences::SetCurrent(engine::web::OpenBrowserPreferences());
+    engine::Random::SeedFromOs();
+    options.bindServices = engine::web::InstallBrowserServices;
+    // The run outlives this call (frames come from the page), and so must its world.
+    static engine::World world;
+    return RunInWorld(world, options);
+}
+#else
 
 // The options, as the README gives them.
 constexpr const char* kUsage =
@@ -155,22 +199,21 @@ int RunGame(const std::vector<std::string>& args) {
     const bool withServer = recordPath.empty() || !settings.serverUrl.empty();
     if (withServer && !server.Open(settings.serverUrl, engine::DefaultDataDir(), serverProblem))
         engine::Log::Warning(serverProblem + "; online features are off for this run");
-    shell::RegisterGameScenes();
-    content::RegisterGalleryScene();
-    content::RegisterPanelGalleryScenes();
+    RegisterScenes();
     engine::World world;
-    shell::InstallFrameServices(world);
     if (!recordPath.empty()) recorder.Attach(world);
-    const content::LibraryProviders library = content::GameLibraryProviders();
-    options.sprites = library.sprites;
-    options.sounds = library.sounds;
-    options.prepare = library.prepare;
-    return engine::RunWindowed(options);
+    return RunInWorld(world, options);
 }
+#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    (void)argc;
+    (void)argv;
+    return RunInBrowser();
+#else
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
@@ -182,4 +225,5 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "--write-icon")
         return engine::WritePng(args[1], content::AppIcon()) ? 0 : 1;
     return RunGame(args);
+#endif
 }

@@ -29,6 +29,8 @@ const char* ReasonPhrase(int status) {
             return "Continue";
         case 200:
             return "OK";
+        case 301:
+            return "Moved Permanently";
         case 304:
             return "Not Modified";
         case 400:

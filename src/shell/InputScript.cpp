@@ -24,6 +24,16 @@ std::optional<engine::Key> KeyNamed(const std::string& word) {
 }
 }  // namespace
 
+unsigned long long RecordedSeed(const std::string& script) {
+    std::istringstream in(script);
+    std::string first, hash, word;
+    unsigned long long seed = 1;
+    std::getline(in, first);
+    std::istringstream line(first);
+    if (!(line >> hash >> word && hash == "#" && word == "seed" && line >> seed)) seed = 1;
+    return seed;
+}
+
 std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
                                                         const std::string& fileName,
                                                         std::string& error) {

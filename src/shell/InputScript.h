@@ -22,6 +22,9 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
                                                         const std::string& fileName,
                                                         std::string& error);
 
+// The seed a recorded play asks for on its first line, "# seed S"; 1 without one.
+unsigned long long RecordedSeed(const std::string& script);
+
 // Plays parsed events into the running world: directions go to the player's move operations
 // (as the on-screen buttons do), keys are held from their press to their release, taps press
 // the pointer on a world point for one step.

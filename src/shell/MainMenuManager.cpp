@@ -86,7 +86,8 @@ void MainMenuManager::PlayPlayerChallenge() {
 }
 
 void MainMenuManager::ShareButton() {
-    engine::SetClipboardText(kShareText + engine::AppSettings::Current().storeLink);
+    // A share sheet shows itself; only a copy to the clipboard needs the note.
+    if (!engine::ShareText(kShareText + engine::AppSettings::Current().storeLink)) return;
     Show(shareConfirmation, true);
     confirmationLeft_ = kConfirmationTime;
 }
@@ -101,6 +102,8 @@ void MainMenuManager::OpenOtherGame(int index) {
 }
 
 void MainMenuManager::ShowQuitPanel() {
+    // Where the app cannot end itself (a browser tab) there is nothing to confirm.
+    if (!engine::CanQuit()) return;
     Show(quitPanel, true);
 }
 void MainMenuManager::CloseQuitPanel() {

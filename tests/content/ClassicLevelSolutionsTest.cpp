@@ -22,17 +22,6 @@ std::vector<int> LevelNumbers() {
     return out;
 }
 
-// The seed a solution needs, from a first line "# seed S"; 1 without one.
-unsigned long long SeedOf(const std::string& script) {
-    std::istringstream in(script);
-    std::string first, hash, word;
-    unsigned long long seed = 1;
-    std::getline(in, first);
-    std::istringstream line(first);
-    if (line >> hash >> word && hash == "#" && word == "seed" && !(line >> seed)) seed = 1;
-    return seed;
-}
-
 class ClassicLevelSolutionsTest : public BoardFixture, public ::testing::WithParamInterface<int> {};
 
 // Every classic level has a recorded solution that walks it into the open gate.
@@ -48,7 +37,7 @@ TEST_P(ClassicLevelSolutionsTest, IsSolvedByItsRecording) {
     ASSERT_TRUE(events) << error;
     const long last = events->empty() ? 0 : events->back().step;
 
-    engine::Random::Seed(SeedOf(script.str()));
+    engine::Random::Seed(shell::RecordedSeed(script.str()));
     ASSERT_TRUE(world().LoadSceneNow("01_level_" + std::to_string(level)));
     shell::InputPlayer input(std::move(*events));
     long step = 0;
@@ -86,10 +75,10 @@ TEST(ClassicLevelFilesTest, LevelsRunFromOneWithoutGapsAndEverySolutionHasABoard
 }
 
 TEST(ClassicLevelFilesTest, TheSeedLineIsRead) {
-    EXPECT_EQ(SeedOf("# seed 42\n0 press left\n"), 42u);
-    EXPECT_EQ(SeedOf("# a comment\n0 press left\n"), 1u);
-    EXPECT_EQ(SeedOf("0 press left\n"), 1u);
-    EXPECT_EQ(SeedOf("# seed x\n"), 1u);
+    EXPECT_EQ(shell::RecordedSeed("# seed 42\n0 press left\n"), 42u);
+    EXPECT_EQ(shell::RecordedSeed("# a comment\n0 press left\n"), 1u);
+    EXPECT_EQ(shell::RecordedSeed("0 press left\n"), 1u);
+    EXPECT_EQ(shell::RecordedSeed("# seed x\n"), 1u);
 }
 
 }  // namespace

@@ -157,6 +157,31 @@ TEST_F(MainMenuTest, ShareCopiesTheTextAndConfirmsForAMoment) {
     EXPECT_FALSE(Shown("ShareConfirmation"));
 }
 
+// Where the platform has a share sheet (a phone's browser) the text goes there and needs no
+// note; a sheet that cannot open leaves the copy to the clipboard.
+TEST_F(MainMenuTest, ShareOffersTheTextToAShareSheetWhereThereIsOne) {
+    struct Sheet {
+        ~Sheet() { engine::SetShareSheet(nullptr); }
+    } restore;
+    std::string offered;
+    bool opens = true;
+    engine::SetShareSheet([&](const std::string& text) {
+        offered = text;
+        return opens;
+    });
+    engine::SetClipboardText("");
+    StartMenu();
+    Click("ShareButton");
+    EXPECT_EQ(offered, "Krumbel 3.0:\n" + engine::AppSettings::Current().storeLink);
+    EXPECT_EQ(engine::LastClipboardText(), "");
+    EXPECT_FALSE(Shown("ShareConfirmation"));
+
+    opens = false;
+    Click("ShareButton");
+    EXPECT_EQ(engine::LastClipboardText(), offered);
+    EXPECT_TRUE(Shown("ShareConfirmation"));
+}
+
 TEST_F(MainMenuTest, RateOpensTheStoreLink) {
     StartMenu();
     Click("RateButton");
@@ -282,6 +307,20 @@ TEST_F(MainMenuTest, TheQuitButtonAsksFirst) {
     Click("QuitButton");
     Click("QuitYes");
     EXPECT_TRUE(engine::QuitRequested());
+}
+
+// A browser tab cannot be left from within the page: no quit button, and the back key on the
+// bare menu offers nothing.
+TEST_F(MainMenuTest, WhereTheAppCannotQuitNoQuitIsOffered) {
+    struct CanQuitAgain {
+        ~CanQuitAgain() { engine::SetCanQuit(true); }
+    } restore;
+    engine::SetCanQuit(false);
+    StartMenu();
+    EXPECT_EQ(world().Find("QuitButton"), nullptr);
+    Key(engine::Key::Pause);
+    EXPECT_FALSE(Shown("QuitPanel"));
+    EXPECT_FALSE(engine::QuitRequested());
 }
 
 TEST_F(MainMenuTest, TheNamePanelNamesTheCharactersSavingWillLeaveOut) {

@@ -25,6 +25,9 @@ struct WindowedOptions {
     // The game's sprites and sounds by name; the loop draws nothing and plays nothing without.
     SpriteProvider sprites;
     std::function<const SoundBuffer*(const std::string&)> sounds;
+    // Binds the services that the platform around the window gives beyond SDL's (a browser's
+    // clipboard and share sheet), after SDL's own.
+    std::function<void()> bindServices;
     // Slow preparation (drawing the art) run on a worker while the window and renderer start.
     std::function<void()> prepare;
 };

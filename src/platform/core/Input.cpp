@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 struct State {
     bool held = false, pressed = false, released = false;
-    float x = 0, y = 0, wheel = 0;
+    float x = 0, y = 0, wheel = 0, pinch = 1;
     bool keyHeld[int(Key::Count)] = {};
     bool keyPressed[int(Key::Count)] = {};
     bool keyReleased[int(Key::Count)] = {};
@@ -52,6 +52,9 @@ const std::string& Input::TypedText() {
 bool Input::TouchSeen() {
     return S().touchSeen;
 }
+float Input::Pinch() {
+    return S().pinch;
+}
 bool Input::HasWorldPointerOverride() {
     return S().hasWorld;
 }
@@ -93,10 +96,14 @@ void Input::AddTypedText(const std::string& utf8) {
 void Input::NoteTouch() {
     S().touchSeen = true;
 }
+void Input::AddPinch(float factor) {
+    S().pinch *= factor;
+}
 void Input::EndFrame() {
     auto& s = S();
     s.pressed = s.released = false;
     s.wheel = 0;
+    s.pinch = 1;
     s.typed.clear();
     for (int i = 0; i < int(Key::Count); ++i) s.keyPressed[i] = s.keyReleased[i] = false;
 }

@@ -42,6 +42,8 @@ public:
     // A finger has touched the screen since the program started: the device has a touch screen,
     // so the on-screen controls are wanted.
     static bool TouchSeen();
+    // The pinch of this frame: how much the distance between two fingers grew (1 = none).
+    static float Pinch();
 
     // A world point that overrides the camera's conversion of the pointer (headless taps).
     static bool HasWorldPointerOverride();
@@ -56,6 +58,7 @@ public:
     static void AddWheel(float amount);
     static void AddTypedText(const std::string& utf8);
     static void NoteTouch();
+    static void AddPinch(float factor);
     // Called at the end of each frame: "this frame" edges and the wheel are cleared.
     static void EndFrame();
     static void Reset();

@@ -34,7 +34,8 @@ public:
     friend bool operator==(const Name& a, std::string_view b) { return *a.text_ == b; }
     // Ordered as the strings are, so sorting by name gives the same order as before.
     friend std::strong_ordering operator<=>(const Name& a, const Name& b) {
-        return *a.text_ <=> *b.text_;
+        // By compare(): the strings' own <=> is missing from the web build's library.
+        return a.text_->compare(*b.text_) <=> 0;
     }
     friend std::string operator+(const Name& a, const Name& b) { return *a.text_ + *b.text_; }
     friend std::string operator+(const Name& a, const std::string& b) { return *a.text_ + b; }

@@ -67,6 +67,9 @@ public:
 
     // --- time ---
     float timeScale = 1;
+    // Every frame of the windowed loop is exactly one physics step long, as in the headless
+    // runner, so a play is recorded or replayed there step for step (the loop reads it).
+    bool fixedFrames = false;
     double time() const { return time_; }  // scaled seconds since start
     double unscaledTime() const { return unscaledTime_; }
     float deltaTime() const { return inFixedStep_ ? float(kFixedStep) : deltaTime_; }

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInputMapper.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -143,6 +145,7 @@ void SdlInputMapper::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 typ
     // Likewise a mouse can be reported as a touch; the mouse events already carry it.
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
     if (type == SDL_FINGERDOWN) Input::NoteTouch();
+    TrackPinch(finger, type);
     if (type == SDL_FINGERDOWN && !primaryFinger) primaryFinger = finger.fingerId;
     if (primaryFinger != finger.fingerId) return;
     int width = 0, height = 0;
@@ -150,6 +153,24 @@ void SdlInputMapper::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 typ
     const bool held = type != SDL_FINGERUP;
     Input::SetPointer(finger.x * float(width), finger.y * float(height), held);
     if (!held) primaryFinger.reset();
+}
+
+void SdlInputMapper::TrackPinch(const SDL_TouchFingerEvent& finger, Uint32 type) {
+    if (type == SDL_FINGERUP) {
+        fingers.erase(finger.fingerId);
+        return;
+    }
+    const auto was = fingers.find(finger.fingerId);
+    if (type == SDL_FINGERMOTION && was != fingers.end() && fingers.size() == 2) {
+        const auto& other = fingers.begin()->first == finger.fingerId ? fingers.rbegin()->second
+                                                                      : fingers.begin()->second;
+        const float before =
+            std::hypot(was->second.first - other.first, was->second.second - other.second);
+        const float after = std::hypot(finger.x - other.first, finger.y - other.second);
+        // Fingers almost on one spot give no usable ratio.
+        if (before > kMinPinchSpan && after > kMinPinchSpan) Input::AddPinch(after / before);
+    }
+    fingers[finger.fingerId] = {finger.x, finger.y};
 }
 
 void SdlInputMapper::HandleWheel(const SDL_MouseWheelEvent& wheel) {

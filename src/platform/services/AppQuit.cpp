@@ -8,6 +8,10 @@ bool& Requested() {
     static bool requested = false;
     return requested;
 }
+bool& Possible() {
+    static bool possible = true;
+    return possible;
+}
 }  // namespace
 
 void RequestQuit() {
@@ -21,6 +25,14 @@ bool QuitRequested() {
 
 void ClearQuitRequest() {
     Requested() = false;
+}
+
+bool CanQuit() {
+    return Possible();
+}
+
+void SetCanQuit(bool can) {
+    Possible() = can;
 }
 
 }  // namespace engine

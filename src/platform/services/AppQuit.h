@@ -8,5 +8,9 @@ void RequestQuit();
 bool QuitRequested();
 // Forgets a request, for a new run of the loop (and for tests).
 void ClearQuitRequest();
+// Whether the app can end itself: a page in a browser cannot close its tab, so the web build
+// says no and the game offers no quit.
+bool CanQuit();
+void SetCanQuit(bool can);
 
 }  // namespace engine

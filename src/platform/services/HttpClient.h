@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class HttpTransport;
+
 // One HTTP request as game code sees it. Its fields change only inside HttpClient::Poll() on the
 // main thread, so a routine never reads a half-finished answer.
 class HttpRequest {
@@ -35,8 +37,8 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 // application/x-www-form-urlencoded body of the fields, in their order (UTF-8 bytes escaped).
 std::string FormUrlEncode(const FormFields& fields);
 
-// Runs requests one after another on a single worker thread that keeps its connection for reuse.
-// Certificates are always checked.
+// Sends requests in the background (HttpTransport) and hands their answers to them on the main
+// thread. Certificates are always checked.
 class HttpClient {
 public:
     static constexpr std::chrono::milliseconds kDefaultConnectTimeout{10'000};
@@ -66,15 +68,13 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
 private:
-    class Worker;
-
     HttpClient();
     ~HttpClient();
     std::shared_ptr<HttpRequest> Enqueue(const std::string& url, bool post, std::string body);
 
     std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout;
     std::chrono::milliseconds totalTimeout = kDefaultTotalTimeout;
-    std::unique_ptr<Worker> worker;
+    std::unique_ptr<HttpTransport> worker;
 };
 
 }  // namespace engine

@@ -1,27 +1,14 @@
 #include "platform/services/Reachability.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <cctype>
+
+#include "platform/services/NetworkUp.h"
 
 namespace engine {
 namespace {
 
 bool IsLoopbackHost(const std::string& host) {
     return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
-}
-
-bool AnyOutsideInterfaceUp() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return false;
-    bool up = false;
-    for (const ifaddrs* i = list; i && !up; i = i->ifa_next) {
-        const unsigned flags = i->ifa_flags;
-        up = i->ifa_addr && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
-    }
-    freeifaddrs(list);
-    return up;
 }
 
 }  // namespace
@@ -46,7 +33,7 @@ std::string UrlHost(const std::string& url) {
 }
 
 bool IsReachable(const std::string& baseUrl) {
-    return IsLoopbackHost(UrlHost(baseUrl)) || AnyOutsideInterfaceUp();
+    return IsLoopbackHost(UrlHost(baseUrl)) || NetworkUp();
 }
 
 }  // namespace engine

@@ -1,22 +1,23 @@
 #include "platform/services/SecureRandom.h"
 
 #include <sys/random.h>
+#include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
 
+// getentropy() gives at most this much per call; Linux and the browser (emscripten) both have it.
+constexpr size_t kMostPerCall = 256;
+
 bool SecureRandomBytes(void* buffer, size_t size) {
     auto* out = static_cast<unsigned char*>(buffer);
     while (size > 0) {
-        const ssize_t got = getrandom(out, size, 0);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        out += got;
-        size -= size_t(got);
+        const size_t part = std::min(size, kMostPerCall);
+        if (getentropy(out, part) != 0) return false;
+        out += part;
+        size -= part;
     }
     return true;
 }

@@ -23,6 +23,7 @@ bool TakesWheel(const PointerHandler& h) {
 
 std::function<TextureId(const std::string&)> UiSystem::textureProvider;
 std::function<void(bool)> UiSystem::onTextInputChanged;
+float UiSystem::minimumTouchPx = 0;
 
 void UiSystem::Awake() {
     World::Current().pointerOverUi = &UiSystem::PointerOverAnyUi;
@@ -63,7 +64,9 @@ bool UiSystem::PointerOverUi() {
     if (!IsActiveAndEnabled()) return false;
     // A press that began on the UI keeps the pointer until it is released, even off the UI.
     if (pressOnUi_ && Input::PointerHeld() && !Input::PointerPressedThisFrame()) return true;
-    return Raycast({Input::PointerX(), Input::PointerY()}) != nullptr;
+    const Vec2 point{Input::PointerX(), Input::PointerY()};
+    // Beside a small widget, within the touch size, is on the UI too.
+    return Raycast(point) != nullptr || PressHandlerAt(point) != nullptr;
 }
 
 bool UiSystem::PointerOverAnyUi() {
@@ -90,14 +93,23 @@ void UiSystem::ClearFocus() {
 }
 
 PointerHandler* UiSystem::PressHandlerAt(Vec2 point) {
-    return tree::FindHandler(Raycast(point), gameObject(), TakesPress);
+    return PressTarget(Raycast(point), point);
+}
+
+PointerHandler* UiSystem::PressTarget(Object* hit, Vec2 point) {
+    if (PointerHandler* handler = tree::FindHandler(hit, gameObject(), TakesPress)) return handler;
+    if (minimumTouchPx <= 0) return nullptr;
+    // Only widgets on or inside what the finger landed on, so nothing behind a panel is hit.
+    return tree::FindNearbyHandler(gameObject(), hit ? *hit : gameObject(), minimumTouchPx, point,
+                                   TakesPress);
 }
 
 void UiSystem::Press(Vec2 point) {
     Object* hit = Raycast(point);
     capturing_ = true;
-    pressOnUi_ = hit != nullptr;
-    pressed_ = tree::FindHandler(hit, gameObject(), TakesPress);
+    pressed_ = PressTarget(hit, point);
+    // A press taken by a widget beside the point is the UI's too, not the board's.
+    pressOnUi_ = hit != nullptr || pressed_.get() != nullptr;
     dragged_ = tree::FindHandler(hit, gameObject(), TakesDrag);
     downSent_ = false;
     over_ = true;

@@ -27,6 +27,10 @@ public:
     // Set by the app: told true when a text field takes the keyboard and false when none has
     // it, so typed letters stop driving the player.
     static std::function<void(bool active)> onTextInputChanged;
+    // Set by the app: the least size of a touch target, in window pixels. A press that lands
+    // on no widget but within this size around a smaller one goes to that widget (the nearest);
+    // 0 keeps every press to the widgets' own rects.
+    static float minimumTouchPx;
 
     void Awake() override;
     void Update() override;
@@ -45,6 +49,8 @@ public:
 
 private:
     PointerHandler* PressHandlerAt(Vec2 point);
+    // The press widget for a press on `hit` (the topmost target under the point, or null).
+    PointerHandler* PressTarget(Object* hit, Vec2 point);
     void Press(Vec2 point);
     void Track(Vec2 point);
     void Release(Vec2 point);

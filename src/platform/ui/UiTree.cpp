@@ -1,5 +1,7 @@
 #include "platform/ui/UiTree.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/ui/Canvas.h"
@@ -53,6 +55,59 @@ Object* RaycastNode(Object& object, const RectF& parentRect, const RectF& clip, 
     return nullptr;
 }
 
+RectF GrownTo(const RectF& rect, float minSize) {
+    RectF out = rect;
+    if (out.w < minSize) {
+        out.x -= (minSize - out.w) / 2;
+        out.w = minSize;
+    }
+    if (out.h < minSize) {
+        out.y -= (minSize - out.h) / 2;
+        out.h = minSize;
+    }
+    return out;
+}
+
+// How far the point lies outside the rect (0 inside it).
+float DistanceOutside(const RectF& rect, Vec2 point) {
+    const float dx = std::max({rect.x - point.x, 0.f, point.x - (rect.x + rect.w)});
+    const float dy = std::max({rect.y - point.y, 0.f, point.y - (rect.y + rect.h)});
+    return std::hypot(dx, dy);
+}
+
+struct NearbySearch {
+    const Object& within;
+    float minSize;
+    Vec2 point;
+    const std::function<bool(const PointerHandler&)>& test;
+    PointerHandler* best = nullptr;
+    float bestDistance = 0;
+
+    void Node(Object& object, const RectF& parentRect, const RectF& clip, float scale,
+              bool inside) {
+        const RectTransform* rt = Placement(object);
+        if (!rt) return;
+        const RectF rect = rt->PlaceIn(parentRect, scale);
+        inside = inside || &object == &within;
+        if (inside && clip.Contains(point.x, point.y) &&
+            GrownTo(rect, minSize).Contains(point.x, point.y)) {
+            for (const auto& component : object.components()) {
+                auto* handler = dynamic_cast<PointerHandler*>(component.get());
+                if (!handler || !handler->enabled() || !test(*handler)) continue;
+                // Later widgets lie over earlier ones, so they win a tie.
+                const float distance = DistanceOutside(rect, point);
+                if (!best || distance <= bestDistance) {
+                    best = handler;
+                    bestDistance = distance;
+                }
+                break;
+            }
+        }
+        const RectF childClip = ClipsChildren(object) ? Intersect(clip, rect) : clip;
+        for (Object* child : object.children()) Node(*child, rect, childClip, scale, inside);
+    }
+};
+
 struct Painter {
     RenderBackend& renderer;
     RectF window;
@@ -105,6 +160,14 @@ PointerHandler* FindHandler(Object* from, const Object& root,
         if (object == &root) break;
     }
     return nullptr;
+}
+
+PointerHandler* FindNearbyHandler(Object& root, const Object& within, float minSize, Vec2 point,
+                                  const std::function<bool(const PointerHandler&)>& test) {
+    const RectF window = Canvas::WindowRect();
+    NearbySearch search{within, minSize, point, test};
+    search.Node(root, window, window, Canvas::WindowScale(), false);
+    return search.best;
 }
 
 void Paint(Object& root, RenderBackend& renderer) {

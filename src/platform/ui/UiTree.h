@@ -21,6 +21,13 @@ Object* Raycast(Object& root, Vec2 point);
 PointerHandler* FindHandler(Object* from, const Object& root,
                             const std::function<bool(const PointerHandler&)>& test);
 
+// For a press that found no widget: the widget nearest to the point among those in `within`'s
+// subtree whose rect, grown about its centre to at least minSize by minSize window pixels,
+// holds the point; null when there is none. So a small control still takes a finger that lands
+// just beside it.
+PointerHandler* FindNearbyHandler(Object& root, const Object& within, float minSize, Vec2 point,
+                                  const std::function<bool(const PointerHandler&)>& test);
+
 // Draws the tree: parents before children, siblings in order, each widget's look tinting its
 // whole subtree, scroll lists clipping theirs.
 void Paint(Object& root, RenderBackend& renderer);

@@ -10,6 +10,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/World.h"
+#include "platform/services/AppQuit.h"
 #include "platform/services/AppSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
@@ -109,10 +110,12 @@ void BuildMenu(engine::Object* canvas, MainMenuManager* menu) {
             [menu, a = smalls[i].action] { (menu->*a)(); },
             ui::Layout::At({0.5f, 0.5f}, {(i - 1.5f) * 445, -270}, kSmall));
 
-    // Leaving the game, as a desktop program offers, in the top right corner.
-    menu::Button(
-        canvas, "QuitButton", "quit", "UI/Quit", [menu] { menu->ShowQuitPanel(); },
-        ui::Layout::At({1, 1}, {-170, -80}, {280, 100}));
+    // Leaving the game, as a desktop program offers, in the top right corner; a browser tab
+    // cannot be left from within the page.
+    if (engine::CanQuit())
+        menu::Button(
+            canvas, "QuitButton", "quit", "UI/Quit", [menu] { menu->ShowQuitPanel(); },
+            ui::Layout::At({1, 1}, {-170, -80}, {280, 100}));
 
     // One button per other game in the settings, along the bottom edge.
     const auto& others = engine::AppSettings::Current().otherGamesLinks;

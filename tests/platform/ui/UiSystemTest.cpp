@@ -83,6 +83,45 @@ TEST_F(UiSystemTest, PanelAboveAButtonSwallowsThePress) {
     EXPECT_TRUE(world.pointerOverUi());
 }
 
+// A phone's least touch size: a finger beside a small button still presses it (the nearest of
+// two), but never reaches one through a panel over it, and a press on a panel beside a button
+// inside it reaches that button.
+TEST_F(UiSystemTest, APressBesideASmallButtonTakesTheNearestWithinTheTouchSize) {
+    struct TouchSize {
+        ~TouchSize() { engine::ui::UiSystem::minimumTouchPx = 0; }
+    } restore;
+    AddButton(canvas, "A", 100, 100, 100, 30);
+    AddButton(canvas, "B", 100, 140, 100, 30);
+    Click(150, 95);  // 5 px above A: off every button while there is no touch size
+    EXPECT_TRUE(log.empty());
+
+    engine::ui::UiSystem::minimumTouchPx = 60;
+    struct Case {
+        float x, y;
+        Log expected;
+    };
+    const Case cases[] = {
+        {150, 95, {"A.down", "A.up", "A.click"}},   // above A, within its 60 px
+        {150, 134, {"A.down", "A.up", "A.click"}},  // between the two, nearer A
+        {150, 137, {"B.down", "B.up", "B.click"}},  // between the two, nearer B
+        {150, 60, {}},                              // 40 px above A: too far
+        {230, 115, {}},                             // beside A: it is wider than 60 already
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        Click(c.x, c.y);
+        EXPECT_EQ(log, c.expected) << c.x << "," << c.y;
+    }
+
+    Object* panel = CreatePanel(canvas, "Dialog", Box(400, 400, 600, 400));
+    AddButton(panel, "Inside", 100, 100, 100, 30);
+    AddButton(canvas, "Behind", 520, 380, 100, 30);
+    log.clear();
+    Click(550, 495);  // on the panel, 5 px above its button
+    Click(570, 415);  // on the panel, 5 px below the button behind it
+    EXPECT_EQ(log, (Log{"Inside.down", "Inside.up", "Inside.click"}));
+}
+
 TEST_F(UiSystemTest, InactiveAndNonTargetObjectsLetThePressThrough) {
     AddButton(canvas, "A", 100, 100);
     Object* hidden = CreatePanel(canvas, "Hidden");
