@@ -1,0 +1,18 @@
+#include "shell/challenge/PlayersChallengesOrderButtons.h"
+
+#include "platform/ui/Button.h"
+#include "shell/challenge/PopulateUserLevelsHolder.h"
+
+void PlayersChallengesOrderButtons::Awake() {
+    list = engine::FindObjectOfType<PopulateUserLevelsHolder>();
+}
+
+void PlayersChallengesOrderButtons::Start() {
+    if (auto* button = gameObject().GetComponent<engine::ui::Button>())
+        button->onClick.AddListener([this] { Order(); });
+}
+
+void PlayersChallengesOrderButtons::Order() {
+    if (!list) list = engine::FindObjectOfType<PopulateUserLevelsHolder>();
+    if (list) list->Populate(0, orderBy);
+}
