@@ -5,10 +5,13 @@
 
 #include "gameplay/GameManager.h"
 #include "gameplay/LoadingPanelManager.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/UiText.h"
 #include "settings/PlayerPrefsManager.h"
@@ -254,18 +257,71 @@ TEST_F(PlayersChallengeTest, ANewOrderReplacesAListStillLoading) {
     EXPECT_EQ(List()->RowCount(), 3);
 }
 
-TEST_F(PlayersChallengeTest, TheWheelScrollsTheRows) {
-    for (int i = 0; i < 6; ++i) SaveBoard(kBoard, author);
-    Open();
+// Nine rows on a 1920 x 1080 window, more than its list shows.
+class PlayersChallengeScrollTest : public PlayersChallengeTest {
+protected:
+    void SetUp() override {
+        PlayersChallengeTest::SetUp();
+        savedWidth = engine::Camera::ViewportWidth();
+        savedHeight = engine::Camera::ViewportHeight();
+        engine::Camera::SetViewport(1920, 1080);
+        for (int i = 0; i < 6; ++i) SaveBoard(kBoard, author);
+        Open();
+        list = world.Find("List")->GetComponent<engine::ui::ScrollList>();
+    }
+    void TearDown() override {
+        engine::Camera::SetViewport(savedWidth, savedHeight);
+        PlayersChallengeTest::TearDown();
+    }
+    void Tap(engine::Key key) {
+        engine::Input::SetKey(key, true);
+        Step();
+        engine::Input::SetKey(key, false);
+        Step();
+    }
+    engine::ui::PointerHandler* Focused() const {
+        return world.Find("Canvas")->GetComponent<engine::ui::FocusNavigator>()->focused();
+    }
+
+    int savedWidth = 0, savedHeight = 0;
+    engine::ui::ScrollList* list = nullptr;
+};
+
+TEST_F(PlayersChallengeScrollTest, TheWheelScrollsTheRows) {
     ASSERT_EQ(Rows().size(), 9u);
-    auto* list = world.Find("List")->GetComponent<engine::ui::ScrollList>();
     ASSERT_GT(list->MaxScrollOffset(), 0);
-    // As the pointer over the list sends it.
-    list->OnWheel(-2);
+    const engine::RectF view = list->Viewport();
+    engine::Input::SetPointer(view.x + view.w / 2, view.y + view.h / 2, false);
+    engine::Input::AddWheel(-2);
+    Step();
     EXPECT_FLOAT_EQ(list->ScrollOffset(), 2 * PopulateUserLevelsHolder::kRowHeight);
     // A new list starts at its top.
     Click("LatestButton");
     EXPECT_FLOAT_EQ(list->ScrollOffset(), 0);
+}
+
+TEST_F(PlayersChallengeScrollTest, TheKeysWalkDownTheRowsAndThePlayOfTheFocusedOne) {
+    // The arrows (the d-pad) go from the buttons on top down the play buttons of the rows, and
+    // the list follows the focus; Enter (A) plays the focused row's level.
+    for (int i = 0; i < 12; ++i) Tap(engine::Key::Down);
+    engine::ui::PointerHandler* focused = Focused();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_EQ(focused->gameObject().name, "PlayButton");
+    EXPECT_EQ(focused, Rows().back()->playButton.get());
+    EXPECT_GT(list->ScrollOffset(), 0);
+    EXPECT_TRUE(list->Shows(focused->gameObject().GetComponent<engine::ui::RectTransform>()->Rect()));
+    Tap(engine::Key::PageUp);
+    EXPECT_LT(list->ScrollOffset(), list->MaxScrollOffset());
+    focused = Focused();
+    ASSERT_NE(focused, nullptr);
+    UserLevelHolder* row = nullptr;
+    for (UserLevelHolder* r : Rows())
+        if (r->playButton.get() == focused) row = r;
+    ASSERT_NE(row, nullptr);
+    const std::string played = row->levelIdText->text;
+    Tap(engine::Key::Enter);
+    EXPECT_EQ(world.activeSceneName(), "01_player_level");
+    EXPECT_EQ(Id(GameManager::Instance().playerChallengeLevelId), played);
 }
 
 TEST_F(PlayersChallengeTest, TheCreateButtonOpensTheEditorAndTheBackButtonTheMenu) {
