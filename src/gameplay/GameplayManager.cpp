@@ -107,14 +107,15 @@ void GameplayManager::ShowBoardLoadFailure(engine::Object* panel) {
         // The editor goes on with an empty board of its own, whose play-tests may finish.
         isPlayerLevelReadyToPlay = true;
         const engine::Ref<engine::Object> shown = panel;
-        if (waiting) waiting->ShowConnectionError("close", [shown] {
-            if (shown) engine::Destroy(shown.get());
-        });
+        if (waiting)
+            waiting->ShowConnectionError("close", [shown] {
+                if (shown) engine::Destroy(shown.get());
+            });
         return;
     }
-    if (waiting) waiting->ShowConnectionError("exit", [] {
-        engine::SceneManager::LoadScene(scenes::kPlayerChallenge);
-    });
+    if (waiting)
+        waiting->ShowConnectionError(
+            "exit", [] { engine::SceneManager::LoadScene(scenes::kPlayerChallenge); });
 }
 
 void GameplayManager::StartCameraOnThePlayer() {

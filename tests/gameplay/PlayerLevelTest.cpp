@@ -24,8 +24,7 @@
 namespace {
 
 // The digger, a diamond and the gate in a row; a fence above, opening at seven.
-constexpr const char* kBoard =
-    "goal 1\nfence 1 2 7\nmap\n#####\n#F..#\n#P*G#\n#####\n";
+constexpr const char* kBoard = "goal 1\nfence 1 2 7\nmap\n#####\n#F..#\n#P*G#\n#####\n";
 // No board of a fresh server has this id.
 constexpr int kNoSuchBoard = 999;
 

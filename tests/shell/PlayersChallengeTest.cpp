@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/UiParts.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LoadingPanelManager.h"
 #include "platform/core/Camera.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "settings/PlayerPrefsManager.h"
 #include "shell/challenge/PopulateUserLevelsHolder.h"
@@ -123,6 +125,12 @@ TEST_F(PlayersChallengeTest, EachOrderButtonListsInItsOrder) {
         std::vector<std::string> expected;
         for (int id : k.order) expected.push_back(Id(id));
         EXPECT_EQ(Shown(), expected) << k.button;
+        // Its button stands out, and only its.
+        for (const Case& other : cases)
+            EXPECT_EQ(world.Find(other.button)->GetComponent<engine::ui::UiImage>()->color ==
+                          content::ui::colors::kDefaultButton,
+                      &other == &k)
+                << k.button << " " << other.button;
     }
 }
 
@@ -205,7 +213,8 @@ TEST_F(PlayersChallengeTest, ASearchThatIsNoWholeNumberLeavesTheListAsItWas) {
     };
     for (const auto& k : cases) {
         Search(k.typed);
-        EXPECT_EQ(world.Find("SearchField")->GetComponent<engine::ui::InputField>()->text(), k.kept);
+        EXPECT_EQ(world.Find("SearchField")->GetComponent<engine::ui::InputField>()->text(),
+                  k.kept);
         EXPECT_EQ(Shown(), std::vector<std::string>{Id(a)}) << k.typed;
     }
     EXPECT_EQ(SearchUserLevelButton::SearchedLevelId("2147483647"), 2147483647);
@@ -309,7 +318,8 @@ TEST_F(PlayersChallengeScrollTest, TheKeysWalkDownTheRowsAndThePlayOfTheFocusedO
     ASSERT_EQ(focused->gameObject().name, "PlayButton");
     EXPECT_EQ(focused, Rows().back()->playButton.get());
     EXPECT_GT(list->ScrollOffset(), 0);
-    EXPECT_TRUE(list->Shows(focused->gameObject().GetComponent<engine::ui::RectTransform>()->Rect()));
+    EXPECT_TRUE(
+        list->Shows(focused->gameObject().GetComponent<engine::ui::RectTransform>()->Rect()));
     Tap(engine::Key::PageUp);
     EXPECT_LT(list->ScrollOffset(), list->MaxScrollOffset());
     focused = Focused();

@@ -17,7 +17,8 @@ void CreateYourLevelButton::Start() {
     if (text) text->text = Constans::GetTranslation("checking_internet");
     button->onClick.AddListener([this] { GotoCreatePanel(); });
     const bool reachable = engine::IsReachable(online::ServerBaseUrl());
-    if (text) text->text = Constans::GetTranslation(reachable ? "create_levels" : "connection_error");
+    if (text)
+        text->text = Constans::GetTranslation(reachable ? "create_levels" : "connection_error");
     button->interactable = reachable;
 }
 

@@ -53,7 +53,8 @@ ui::Layout TopRight(float x, float top, Vec2 size) {
 
 ui::UiText* RowText(engine::Object* row, const std::string& name, float size, float x, float top,
                     float width, Color colour) {
-    ui::UiText* text = content::ui::Label(row, name, "", size, TopLeft(x, top, {width, size * 1.3f}));
+    ui::UiText* text =
+        content::ui::Label(row, name, "", size, TopLeft(x, top, {width, size * 1.3f}));
     text->horizontal = ui::HorizontalAlign::Left;
     text->wordWrap = false;
     text->color = colour;
@@ -73,7 +74,7 @@ void BuildUserLevelHolder(engine::Object& o) {
         .ApplyTo(*o.AddComponent<ui::RectTransform>());
     o.AddComponent<ui::UiImage>()->color = kRow;
     auto* holder = o.AddComponent<UserLevelHolder>();
-    holder->iconSprites = {"Diamond", "Stone",       "Brick", "Wall",         "MagicWall",
+    holder->iconSprites = {"Diamond", "Stone",       "Brick", "Wall",          "MagicWall",
                            "Lava",    "MagicMirror", "Grass", "DiamondStatic", "Gate/closed"};
     constexpr float kLogo = 110;
     constexpr float kPad = (Holder::kRowHeight - kLogo) / 2;
@@ -90,9 +91,9 @@ void BuildUserLevelHolder(engine::Object& o) {
     constexpr Vec2 kPlay{300, 110};
     constexpr float kMark = 76;
     const float markTop = (Holder::kRowHeight - kMark) / 2;
-    holder->completedIco = content::ui::Picture(&o, "CompletedIco", "UI/Check", kCompleted,
-                                                TopRight(kPlay.x + 60 + kMark + 30, markTop,
-                                                         {kMark, kMark}));
+    holder->completedIco =
+        content::ui::Picture(&o, "CompletedIco", "UI/Check", kCompleted,
+                             TopRight(kPlay.x + 60 + kMark + 30, markTop, {kMark, kMark}));
     holder->favouriteIco = content::ui::Picture(&o, "FavouriteIco", "UI/Heart", kFavourite,
                                                 TopRight(kPlay.x + 50, markTop, {kMark, kMark}));
     holder->playButton =
@@ -104,15 +105,15 @@ void BuildTopRow(engine::Object* root, PlayersChallengeManager* manager) {
     content::ui::PanelButton(
         root, "BackButton", "main_menu", "UI/Home", [manager] { manager->BackToMainPage(); },
         TopLeft(kMargin, 30, {420, kTopButtonHeight}), false);
-    ui::UiText* title = content::ui::TranslatedLabel(root, "Title", "players", 64,
-                                                     ui::Layout::At({0.5f, 1}, {0, -80}, {860, 110}));
+    ui::UiText* title = content::ui::TranslatedLabel(
+        root, "Title", "players", 64, ui::Layout::At({0.5f, 1}, {0, -80}, {760, 110}));
     title->color = colors::kGold;
     title->shrinkToFit = true;
     title->wordWrap = false;
     // The caption is this button's to set; its translating label runs first, being older.
-    ui::Button* create = content::ui::PanelButton(root, "CreateYourLevelButton",
-                                                  "checking_internet", "UI/Star", nullptr,
-                                                  TopRight(kMargin, 30, {520, kTopButtonHeight}), true);
+    ui::Button* create =
+        content::ui::PanelButton(root, "CreateYourLevelButton", "checking_internet", "UI/Star",
+                                 nullptr, TopRight(kMargin, 30, {520, kTopButtonHeight}), true);
     create->gameObject().AddComponent<CreateYourLevelButton>();
 }
 
@@ -124,11 +125,11 @@ void BuildOrderRow(engine::Object* root) {
         const char* icon;
     };
     // The favourites button carries its own key; the others carry the server's order keys.
-    const Order orders[] = {{"TopRankedButton", "top_ranked", "rating", "UI/Star"},
-                            {"FinishedCountButton", "finished_count", "finished_count", "UI/Check"},
-                            {"LatestButton", "latest", "publish_date", "UI/Restart"},
-                            {"FavouritesButton", "favourites", PopulateUserLevelsHolder::kFavourite,
-                             "UI/Heart"}};
+    const Order orders[] = {
+        {"TopRankedButton", "top_ranked", "rating", "UI/Star"},
+        {"FinishedCountButton", "finished_count", "finished_count", "UI/Check"},
+        {"LatestButton", "latest", "publish_date", "UI/Restart"},
+        {"FavouritesButton", "favourites", PopulateUserLevelsHolder::kFavourite, "UI/Heart"}};
     constexpr Vec2 kOrder{370, kOrderButtonHeight};
     constexpr float kGap = 16;
     constexpr float kRowTop = 150;
@@ -136,7 +137,10 @@ void BuildOrderRow(engine::Object* root) {
         ui::Button* b = content::ui::PanelButton(
             root, orders[i].name, orders[i].key, orders[i].icon, nullptr,
             TopLeft(kMargin + i * (kOrder.x + kGap), kRowTop, kOrder), false);
-        b->gameObject().AddComponent<PlayersChallengesOrderButtons>()->orderBy = orders[i].orderBy;
+        auto* order = b->gameObject().AddComponent<PlayersChallengesOrderButtons>();
+        order->orderBy = orders[i].orderBy;
+        order->shownColor = colors::kDefaultButton;
+        order->otherColor = colors::kOtherButton;
         // The longer labels ("Most often completed") take two lines before they shrink.
         auto* label = b->gameObject().GetComponentInChildren<ui::UiText>();
         label->fontSize = 34;
@@ -145,8 +149,9 @@ void BuildOrderRow(engine::Object* root) {
     // The search field takes the rest of the row, its button inside its right end.
     const float fieldX = kMargin + 4 * (kOrder.x + kGap);
     const float fieldWidth = kListWidth - 4 * (kOrder.x + kGap);
-    ui::InputField* field = ui::CreateInputField(
-        root, "SearchField", "Level ID", TopLeft(fieldX, kRowTop, {fieldWidth, kOrderButtonHeight}));
+    ui::InputField* field =
+        ui::CreateInputField(root, "SearchField", "Level ID",
+                             TopLeft(fieldX, kRowTop, {fieldWidth, kOrderButtonHeight}));
     field->characterLimit = SearchUserLevelButton::kIdDigits;
     // The text keeps clear of the button.
     for (engine::Object* part : field->gameObject().children())
@@ -154,22 +159,21 @@ void BuildOrderRow(engine::Object* root) {
             rt->anchoredPosition.x = -kOrderButtonHeight / 2;
             rt->sizeDelta.x -= kOrderButtonHeight;
         }
-    ui::Button* search = content::ui::PanelButton(
-        &field->gameObject(), "SearchButton", "", "UI/Search", nullptr,
-        ui::Layout::At({1, 0.5f}, {-kOrderButtonHeight / 2, 0},
-                       {kOrderButtonHeight, kOrderButtonHeight}),
-        true);
+    ui::Button* search =
+        content::ui::PanelButton(&field->gameObject(), "SearchButton", "", "UI/Search", nullptr,
+                                 ui::Layout::At({1, 0.5f}, {-kOrderButtonHeight / 2, 0},
+                                                {kOrderButtonHeight, kOrderButtonHeight}),
+                                 true);
     search->gameObject().AddComponent<SearchUserLevelButton>();
 }
 
 PopulateUserLevelsHolder* BuildList(engine::Object* root) {
-    ui::ScrollList* list =
-        ui::CreateScrollList(root, "List", 0,
-                             {.anchorMin = {0.5f, 0},
-                              .anchorMax = {0.5f, 1},
-                              .pivot = {0.5f, 1},
-                              .position = {0, -kListTop},
-                              .size = {kListWidth, -kListTop - 30}});
+    ui::ScrollList* list = ui::CreateScrollList(root, "List", 0,
+                                                {.anchorMin = {0.5f, 0},
+                                                 .anchorMax = {0.5f, 1},
+                                                 .pivot = {0.5f, 1},
+                                                 .position = {0, -kListTop},
+                                                 .size = {kListWidth, -kListTop - 30}});
     list->gameObject().AddComponent<ui::UiImage>()->color = kListBack;
     list->wheelStep = PopulateUserLevelsHolder::kRowHeight;
     auto* rows = list->content->gameObject().AddComponent<PopulateUserLevelsHolder>();

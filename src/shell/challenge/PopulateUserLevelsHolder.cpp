@@ -26,6 +26,7 @@ void PopulateUserLevelsHolder::Populate(int bid, const std::string& orderBy) {
     if (auto* list = gameObject().GetComponentInParent<engine::ui::ScrollList>())
         list->SetScrollOffset(0);
     if (emptyListText) emptyListText->gameObject().SetActive(false);
+    shownOrder_ = bid != 0 ? "" : orderBy.empty() ? kDefaultOrder : orderBy;
     StartCoroutine(PopulateIE(bid, orderBy));
 }
 

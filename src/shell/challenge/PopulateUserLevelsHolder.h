@@ -33,6 +33,9 @@ public:
     void Populate(int bid, const std::string& orderBy);
     void PlayThisLevel(int levelId);
     int RowCount() const { return rows_; }
+    // The order key of the list shown ("favourite" for the favourites); empty while it shows
+    // a search for one level.
+    const std::string& ShownOrder() const { return shownOrder_; }
 
 private:
     engine::Routine PopulateIE(int bid, std::string orderBy);
@@ -42,4 +45,5 @@ private:
     // The loading panel of the Populate in progress.
     engine::Ref<engine::Object> shownLoadingPanel_;
     int rows_ = 0;
+    std::string shownOrder_;
 };
