@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -131,6 +132,41 @@ TEST_F(PlayerLevelTest, ALevelWithoutAPlayerEndsAtOnceInGameOverOrBackInTheEdito
         EXPECT_EQ(UnderCanvas("PlayerLevelGameOver"), !testDrive);
         EXPECT_EQ(AskedForScene("01_generator"), testDrive);
     }
+}
+
+TEST_F(PlayerLevelTest, ThePanelsAtTheEndPlayTheLevelAgainOrGoBackToTheBrowser) {
+    const int board = SaveBoard(kBoard, "aAuthor0001638712345678901234");
+    // Presses the button of that name somewhere on the panel.
+    const std::function<engine::ui::Button*(engine::Object*, const std::string&)> find =
+        [&find](engine::Object* o, const std::string& name) -> engine::ui::Button* {
+        if (o->name == name) return o->GetComponent<engine::ui::Button>();
+        for (engine::Object* child : o->children())
+            if (auto* b = find(child, name)) return b;
+        return nullptr;
+    };
+    const auto click = [this, &find](const std::string& panel, const std::string& button) {
+        engine::ui::Button* b = find(world.Find(panel), button);
+        ASSERT_NE(b, nullptr) << panel << " " << button;
+        b->OnPointerClick();
+        Step();
+    };
+    // Finished: the completion panel's way back leads to the browser.
+    Play(board);
+    ASSERT_TRUE(StepUntilLoaded());
+    ASSERT_TRUE(WalkIntoTheGate());
+    StepSeconds(1);
+    click("PlayerLevelCompleted", "MenuButton");
+    EXPECT_EQ(world.activeSceneName(), "01_level_player_challenge");
+    // Lost: the game-over panel plays the same level again, downloaded anew.
+    Play(board);
+    ASSERT_TRUE(StepUntilLoaded());
+    engine::Destroy(world.FindObjectOfType<Player>()->object());
+    StepSeconds(1.6f);
+    click("PlayerLevelGameOver", "RestartButton");
+    EXPECT_EQ(world.activeSceneName(), "01_player_level");
+    ASSERT_TRUE(StepUntilLoaded());
+    EXPECT_NE(At("Player", 1, 1), nullptr);
+    EXPECT_FALSE(gm()->isGameOver);
 }
 
 TEST_F(PlayerLevelTest, AFailedDownloadBuildsNothingAndLeadsBackToTheBrowser) {
