@@ -136,7 +136,7 @@ private:
     void CheckIfLevelFinished();
     void ReportOverlappingCheckers();
     bool IsEditorPlayTest() const { return isPlayerChallenge && !isRealPlayerChallengePlay; }
-    // The author plays the own board to have it marked tested.
+    // The author plays their own board to have it marked tested.
     bool IsTestDrive() const;
     // A players' level downloaded from the server, whose progress is stored under its id.
     bool IsServerBoard() const;

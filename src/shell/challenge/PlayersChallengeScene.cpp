@@ -6,6 +6,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -36,7 +37,7 @@ const Color kFavourite = Color::FromBytes(255, 235, 4);
 // Everything keeps this margin from the canvas's sides; the list's viewport starts kListTop
 // below the canvas's top. In reference units.
 constexpr float kMargin = 40;
-constexpr float kListWidth = 1920 - 2 * kMargin;
+constexpr float kListWidth = ui::Canvas::kReferenceWidth - 2 * kMargin;
 constexpr float kListTop = 270;
 constexpr float kTopButtonHeight = 100;
 constexpr float kOrderButtonHeight = 96;
@@ -167,7 +168,7 @@ void BuildOrderRow(engine::Object* root) {
     search->gameObject().AddComponent<SearchUserLevelButton>();
 }
 
-PopulateUserLevelsHolder* BuildList(engine::Object* root) {
+void BuildList(engine::Object* root) {
     ui::ScrollList* list = ui::CreateScrollList(root, "List", 0,
                                                 {.anchorMin = {0.5f, 0},
                                                  .anchorMax = {0.5f, 1},
@@ -183,7 +184,6 @@ PopulateUserLevelsHolder* BuildList(engine::Object* root) {
     empty->color = colors::kDimText;
     empty->gameObject().SetActive(false);
     rows->emptyListText = empty;
-    return rows;
 }
 
 void BuildPlayersChallenge() {
