@@ -155,6 +155,8 @@ TEST_F(PlayerLevelTest, ThePanelsAtTheEndPlayTheLevelAgainOrGoBackToTheBrowser) 
     ASSERT_TRUE(StepUntilLoaded());
     ASSERT_TRUE(WalkIntoTheGate());
     StepSeconds(1);
+    // The level just finished can be marked a favourite there too.
+    EXPECT_NE(world.FindObjectOfType<FavouriteButton>(), nullptr);
     click("PlayerLevelCompleted", "MenuButton");
     EXPECT_EQ(world.activeSceneName(), "01_level_player_challenge");
     // Lost: the game-over panel plays the same level again, downloaded anew.

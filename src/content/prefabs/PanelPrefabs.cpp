@@ -294,6 +294,8 @@ void BuildPlayerLevelCompleted(Object& o) {
     yourTime->gameObject().AddComponent<TextPulse>();
     yourTime->gameObject().AddComponent<YourTimeText>();
     RatingRow(box, Left(240, 170));
+    // A level just finished is the one a player most wants to find again.
+    FavouriteSwitch(box, ColumnRow(kLeftX, 440, {600, 130}));
     RankingColumn<GetPlayerLevelRankingScores>(box, RankingPlate());
     ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
