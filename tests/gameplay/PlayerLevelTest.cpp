@@ -73,12 +73,15 @@ protected:
 
 TEST_F(PlayerLevelTest, ALevelIsDownloadedBuiltPlayedAndFinished) {
     const int board = SaveBoard(kBoard, "aAuthor0001638712345678901234");
+    server->TakeRequests();
     Play(board);
     Step();
     ASSERT_NE(Waiting(), nullptr);
     EXPECT_EQ(Waiting()->text->text, "LOADING LEVEL...");
     EXPECT_FALSE(gm()->isPlayerLevelReadyToPlay);
     ASSERT_TRUE(StepUntilLoaded());
+    EXPECT_EQ(server->TakeRequests(), (std::vector<std::string>{"get_all_board_elements.php",
+                                                                "get_diamonds_to_complete.php"}));
 
     EXPECT_TRUE(gm()->isPlayerLevelReadyToPlay);
     EXPECT_EQ(gm()->gemsToFinishClassicAndPlayerChallenge, 1);
@@ -105,6 +108,7 @@ TEST_F(PlayerLevelTest, ALevelIsDownloadedBuiltPlayedAndFinished) {
 TEST_F(PlayerLevelTest, ATestDriveMarksTheBoardTestedAndReturnsToTheEditor) {
     const int board = SaveBoard(kBoard, me, false);
     ASSERT_EQ(OwnBoard(board, me).tested, 0);
+    server->TakeRequests();
     Play(board, true);
     ASSERT_TRUE(StepUntilLoaded());
     ASSERT_TRUE(WalkIntoTheGate());
@@ -114,6 +118,14 @@ TEST_F(PlayerLevelTest, ATestDriveMarksTheBoardTestedAndReturnsToTheEditor) {
     EXPECT_TRUE(AskedForScene("01_generator"));
     EXPECT_FALSE(GameManager::Instance().isTestDrive);
     EXPECT_EQ(OwnBoard(board, me).tested, 1);
+    // The tested mark went after the level's download (the editor, once there, asks for more of
+    // its own after it).
+    std::vector<std::string> asked = server->TakeRequests();
+    ASSERT_GE(asked.size(), 3u);
+    asked.resize(3);
+    EXPECT_EQ(asked, (std::vector<std::string>{"get_all_board_elements.php",
+                                               "get_diamonds_to_complete.php",
+                                               "db_make_player_level_tested.php"}));
     // The author's own play is no best time or completion of the level.
     EXPECT_EQ(PlayerPrefsManager::GetBestPlayerTime(board), 0);
     EXPECT_EQ(PlayerPrefsManager::GetPlayerLevelCompleted(board), 0);

@@ -96,7 +96,9 @@ protected:
 };
 
 TEST_F(PlayersChallengeTest, OpensOnThePublishedLevelsNewestFirst) {
+    server->TakeRequests();
     Open();
+    EXPECT_EQ(server->TakeRequests(), std::vector<std::string>{"db_get_all_boards.php"});
     // Published in one second, they are ordered by their ids, newest first; the unpublished
     // board is not listed.
     EXPECT_EQ(Shown(), (std::vector<std::string>{Id(c), Id(b), Id(a)}));

@@ -1,7 +1,5 @@
 #include "support/PlayersLevels.h"
 
-#include <thread>
-
 #include "gameplay/GameManager.h"
 #include "level/BoardText.h"
 #include "level/ElementRecords.h"
@@ -82,12 +80,7 @@ void PlayersLevelsTest::Step(int frames) {
 }
 
 bool PlayersLevelsTest::StepUntil(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    while (!condition() && std::chrono::steady_clock::now() < end) {
-        world.Step();
-        if (!condition()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return condition();
+    return StepUntilAnswered([this] { world.Step(); }, condition);
 }
 
 bool PlayersLevelsTest::StepUntilLoaded() {

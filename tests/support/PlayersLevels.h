@@ -23,8 +23,8 @@ protected:
 
     void Load(const std::string& scene);
     void Step(int frames = 1);
-    // Steps frames until the condition holds, waiting for the server between them (bounded by
-    // the client's own time-outs).
+    // Steps frames until the condition holds, waiting for the server between them (for a few
+    // seconds at most).
     bool StepUntil(const std::function<bool()>& condition);
     // Steps a frame, then until no loading panel is shown (the server has answered).
     bool StepUntilLoaded();
