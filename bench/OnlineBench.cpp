@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "BenchServer.h"
 #include "online/BoardsClient.h"
-#include "online/ServerAddress.h"
 #include "platform/core/World.h"
 #include "platform/services/HttpClient.h"
-#include "server/Server.h"
 #include "shell/FrameServices.h"
 #include "shell/ServerConnection.h"
 
@@ -43,17 +42,11 @@ BENCHMARK(BM_EmbeddedServerFirstStart)->Unit(benchmark::kMillisecond);
 // stepping frames as fast as the machine allows (a routine in a vsync-paced game needs one frame
 // per request on top); arg 1 queues the whole save at once (BoardSave).
 void BM_SaveThousandElements(benchmark::State& state) {
-    const std::string folder = FreshFolder();
-    server::ServerOptions options;
-    options.db = "sqlite:" + folder + "/server.sqlite";
-    options.log = [](std::string_view) {};
-    server::Server server(options);
-    std::string error;
-    if (!server.Start(error)) {
-        state.SkipWithError(error.c_str());
+    const bench::BenchServer server;
+    if (!server.Error().empty()) {
+        state.SkipWithError(server.Error().c_str());
         return;
     }
-    online::SetServerBaseUrl(server.BaseUrl());
     engine::World world;
     shell::InstallFrameServices(world);
     auto await = [&world](const std::shared_ptr<engine::HttpRequest>& r) {
@@ -79,10 +72,6 @@ void BM_SaveThousandElements(benchmark::State& state) {
     }
     state.counters["connections"] =
         double(engine::HttpClient::Instance().ConnectionsOpened() - connectionsBefore);
-    engine::HttpClient::Instance().Shutdown();
-    server.Stop();
-    online::SetServerBaseUrl("");
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveThousandElements)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

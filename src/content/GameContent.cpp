@@ -2,10 +2,12 @@
 
 #include "content/prefabs/BoardPrefabs.h"
 #include "content/prefabs/HudPrefabs.h"
+#include "content/prefabs/LoadingPanelPrefab.h"
 #include "content/prefabs/PanelPrefabs.h"
 #include "content/prefabs/TimeChallengePrefabs.h"
 #include "content/scenes/ClassicLevelScenes.h"
 #include "content/scenes/GameFinishedScene.h"
+#include "content/scenes/PlayerLevelScene.h"
 #include "content/scenes/TimeChallengeScene.h"
 
 namespace content {
@@ -17,10 +19,12 @@ void RegisterGameContent() {
     RegisterBoardPrefabs();
     RegisterHudPrefabs();
     RegisterPanelPrefabs();
+    RegisterLoadingPanelPrefab();
     RegisterTimeChallengePrefabs();
     RegisterClassicLevelScenes();
     RegisterGameFinishedScene();
     RegisterTimeChallengeScene();
+    RegisterPlayerLevelScene();
 }
 
 }  // namespace content

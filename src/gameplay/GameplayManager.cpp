@@ -13,7 +13,10 @@
 #include "gameplay/FloatToTime.h"
 #include "gameplay/FloatingTextController.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/LoadingPanelManager.h"
 #include "gameplay/SceneNames.h"
+#include "online/BoardsClient.h"
+#include "online/ServerAddress.h"
 #include "platform/core/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/SpriteRenderer.h"
@@ -44,7 +47,94 @@ void GameplayManager::Awake() {
             elementTemplates[id] =
                 Resources::Load(std::string(level::ByRecordId(id)->templatePath));
         loadingPanel = Resources::Load("Prefabs/LoadingPanel");
+        // A board file's scene lays its board out whole before anything wakes.
+        if (!isBoardFromFile) StartCoroutine(PrepareUserSceneIE());
     }
+}
+
+engine::Routine GameplayManager::PrepareUserSceneIE() {
+    const int boardId = GameManager::Instance().playerChallengeLevelId;
+    // The editor opened before any players' level was played has no board to show: the server
+    // holds no board 0, and asking for it would fail at every first opening of the editor.
+    if (IsEditorPlayTest() && boardId <= 0) {
+        isPlayerLevelReadyToPlay = true;
+        co_return;
+    }
+    const engine::Ref<engine::Object> panel = CreateHudObject(loadingPanel);
+    if (auto* waiting = panel ? panel->GetComponent<LoadingPanelManager>() : nullptr)
+        waiting->SetText("LOADING LEVEL...");
+
+    const auto elements = online::RequestAllBoardElements(boardId);
+    co_await engine::WaitUntil([&elements] { return elements->IsDone(); });
+    std::optional<level::DecodedRecords> board;
+    if (!elements->Failed()) board = online::ReadBoardLevel(elements->Text());
+    if (!board) {
+        ShowBoardLoadFailure(panel.get());
+        co_return;
+    }
+    for (const std::string& line : board->skipped)
+        engine::Log::Warning("board " + std::to_string(boardId) + ": " + line);
+    const BoardExtent extentBefore = boardExtent;
+    std::vector<engine::Ref<engine::Object>> built;
+    built.reserve(board->level.ElementCount());
+    for (const level::Element& e : board->level.Elements())
+        built.emplace_back(CreateObject(level::KindInfo(e.kind).recordId,
+                                        {float(e.cell.x), float(e.cell.y)}, e.specialValue, true,
+                                        false));
+
+    engine::Log::Debug(online::ServerBaseUrl() +
+                       "get_diamonds_to_complete.php?bid=" + std::to_string(boardId));
+    const auto target = online::RequestDiamondsToComplete(boardId);
+    co_await engine::WaitUntil([&target] { return target->IsDone(); });
+    int goal = gemsToFinishClassicAndPlayerChallenge;
+    if (target->Failed() || !online::ReadDiamondsToComplete(target->Text(), goal)) {
+        // A board without its goal is not played: nothing of it stays half-built.
+        for (const engine::Ref<engine::Object>& o : built)
+            if (o) engine::Destroy(o.get());
+        boardExtent = extentBefore;
+        ShowBoardLoadFailure(panel.get());
+        co_return;
+    }
+    gemsToFinishClassicAndPlayerChallenge = goal;
+    if (isRealPlayerChallengePlay) StartCameraOnThePlayer();
+    if (panel) engine::Destroy(panel.get());
+    isPlayerLevelReadyToPlay = true;
+}
+
+void GameplayManager::ShowBoardLoadFailure(engine::Object* panel) {
+    auto* waiting = panel ? panel->GetComponent<LoadingPanelManager>() : nullptr;
+    if (IsEditorPlayTest()) {
+        // The editor goes on with an empty board of its own, whose play-tests may finish.
+        isPlayerLevelReadyToPlay = true;
+        const engine::Ref<engine::Object> shown = panel;
+        if (waiting)
+            waiting->ShowConnectionError("close", [shown] {
+                if (shown) engine::Destroy(shown.get());
+            });
+        return;
+    }
+    if (waiting)
+        waiting->ShowConnectionError(
+            "exit", [] { engine::SceneManager::LoadScene(scenes::kPlayerChallenge); });
+}
+
+void GameplayManager::StartCameraOnThePlayer() {
+    player = engine::FindObjectOfType<Player>();
+    engine::Object* camera = World::Current().FindWithTag("MainCamera");
+    if (player && camera)
+        camera->SetPosition({player->position().x, player->position().y, camera->position().z});
+}
+
+engine::Routine GameplayManager::MakePlayerLevelTestedIE() {
+    const auto request = online::RequestMakePlayerLevelTested(
+        GameManager::Instance().playerChallengeLevelId, PlayerPrefsManager::GetPlayerID());
+    co_await engine::WaitUntil([&request] { return request->IsDone(); });
+}
+
+bool GameplayManager::IsTestDrive() const {
+    // Only a players' level is test-driven: a flag left over from a test drive the author left
+    // by the pause panel sends no classic or time-challenge play to the editor.
+    return isRealPlayerChallengePlay && GameManager::Instance().isTestDrive;
 }
 
 bool GameplayManager::IsServerBoard() const {
@@ -169,7 +259,10 @@ void GameplayManager::Update() {
         !engine::FindObjectOfType<Player>())
         GameOver();
     CheckIfLevelFinished();
-    if (canCountTime_) timeElapsedClassic_ += World::Current().deltaTime();
+    // A players' level is played, and timed, once its board is there: the download is no part
+    // of the player's time.
+    if (canCountTime_ && (!isPlayerChallenge || isPlayerLevelReadyToPlay))
+        timeElapsedClassic_ += World::Current().deltaTime();
     if (!gate) gate = engine::FindObjectOfType<Gate>();
 }
 
@@ -227,7 +320,7 @@ void GameplayManager::FinishEnteringGate() {
 
 engine::Routine GameplayManager::EnteringGateIE() {
     GameManager& game = GameManager::Instance();
-    const bool testDrive = !isTimeChallange && isRealPlayerChallengePlay && game.isTestDrive;
+    const bool testDrive = IsTestDrive();
     if (isTimeChallange) {
         const int bonus = int(std::nearbyint(timeToComplete));
         FloatingTextController::CreateFloatingText("TIME BONUS: +" + std::to_string(bonus),
@@ -246,7 +339,9 @@ engine::Routine GameplayManager::EnteringGateIE() {
             PlayerPrefsManager::SetClassicLevelUnlocked(*next);
     } else if (IsEditorPlayTest()) {
         // A play-test stores and sends nothing.
-    } else if (!testDrive && IsServerBoard()) {
+    } else if (testDrive) {
+        if (IsServerBoard()) StartCoroutine(MakePlayerLevelTestedIE());
+    } else if (IsServerBoard()) {
         PlayerPrefsManager::SetBestPlayerTime(game.playerChallengeLevelId, timeElapsedClassic_);
         PlayerPrefsManager::SetPlayerLevelCompleted(game.playerChallengeLevelId);
     }
@@ -291,7 +386,7 @@ engine::Routine GameplayManager::ShowGameOverPanelIE() {
         engine::Audio::PlayClipAtPoint(gameOverSound, player ? player->position() : engine::Vec3{});
     }
     co_await engine::WaitForSeconds(kGameOverPanelDelay);
-    if (GameManager::Instance().isTestDrive) {
+    if (IsTestDrive()) {
         engine::SceneManager::LoadScene(scenes::kGenerator);
     } else {
         CreateHudObject(isPlayerChallenge ? playerLevelGameOver : gameOverPanel);

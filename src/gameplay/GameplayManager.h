@@ -117,6 +117,14 @@ private:
     // once no death in the step of entering has undone it.
     void FinishEnteringGate();
     void FinishEnteringGateAfterItsStep();
+    // Downloads and builds the board of GameManager::playerChallengeLevelId under a loading
+    // panel, then its goal; a failed or garbled answer leaves nothing built and shows the
+    // connection error with a way out.
+    engine::Routine PrepareUserSceneIE();
+    void ShowBoardLoadFailure(engine::Object* panel);
+    void StartCameraOnThePlayer();
+    // Tells the server that the author finished the board in a test drive.
+    engine::Routine MakePlayerLevelTestedIE();
     engine::Routine EnteringGateIE();
     engine::Routine ShowGameOverPanelIE();
     engine::Routine PauseGameIE(engine::Ref<engine::Object> panel);
@@ -128,6 +136,8 @@ private:
     void CheckIfLevelFinished();
     void ReportOverlappingCheckers();
     bool IsEditorPlayTest() const { return isPlayerChallenge && !isRealPlayerChallengePlay; }
+    // The author plays their own board to have it marked tested.
+    bool IsTestDrive() const;
     // A players' level downloaded from the server, whose progress is stored under its id.
     bool IsServerBoard() const;
 

@@ -1,6 +1,7 @@
 #include "shell/GameScenes.h"
 
 #include "content/GameContent.h"
+#include "shell/challenge/PlayersChallengeScene.h"
 #include "shell/menu/MainMenuScene.h"
 #include "shell/menu/MenuPrefabs.h"
 #include "shell/menu/RankingPanels.h"
@@ -16,6 +17,7 @@ void RegisterGameScenes() {
     content::RegisterGameContent();
     RegisterMenuPrefabs();
     menu::RegisterRankingPrefabs();
+    RegisterPlayersChallengeScene();
 }
 
 }  // namespace shell

@@ -2,7 +2,6 @@
 
 #include "gameplay/GameManager.h"
 #include "gameplay/SceneNames.h"
-#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/services/AppQuit.h"
@@ -14,14 +13,6 @@
 namespace {
 void Show(engine::Ref<engine::Object>& panel, bool shown) {
     if (panel) panel->SetActive(shown);
-}
-void LoadIfThere(const std::string& scene) {
-    // Scenes of later parts of the game may not exist yet: the menu stays usable.
-    if (!engine::World::SceneExists(scene)) {
-        engine::Log::Error("scene not found: " + scene);
-        return;
-    }
-    engine::SceneManager::LoadScene(scene);
 }
 }  // namespace
 
@@ -48,7 +39,7 @@ void MainMenuManager::Update() {
 
 void MainMenuManager::PlayTimeChallenge() {
     GameManager::Instance().NewGame();
-    LoadIfThere(scenes::kTimeChallenge);
+    engine::SceneManager::LoadScene(scenes::kTimeChallenge);
 }
 
 void MainMenuManager::ShowClassicLevels() {
@@ -82,7 +73,7 @@ void MainMenuManager::CloseTimeLevelPanel() {
 }
 
 void MainMenuManager::PlayPlayerChallenge() {
-    LoadIfThere(scenes::kPlayerChallenge);
+    engine::SceneManager::LoadScene(scenes::kPlayerChallenge);
 }
 
 void MainMenuManager::ShareButton() {

@@ -194,6 +194,20 @@ TEST_F(GameplayManagerTest, GameOverShowsThePanelAfterOneAndAHalfSecondsOnce) {
     EXPECT_EQ(panels, 1);
 }
 
+TEST_F(GameplayManagerTest, ATestDriveLeftByThePausePanelSendsNoLaterPlayToTheEditor) {
+    EnsureTemplate("Prefabs/GameOverPanel");
+    // The flag of a test drive the author left without finishing it.
+    GameManager::Instance().isTestDrive = true;
+    for (const char* mode : {"classic", "time"}) {
+        Load(std::string("mode ") + mode + "\n" + kSmallBoard);
+        Step(1);
+        gm()->GameOver();
+        Step(61);
+        EXPECT_TRUE(UnderCanvas("GameOverPanel")) << mode;
+        EXPECT_NE(engine::World::Current().activeSceneName(), "01_generator") << mode;
+    }
+}
+
 TEST_F(GameplayManagerTest, EditorPlayTestNeverEndsInGameOver) {
     Load(std::string("mode editor\n") + kSmallBoard);
     gm()->GameOver();

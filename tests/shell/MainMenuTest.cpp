@@ -112,12 +112,10 @@ TEST_F(MainMenuTest, FromTheMenuIntoALevelAndBackByTheKeyboard) {
     EXPECT_FALSE(Shown("ClassicLevelPanel"));
 }
 
-TEST_F(MainMenuTest, AMissingSceneIsLoggedAndTheMenuStays) {
+TEST_F(MainMenuTest, ThePlayersButtonOpensThePlayersChallenge) {
     StartMenu();
-    if (engine::World::SceneExists("01_level_player_challenge")) GTEST_SKIP();
     Click("PlayersButton");
-    EXPECT_EQ(world().activeSceneName(), "00_start");
-    EXPECT_TRUE(Shown("ClassicButton"));
+    EXPECT_EQ(world().activeSceneName(), "01_level_player_challenge");
 }
 
 TEST_F(MainMenuTest, LevelButtonsShowLocksAndStoredStars) {

@@ -130,6 +130,23 @@ engine::Image Music() {
     return c.TakeImage();
 }
 
+// A tick: a level finished.
+engine::Image Check() {
+    PixelCanvas c;
+    constexpr float kThick = 5.5f;
+    c.FillSmooth(Capsule{{12, 34}, {26, 48}, kThick}, kWhite);
+    c.FillSmooth(Capsule{{26, 48}, {53, 16}, kThick}, kWhite);
+    return c.TakeImage();
+}
+
+// A magnifying glass: look a level up.
+engine::Image Search() {
+    PixelCanvas c;
+    c.FillSmooth(RingArc{{26, 26}, 12, 19, 0, 2 * kPi}, kWhite);
+    c.FillSmooth(Capsule{{40, 40}, {54, 54}, 5}, kWhite);
+    return c.TakeImage();
+}
+
 // The whole-board view: four corners drawn out to the edges around a small board of cells.
 engine::Image WholeBoard() {
     PixelCanvas c;
@@ -186,6 +203,8 @@ void AddUiArt(SpriteSet& set) {
     set.Add("UI/Sound", Still(Sound()));
     set.Add("UI/Music", Still(Music()));
     set.Add("UI/WholeBoard", Still(WholeBoard()));
+    set.Add("UI/Check", Still(Check()));
+    set.Add("UI/Search", Still(Search()));
     set.Add("HudPad", Still(Pad()));
     set.Add("HudPadArmed", Still(ArmedPad()));
 }

@@ -7,6 +7,7 @@
 #include "gameplay/DeathCauseText.h"
 #include "gameplay/DisplayBestScore.h"
 #include "gameplay/DisplayScore.h"
+#include "gameplay/FavouriteButton.h"
 #include "gameplay/GameFinishedPanel.h"
 #include "gameplay/GameOverPanelManager.h"
 #include "gameplay/GetPlayerLevelRankingScores.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "settings/Translate.h"
 
@@ -94,31 +96,70 @@ void Keys(Object& o, eui::Button* confirm, eui::Button* back) {
     if (back) scope->onBack.AddListener([back] { back->onClick.Invoke(); });
 }
 
-// The pause panel; a players' level's has the rating stars between its title and its buttons.
-void BuildPausePanel(Object& o, bool rating) {
-    constexpr float kRatingHeight = 180;
-    Object* box = PanelRoot(o, {900, rating ? 600 + kRatingHeight : 600});
-    auto* manager = o.AddComponent<PausePanelManager>();
-    Title(box, "paused");
-    float top = kTitleTop + kTitleHeight + 30;
-    if (rating) {
-        RatingRow(box, Row(top - 20, {800, kRatingHeight - 20}));
-        top += kRatingHeight;
-    }
-    auto next = [&top] {
-        const eui::Layout at = Row(top, kStackButton);
-        top += kStackButton.y + kStackGap;
-        return at;
-    };
+// The three buttons of a pause panel at their places; the resume button comes back.
+eui::Button* PauseButtons(Object* box, PausePanelManager* manager, const eui::Layout (&at)[3]) {
     eui::Button* resume = ui::PanelButton(
-        box, "ResumeButton", "resume", "UI/Play", [manager] { manager->ResumeGame(); }, next(),
+        box, "ResumeButton", "resume", "UI/Play", [manager] { manager->ResumeGame(); }, at[0],
         true);
     ui::PanelButton(
-        box, "RestartButton", "restart", "UI/Restart", [manager] { manager->RestartGame(); },
-        next(), false);
-    ui::PanelButton(
-        box, "MenuButton", "main_menu", "UI/Home", [manager] { manager->BackToMenu(); }, next(),
+        box, "RestartButton", "restart", "UI/Restart", [manager] { manager->RestartGame(); }, at[1],
         false);
+    ui::PanelButton(
+        box, "MenuButton", "main_menu", "UI/Home", [manager] { manager->BackToMenu(); }, at[2],
+        false);
+    return resume;
+}
+
+// The pause panel of a classic level and of the time challenge: its buttons stacked under the
+// title.
+void BuildPausePanel(Object& o) {
+    Object* box = PanelRoot(o, {900, 600});
+    auto* manager = o.AddComponent<PausePanelManager>();
+    Title(box, "paused");
+    const float top = kTitleTop + kTitleHeight + 30;
+    const float pitch = kStackButton.y + kStackGap;
+    const eui::Layout at[3] = {Row(top, kStackButton), Row(top + pitch, kStackButton),
+                               Row(top + 2 * pitch, kStackButton)};
+    eui::Button* resume = PauseButtons(box, manager, at);
+    Keys(o, resume, resume);
+}
+
+// The switch that marks a players' level as a favourite: a heart that is the button, with its
+// caption beside it, which the pointer presses as the heart.
+void FavouriteSwitch(Object* box, const eui::Layout& at) {
+    constexpr float kHeart = 110;
+    Object* row = eui::CreateUiObject(box, "FavouriteButton", at);
+    eui::Button* heart = eui::CreateButton(
+        row, "Button", "", nullptr, eui::Layout::At({0, 0.5f}, {kHeart / 2, 0}, {kHeart, kHeart}));
+    heart->gameObject().GetComponent<eui::UiImage>()->sprite = "UI/Heart";
+    auto* caption = heart->gameObject().GetComponentInChildren<eui::UiText>();
+    const float captionWidth = at.size.x - kHeart - 30;
+    eui::Layout::At({1, 0.5f}, {30 + captionWidth / 2, 0}, {captionWidth, at.size.y})
+        .ApplyTo(*caption->gameObject().GetComponent<eui::RectTransform>());
+    caption->fontSize = 40;
+    caption->horizontal = eui::HorizontalAlign::Left;
+    caption->shrinkToFit = true;
+    caption->gameObject().AddComponent<Translate>()->translateKey = "add_rem_fav";
+    eui::CreateUiObject(&caption->gameObject(), "HitArea")->AddComponent<eui::UiImage>()->color =
+        engine::Color{0, 0, 0, 0};
+    row->AddComponent<FavouriteButton>();
+}
+
+// A players' level's pause panel is wider: the rating stars and the favourite switch side by
+// side under the title, the three buttons in a row along the bottom.
+void BuildPausePanelPlayerLevel(Object& o) {
+    constexpr float kWidth = 1400;
+    constexpr float kBandTop = kTitleTop + kTitleHeight + 20;
+    constexpr float kBandHeight = 180;
+    Object* box =
+        PanelRoot(o, {kWidth, kBandTop + kBandHeight + 60 + kButtonBottom + kButtonHeight});
+    auto* manager = o.AddComponent<PausePanelManager>();
+    Title(box, "paused");
+    RatingRow(box, ColumnRow(-kWidth / 4 + 20, kBandTop, {640, kBandHeight - 20}));
+    FavouriteSwitch(box, ColumnRow(kWidth / 4 - 10, kBandTop + 30, {600, 130}));
+    const eui::Layout at[3] = {BottomButton(0, 3, kTripleButton), BottomButton(1, 3, kTripleButton),
+                               BottomButton(2, 3, kTripleButton)};
+    eui::Button* resume = PauseButtons(box, manager, at);
     Keys(o, resume, resume);
 }
 
@@ -253,6 +294,8 @@ void BuildPlayerLevelCompleted(Object& o) {
     yourTime->gameObject().AddComponent<TextPulse>();
     yourTime->gameObject().AddComponent<YourTimeText>();
     RatingRow(box, Left(240, 170));
+    // A level just finished is the one a player most wants to find again.
+    FavouriteSwitch(box, ColumnRow(kLeftX, 440, {600, 130}));
     RankingColumn<GetPlayerLevelRankingScores>(box, RankingPlate());
     ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
@@ -286,9 +329,8 @@ void BuildGameFinishedPanel(Object& o) {
 
 void RegisterPanelPrefabs() {
     using engine::Resources;
-    Resources::Register("Prefabs/PausePanel", [](Object& o) { BuildPausePanel(o, false); });
-    Resources::Register("Prefabs/PausePanelPlayerLevel",
-                        [](Object& o) { BuildPausePanel(o, true); });
+    Resources::Register("Prefabs/PausePanel", BuildPausePanel);
+    Resources::Register("Prefabs/PausePanelPlayerLevel", BuildPausePanelPlayerLevel);
     Resources::Register("Prefabs/GameOverPanel", BuildGameOverPanel);
     Resources::Register("Prefabs/PlayerLevelGameOver", BuildPlayerLevelGameOver);
     Resources::Register("Prefabs/LevelClassicCompleted", BuildLevelClassicCompleted);

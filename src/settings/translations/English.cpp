@@ -144,6 +144,7 @@ std::map<std::string, std::string> English() {
         {"world_record", "World record"},
         {"new_world_record", "NEW WORLD RECORD!"},
         {"loading_level", "LOADING LEVEL..."},
+        {"no_levels_found", "No levels found."},
         {"your_best_time", "Your Best time for this level"},
         {"seconds", "seconds"},
         {"no_internet_connection", "no internet connection"},

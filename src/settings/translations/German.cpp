@@ -148,6 +148,7 @@ std::map<std::string, std::string> German() {
         {"world_record", "Weltrekord"},
         {"new_world_record", "NEUER WELTREKORD!"},
         {"loading_level", "LEVEL WIRD GELADEN..."},
+        {"no_levels_found", "Keine Level gefunden."},
         {"your_best_time", "Deine beste Zeit in diesem Level"},
         {"seconds", "Sekunden"},
         {"no_internet_connection", "keine Internetverbindung"},

@@ -145,6 +145,7 @@ std::map<std::string, std::string> Polish() {
         {"world_record", "Rekord świata"},
         {"new_world_record", "NOWY REKORD ŚWIATA!"},
         {"loading_level", "WCZYTYWANIE POZIOMU..."},
+        {"no_levels_found", "Nie znaleziono poziomów."},
         {"your_best_time", "Twój najlepszy czas na tym poziomie"},
         {"seconds", "s"},
         {"no_internet_connection", "brak połączenia z internetem"},

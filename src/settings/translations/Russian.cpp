@@ -142,6 +142,7 @@ std::map<std::string, std::string> Russian() {
         {"world_record", "Мировой рекорд"},
         {"new_world_record", "НОВЫЙ МИРОВОЙ РЕКОРД!"},
         {"loading_level", "ЗАГРУЗКА УРОВНЯ..."},
+        {"no_levels_found", "Уровни не найдены."},
         {"your_best_time", "Ваше лучшее время на этом уровне"},
         {"seconds", "с"},
         {"no_internet_connection", "нет подключения к интернету"},
