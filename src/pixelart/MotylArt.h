@@ -1,9 +1,9 @@
 #pragma once
-#include "content/art/SpriteSet.h"
+#include "pixelart/SpriteSet.h"
 
-namespace content::art {
+namespace pixelart {
 
 // The butterfly monster ("Motyl"), seen from above with flapping wings, in four directions.
 void AddMotylArt(SpriteSet& set);
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "content/art/Colour.h"
-#include "platform/core/Image.h"
-#include "platform/core/Vec.h"
+#include "pixelart/Colour.h"
+#include "pixelart/Image.h"
+#include "pixelart/Vec2.h"
 
-namespace content::art {
-
-using engine::Vec2;
+namespace pixelart {
 
 // Shapes in pixel coordinates: pixel (i, j) covers [i, i + 1) x [j, j + 1), so its centre is
 // (i + 0.5, j + 0.5). y grows downwards like the image rows.
@@ -157,7 +155,7 @@ public:
     // the whole silhouette gets a dark contour after its parts are drawn.
     void Outline(uint32_t c, bool corners = false);
     // Draws another picture with its top-left corner at (dx, dy).
-    void Draw(const engine::Image& src, int dx = 0, int dy = 0);
+    void Draw(const pixelart::Image& src, int dx = 0, int dy = 0);
     // Multiplies every pixel's colour by a per-pixel factor where it is opaque; used for light.
     template <class FactorAt>
     void Light(FactorAt factorAt) {
@@ -168,15 +166,15 @@ public:
             }
     }
 
-    const engine::Image& Image() const { return image_; }
-    engine::Image TakeImage() { return std::move(image_); }
+    const pixelart::Image& Image() const { return image_; }
+    pixelart::Image TakeImage() { return std::move(image_); }
 
 private:
     PixelBox Clip(PixelBox b) const {
         return {std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, Width()),
                 std::min(b.y1, Height())};
     }
-    engine::Image image_;
+    pixelart::Image image_;
 };
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,19 +1,19 @@
 #pragma once
-#include "platform/core/Image.h"
+#include "pixelart/Image.h"
 
-namespace content::art {
+namespace pixelart {
 
 // Whole-picture transforms used to derive animation frames and directions from one drawing.
 
-engine::Image MirrorX(const engine::Image& src);
+Image MirrorX(const Image& src);
 // Quarter turns clockwise on screen (1 = the top moves to the right).
-engine::Image RotateQuarters(const engine::Image& src, int quarters);
+Image RotateQuarters(const Image& src, int quarters);
 // Scales by `scale` and rotates by `radians` (clockwise on screen) about the point (cx, cy),
 // sampling the nearest source pixel so the result stays crisp pixel art.
-engine::Image Transform(const engine::Image& src, float scale, float radians, float cx, float cy);
+Image Transform(const Image& src, float scale, float radians, float cx, float cy);
 // Moves the picture by whole pixels; what leaves the frame is lost.
-engine::Image Shift(const engine::Image& src, int dx, int dy);
+Image Shift(const Image& src, int dx, int dy);
 // Multiplies every pixel's alpha by k.
-engine::Image FadeImage(const engine::Image& src, float k);
+Image FadeImage(const Image& src, float k);
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,23 +1,23 @@
-#include "content/art/ImageOps.h"
+#include "pixelart/ImageOps.h"
 
 #include <cmath>
 
-#include "content/art/Colour.h"
+#include "pixelart/Colour.h"
 
-namespace content::art {
+namespace pixelart {
 
-engine::Image MirrorX(const engine::Image& src) {
-    engine::Image out(src.width, src.height);
+Image MirrorX(const Image& src) {
+    Image out(src.width, src.height);
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x) out.At(src.width - 1 - x, y) = src.At(x, y);
     return out;
 }
 
-engine::Image RotateQuarters(const engine::Image& src, int quarters) {
+Image RotateQuarters(const Image& src, int quarters) {
     quarters = ((quarters % 4) + 4) % 4;
-    engine::Image out = src;
+    Image out = src;
     for (int q = 0; q < quarters; ++q) {
-        engine::Image turned(out.height, out.width);
+        Image turned(out.height, out.width);
         for (int y = 0; y < out.height; ++y)
             for (int x = 0; x < out.width; ++x) turned.At(out.height - 1 - y, x) = out.At(x, y);
         out = std::move(turned);
@@ -25,8 +25,8 @@ engine::Image RotateQuarters(const engine::Image& src, int quarters) {
     return out;
 }
 
-engine::Image Transform(const engine::Image& src, float scale, float radians, float cx, float cy) {
-    engine::Image out(src.width, src.height);
+Image Transform(const Image& src, float scale, float radians, float cx, float cy) {
+    Image out(src.width, src.height);
     if (scale <= 0) return out;
     const float c = std::cos(radians), s = std::sin(radians);
     for (int y = 0; y < out.height; ++y)
@@ -41,18 +41,18 @@ engine::Image Transform(const engine::Image& src, float scale, float radians, fl
     return out;
 }
 
-engine::Image Shift(const engine::Image& src, int dx, int dy) {
-    engine::Image out(src.width, src.height);
+Image Shift(const Image& src, int dx, int dy) {
+    Image out(src.width, src.height);
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x)
             if (out.Contains(x + dx, y + dy)) out.At(x + dx, y + dy) = src.At(x, y);
     return out;
 }
 
-engine::Image FadeImage(const engine::Image& src, float k) {
-    engine::Image out = src;
+Image FadeImage(const Image& src, float k) {
+    Image out = src;
     for (uint32_t& p : out.pixels) p = Fade(p, k);
     return out;
 }
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,16 +1,16 @@
-#include "content/art/TerrainArt.h"
+#include "pixelart/TerrainArt.h"
 
 #include <cmath>
 #include <vector>
 
-#include "content/art/Noise.h"
-#include "content/art/Palette.h"
+#include "pixelart/Noise.h"
+#include "pixelart/Palette.h"
 
-namespace content::art {
+namespace pixelart {
 
 namespace {
 
-using engine::Rgba;
+using pixelart::Rgba;
 
 constexpr Rect kWholeTile{0, 0, kSpriteSize, kSpriteSize};
 
@@ -22,7 +22,7 @@ float Bevel(int lx, int ly, int w, int h, int rim) {
     return 0;
 }
 
-engine::Image Background() {
+Image Background() {
     PixelCanvas c;
     c.Paint(kWholeTile, [](int x, int y) {
         const float t =
@@ -39,7 +39,7 @@ struct Pebble {
     float x, y, rx, ry;
 };
 
-engine::Image Grass() {
+Image Grass() {
     PixelCanvas c;
     c.Paint(kWholeTile, [](int x, int y) {
         const float t = 0.55f * TileNoise(x, y, 8, kSpriteSize, 21) +
@@ -69,7 +69,7 @@ engine::Image Grass() {
     return c.TakeImage();
 }
 
-engine::Image Brick() {
+Image Brick() {
     constexpr int kRow = 16, kLength = 32, kMortar = 2;
     PixelCanvas c;
     c.Paint(kWholeTile, [](int x, int y) {
@@ -94,7 +94,7 @@ struct Block {
     int x, y, w, h;
 };
 
-engine::Image Wall() {
+Image Wall() {
     constexpr int kGap = 2;
     // Big square blocks in two staggered rows; the outer ones wrap around the tile edge.
     static constexpr Block kBlocks[] = {
@@ -149,7 +149,7 @@ constexpr Stroke kRunes[4][4] = {
     {{16, 25, 16, 8}, {16, 15, 9, 8}, {16, 15, 23, 8}, {12, 25, 20, 25}},
 };
 
-engine::Image MagicWallBlocks() {
+Image MagicWallBlocks() {
     constexpr int kBlock = 32, kGap = 2;
     PixelCanvas c;
     c.FillAll(Rgba(16, 8, 26));
@@ -167,9 +167,9 @@ engine::Image MagicWallBlocks() {
     return c.TakeImage();
 }
 
-SpriteAnimation MagicWall() {
+Animation MagicWall() {
     constexpr int kFrames = 6, kBlock = 32;
-    const engine::Image blocks = MagicWallBlocks();
+    const Image blocks = MagicWallBlocks();
     return Animate(kFrames, 8, true, [&blocks](int f, PixelCanvas& c) {
         c.Draw(blocks);
         for (int b = 0; b < 4; ++b) {
@@ -195,7 +195,7 @@ struct Bubble {
     float x, y, phase;
 };
 
-SpriteAnimation Lava() {
+Animation Lava() {
     constexpr int kFrames = 6;
     // The heat and crust maps stay put; only the glow's phase moves from frame to frame.
     std::vector<float> heat(kSpriteSize * kSpriteSize), crust(kSpriteSize * kSpriteSize);
@@ -252,4 +252,4 @@ void AddTerrainArt(SpriteSet& set) {
     set.Add("Lava", Lava());
 }
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,16 +1,16 @@
-#include "content/art/EffectArt.h"
+#include "pixelart/EffectArt.h"
 
 #include <cmath>
 
-#include "content/art/ImageOps.h"
-#include "content/art/Noise.h"
-#include "content/art/Palette.h"
+#include "pixelart/ImageOps.h"
+#include "pixelart/Noise.h"
+#include "pixelart/Palette.h"
 
-namespace content::art {
+namespace pixelart {
 
 namespace {
 
-using engine::Rgba;
+using pixelart::Rgba;
 
 // --- Explosion: a ragged fireball that swells, then breaks into smoke and embers.
 
@@ -35,7 +35,7 @@ PixelBox Bounds(const Fireball& f) {
     return {32 - r, 32 - r, 32 + r, 32 + r};
 }
 
-SpriteAnimation Explosion() {
+Animation Explosion() {
     constexpr int kFrames = 8;
     return Animate(kFrames, 20, false, [](int f, PixelCanvas& c) {
         const float t = f / float(kFrames - 1);
@@ -80,7 +80,7 @@ SpriteAnimation Explosion() {
 
 // --- Sparkle: a four-pointed twinkle with smaller stars blinking around it.
 
-SpriteAnimation Sparkle() {
+Animation Sparkle() {
     constexpr int kFrames = 10;
     static constexpr float kMainSize[kFrames] = {8, 14, 20, 24, 22, 18, 15, 12, 10, 8};
     return Animate(kFrames, 10, false, [](int f, PixelCanvas& c) {
@@ -112,7 +112,7 @@ int CrackX(int y) {
     return 32 + ((y / 4) % 2 ? 2 : -2);
 }
 
-engine::Image WholeHeart(bool cracked, bool flash) {
+Image WholeHeart(bool cracked, bool flash) {
     PixelCanvas c;
     c.Paint(kHeart, [flash](int x, int y) {
         const Vec2 d = Vec2{x + 0.5f, y + 0.5f} - Vec2{22, 20};
@@ -132,7 +132,7 @@ engine::Image WholeHeart(bool cracked, bool flash) {
     return c.TakeImage();
 }
 
-SpriteAnimation HeartGone() {
+Animation HeartGone() {
     constexpr int kFrames = 12, kSplit = 4;
     static constexpr int kShake[kSplit] = {-2, 2, -1, 1};
     return Animate(kFrames, 8, false, [](int f, PixelCanvas& c) {
@@ -140,8 +140,8 @@ SpriteAnimation HeartGone() {
             c.Draw(Shift(WholeHeart(f >= 2, f == 1), kShake[f], 0));
             return;
         }
-        const engine::Image heart = WholeHeart(true, false);
-        engine::Image left(heart.width, heart.height), right(heart.width, heart.height);
+        const Image heart = WholeHeart(true, false);
+        Image left(heart.width, heart.height), right(heart.width, heart.height);
         for (int y = 0; y < heart.height; ++y)
             for (int x = 0; x < heart.width; ++x)
                 (x <= CrackX(y) ? left : right).At(x, y) = heart.At(x, y);
@@ -163,4 +163,4 @@ void AddEffectArt(SpriteSet& set) {
     set.Add("HeartGone", HeartGone());
 }
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,17 +1,17 @@
-#include "content/art/SpriteSet.h"
+#include "pixelart/SpriteSet.h"
 
 #include <utility>
 
-namespace content::art {
+namespace pixelart {
 
-void SpriteSet::Add(const std::string& name, SpriteAnimation animation) {
+void SpriteSet::Add(const std::string& name, Animation animation) {
     if (sprites_.find(name) == sprites_.end()) names_.push_back(name);
     sprites_[name] = std::move(animation);
 }
 
-const SpriteAnimation* SpriteSet::Find(const std::string& name) const {
+const Animation* SpriteSet::Find(const std::string& name) const {
     const auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : &it->second;
 }
 
-}  // namespace content::art
+}  // namespace pixelart

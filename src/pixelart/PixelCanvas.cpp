@@ -1,8 +1,8 @@
-#include "content/art/PixelCanvas.h"
+#include "pixelart/PixelCanvas.h"
 
 #include <cstdlib>
 
-namespace content::art {
+namespace pixelart {
 
 namespace {
 
@@ -144,9 +144,9 @@ void PixelCanvas::Blend(int x, int y, uint32_t c) {
     auto channel = [&](int sc, int dc) {
         return std::clamp(int((sc * s + dc * dd) / out + 0.5f), 0, 255);
     };
-    d = engine::Rgba(uint8_t(channel(Red(c), Red(d))), uint8_t(channel(Green(c), Green(d))),
-                     uint8_t(channel(Blue(c), Blue(d))),
-                     uint8_t(std::clamp(int(out * 255 + 0.5f), 0, 255)));
+    d = Rgba(uint8_t(channel(Red(c), Red(d))), uint8_t(channel(Green(c), Green(d))),
+             uint8_t(channel(Blue(c), Blue(d))),
+             uint8_t(std::clamp(int(out * 255 + 0.5f), 0, 255)));
 }
 
 void PixelCanvas::Line(int x0, int y0, int x1, int y1, uint32_t c) {
@@ -170,7 +170,7 @@ void PixelCanvas::Line(int x0, int y0, int x1, int y1, uint32_t c) {
 
 void PixelCanvas::Outline(uint32_t c, bool corners) {
     constexpr int kSolid = 128;
-    const engine::Image before = image_;
+    const pixelart::Image before = image_;
     auto solid = [&](int x, int y) {
         return before.Contains(x, y) && Alpha(before.At(x, y)) >= kSolid;
     };
@@ -185,9 +185,9 @@ void PixelCanvas::Outline(uint32_t c, bool corners) {
         }
 }
 
-void PixelCanvas::Draw(const engine::Image& src, int dx, int dy) {
+void PixelCanvas::Draw(const pixelart::Image& src, int dx, int dy) {
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x) Blend(x + dx, y + dy, src.At(x, y));
 }
 
-}  // namespace content::art
+}  // namespace pixelart

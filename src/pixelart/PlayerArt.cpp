@@ -1,15 +1,15 @@
-#include "content/art/PlayerArt.h"
+#include "pixelart/PlayerArt.h"
 
 #include <cmath>
 
-#include "content/art/ImageOps.h"
-#include "content/art/Palette.h"
+#include "pixelart/ImageOps.h"
+#include "pixelart/Palette.h"
 
-namespace content::art {
+namespace pixelart {
 
 namespace {
 
-using engine::Rgba;
+using pixelart::Rgba;
 
 constexpr Tones kHelmet{Rgba(176, 118, 22), Rgba(240, 188, 40), Rgba(255, 236, 140)};
 constexpr Tones kSkin{Rgba(186, 112, 78), Rgba(234, 164, 120), Rgba(252, 208, 166)};
@@ -192,7 +192,7 @@ void DrawSide(PixelCanvas& c, const Pose& p) {
     c.Fill(Circle{hand, 3}, kSkin.mid);
 }
 
-engine::Image Miner(const Pose& p) {
+Image Miner(const Pose& p) {
     PixelCanvas c;
     switch (p.view) {
         case View::Front:
@@ -222,7 +222,7 @@ Pose FacingStep(View view, int f) {
     return p;
 }
 
-SpriteAnimation Walk(View view, bool mirror) {
+Animation Walk(View view, bool mirror) {
     return Animate(4, 8, true, [view, mirror](int f, PixelCanvas& c) {
         Pose p;
         if (view == View::Side) {
@@ -233,12 +233,12 @@ SpriteAnimation Walk(View view, bool mirror) {
         } else {
             p = FacingStep(view, f);
         }
-        const engine::Image image = Miner(p);
+        const Image image = Miner(p);
         c.Draw(mirror ? MirrorX(image) : image);
     });
 }
 
-SpriteAnimation Idle() {
+Animation Idle() {
     // Breathes in, holds, breathes out and blinks.
     return Animate(4, 4, true, [](int f, PixelCanvas& c) {
         Pose p;
@@ -262,7 +262,7 @@ void DrawDizzyStar(PixelCanvas& c, float x, float y) {
 }
 
 // Struck, then toppling over to lie on the floor, with stars circling the head.
-SpriteAnimation Dead() {
+Animation Dead() {
     constexpr int kFrames = 6;
     return Animate(kFrames, 8, false, [](int f, PixelCanvas& c) {
         Pose p;
@@ -270,7 +270,7 @@ SpriteAnimation Dead() {
         p.bob = f == 0 ? -2 : 0;
         p.leftHandY = p.rightHandY = -6;
         const float fall = std::min(1.f, f / 3.f);
-        const engine::Image standing = Miner(p);
+        const Image standing = Miner(p);
         c.Draw(
             Shift(Transform(standing, 1, -fall * kPi / 2, 32, 36), 0, int(std::lround(fall * 12))));
         if (f >= 3) {
@@ -282,11 +282,11 @@ SpriteAnimation Dead() {
 }
 
 // Walking into the gate: seen from behind, shrinking and fading into the portal.
-SpriteAnimation EnterGate() {
+Animation EnterGate() {
     constexpr int kFrames = 8;
     return Animate(kFrames, 12, false, [](int f, PixelCanvas& c) {
         const float t = f / float(kFrames - 1);
-        const engine::Image back = Miner(FacingStep(View::Back, f % 4));
+        const Image back = Miner(FacingStep(View::Back, f % 4));
         c.Draw(Shift(FadeImage(Transform(back, 1 - 0.68f * t, 0, 32, 40), 1 - 0.45f * t), 0,
                      -int(std::lround(6 * t))));
         for (int s = 0; s < 4; ++s) {
@@ -309,4 +309,4 @@ void AddPlayerArt(SpriteSet& set) {
     set.Add("Player/enterGate", EnterGate());
 }
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,9 +1,9 @@
 #pragma once
-#include "content/art/SpriteSet.h"
+#include "pixelart/SpriteSet.h"
 
-namespace content::art {
+namespace pixelart {
 
 // The digger: idle, walking in four directions, dying and entering the gate.
 void AddPlayerArt(SpriteSet& set);
 
-}  // namespace content::art
+}  // namespace pixelart

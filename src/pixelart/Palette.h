@@ -1,17 +1,17 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/core/Image.h"
+#include "pixelart/Image.h"
 
-namespace content::art {
+namespace pixelart {
 
 // Colours shared by several sprite families, so the board reads as one set.
 
 // The dark contour around every board element.
-constexpr uint32_t kInk = engine::Rgba(22, 16, 28);
+constexpr uint32_t kInk = pixelart::Rgba(22, 16, 28);
 // Highlights, glints and the UI icons, which are white so the UI can tint them.
-constexpr uint32_t kWhite = engine::Rgba(255, 255, 255);
+constexpr uint32_t kWhite = pixelart::Rgba(255, 255, 255);
 
 constexpr float kPi = 3.14159265f;
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,9 +1,9 @@
 #pragma once
-#include "content/art/SpriteSet.h"
+#include "pixelart/SpriteSet.h"
 
-namespace content::art {
+namespace pixelart {
 
 // Fixed board pieces: the fence, the exit gate and the teleport mirror.
 void AddFixtureArt(SpriteSet& set);
 
-}  // namespace content::art
+}  // namespace pixelart

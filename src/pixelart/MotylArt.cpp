@@ -1,15 +1,15 @@
-#include "content/art/MotylArt.h"
+#include "pixelart/MotylArt.h"
 
 #include <cmath>
 
-#include "content/art/ImageOps.h"
-#include "content/art/Palette.h"
+#include "pixelart/ImageOps.h"
+#include "pixelart/Palette.h"
 
-namespace content::art {
+namespace pixelart {
 
 namespace {
 
-using engine::Rgba;
+using pixelart::Rgba;
 
 constexpr uint32_t kWingEdge = Rgba(34, 20, 24);
 constexpr Tones kWing{Rgba(196, 74, 20), Rgba(244, 134, 30), Rgba(255, 200, 90)};
@@ -62,7 +62,7 @@ void DrawWings(PixelCanvas& c, float flap) {
     }
 }
 
-engine::Image MotylFacingUp(int frame) {
+Image MotylFacingUp(int frame) {
     // Spread, half, nearly closed, half: one wing beat per loop.
     static constexpr float kFlap[4] = {1, 0.68f, 0.32f, 0.68f};
     PixelCanvas c;
@@ -91,4 +91,4 @@ void AddMotylArt(SpriteSet& set) {
                 }));
 }
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,9 +1,9 @@
-#include "content/art/Colour.h"
+#include "pixelart/Colour.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace content::art {
+namespace pixelart {
 
 namespace {
 
@@ -43,4 +43,4 @@ uint32_t RampAt(std::initializer_list<uint32_t> ramp, float t, int x, int y) {
     return ramp.begin()[std::clamp(index, 0, steps - 1)];
 }
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,8 +1,8 @@
-#include "content/art/Noise.h"
+#include "pixelart/Noise.h"
 
 #include <cmath>
 
-namespace content::art {
+namespace pixelart {
 
 uint32_t Hash(int x, int y, uint32_t seed) {
     uint32_t h = seed * 0x9E3779B9u ^ uint32_t(x) * 0x85EBCA6Bu ^ uint32_t(y) * 0xC2B2AE35u;
@@ -41,4 +41,4 @@ float NoiseSequence::Next01() {
     return (state_ >> 8) / 16777216.f;
 }
 
-}  // namespace content::art
+}  // namespace pixelart

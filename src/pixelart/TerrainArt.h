@@ -1,9 +1,9 @@
 #pragma once
-#include "content/art/SpriteSet.h"
+#include "pixelart/SpriteSet.h"
 
-namespace content::art {
+namespace pixelart {
 
 // Full-tile textures of the board: background, soil, brick, wall, magic wall and lava.
 void AddTerrainArt(SpriteSet& set);
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,9 +1,9 @@
 #pragma once
-#include "content/art/SpriteSet.h"
+#include "pixelart/SpriteSet.h"
 
-namespace content::art {
+namespace pixelart {
 
 // The spider monster, seen from above, in four walking directions.
 void AddSpiderArt(SpriteSet& set);
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -3,30 +3,36 @@
 #include <string>
 #include <vector>
 
-#include "content/art/PixelCanvas.h"
-#include "content/art/SpriteLibrary.h"
+#include "pixelart/Image.h"
+#include "pixelart/PixelCanvas.h"
 
-namespace content::art {
+namespace pixelart {
+
+// Every board sprite, effect and UI icon is this many pixels square.
+constexpr int kSpriteSize = 64;
+
+struct Animation {
+    std::vector<Image> frames;
+    float framesPerSecond = 8;
+    bool loop = true;
+};
 
 // A named collection of sprite animations, filled by the sprite families.
 class SpriteSet {
 public:
-    void Add(const std::string& name, SpriteAnimation animation);
-    const SpriteAnimation* Find(const std::string& name) const;
+    void Add(const std::string& name, Animation animation);
+    const Animation* Find(const std::string& name) const;
     const std::vector<std::string>& Names() const { return names_; }
 
 private:
-    std::map<std::string, SpriteAnimation> sprites_;
+    std::map<std::string, Animation> sprites_;
     std::vector<std::string> names_;
 };
 
-// Draws every sprite from scratch. The library keeps one result; tests build more to compare.
-SpriteSet BuildSpriteSet();
-
 // Builds an animation by drawing each frame on a fresh canvas: draw(frameIndex, canvas).
 template <class DrawFrame>
-SpriteAnimation Animate(int frameCount, float framesPerSecond, bool loop, DrawFrame draw) {
-    SpriteAnimation animation;
+Animation Animate(int frameCount, float framesPerSecond, bool loop, DrawFrame draw) {
+    Animation animation;
     animation.framesPerSecond = framesPerSecond;
     animation.loop = loop;
     for (int i = 0; i < frameCount; ++i) {
@@ -38,12 +44,12 @@ SpriteAnimation Animate(int frameCount, float framesPerSecond, bool loop, DrawFr
 }
 
 // A single picture shown for as long as the element lives.
-inline SpriteAnimation Still(engine::Image image) {
-    SpriteAnimation animation;
+inline Animation Still(Image image) {
+    Animation animation;
     animation.frames.push_back(std::move(image));
     animation.framesPerSecond = 1;
     animation.loop = true;
     return animation;
 }
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,15 +1,15 @@
-#include "content/art/ItemArt.h"
+#include "pixelart/ItemArt.h"
 
 #include <cmath>
 
-#include "content/art/Noise.h"
-#include "content/art/Palette.h"
+#include "pixelart/Noise.h"
+#include "pixelart/Palette.h"
 
-namespace content::art {
+namespace pixelart {
 
 namespace {
 
-using engine::Rgba;
+using pixelart::Rgba;
 
 // --- Stone: a lumpy boulder. Its dimples, crack and quartz vein are off-centre so a turn of
 // the sprite while it rolls is easy to see.
@@ -44,7 +44,7 @@ uint32_t StoneColour(int x, int y) {
                   t, x, y);
 }
 
-engine::Image Stone() {
+Image Stone() {
     PixelCanvas c;
     c.Paint(Boulder{}, StoneColour);
     for (const Circle& dimple :
@@ -119,7 +119,7 @@ void DrawGem(PixelCanvas& c, Vec2 offset, float scale, int litFacet) {
     edge(T0, T1, kWhite);
 }
 
-SpriteAnimation Diamond() {
+Animation Diamond() {
     constexpr int kFrames = 6;
     // The glint swells and fades on the table while a second one answers on the pavilion.
     static constexpr int kMainArm[kFrames] = {2, 4, 7, 4, 2, 0};
@@ -133,7 +133,7 @@ SpriteAnimation Diamond() {
     });
 }
 
-engine::Image DiamondStatic() {
+Image DiamondStatic() {
     // Small enough that the pavilion's tip sits in the socket at y = 46.
     constexpr float kScale = 0.66f;
     PixelCanvas c;
@@ -170,4 +170,4 @@ void AddItemArt(SpriteSet& set) {
     set.Add("DiamondStatic", Still(DiamondStatic()));
 }
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,15 +1,15 @@
-#include "content/art/FixtureArt.h"
+#include "pixelart/FixtureArt.h"
 
 #include <cmath>
 
-#include "content/art/Noise.h"
-#include "content/art/Palette.h"
+#include "pixelart/Noise.h"
+#include "pixelart/Palette.h"
 
-namespace content::art {
+namespace pixelart {
 
 namespace {
 
-using engine::Rgba;
+using pixelart::Rgba;
 
 // --- Fence: iron bars with spear tips that sink into a stone sill when it opens.
 
@@ -142,7 +142,7 @@ void DrawDoors(PixelCanvas& c, float open) {
 }
 
 // The stone arch is the same in every frame, so it is drawn once.
-engine::Image Arch() {
+Image Arch() {
     PixelCanvas c;
     for (int y = 0; y < kSpriteSize; ++y)
         for (int x = 0; x < kSpriteSize; ++x) {
@@ -152,7 +152,7 @@ engine::Image Arch() {
     return c.TakeImage();
 }
 
-void DrawGate(PixelCanvas& c, const engine::Image& arch, float open, float phase) {
+void DrawGate(PixelCanvas& c, const Image& arch, float open, float phase) {
     c.Draw(arch);
     for (int y = 0; y < kSpriteSize; ++y)
         for (int x = 0; x < kSpriteSize; ++x)
@@ -170,7 +170,7 @@ void DrawGate(PixelCanvas& c, const engine::Image& arch, float open, float phase
 
 constexpr Vec2 kMirrorCentre{32, 28};
 
-SpriteAnimation MagicMirror() {
+Animation MagicMirror() {
     constexpr int kFrames = 8;
     return Animate(kFrames, 8, true, [](int f, PixelCanvas& c) {
         const auto gold = [](int x, int y) {
@@ -215,7 +215,7 @@ void AddFixtureArt(SpriteSet& set) {
                 DrawFence(c, (f + 1) * 50.f / kFenceFrames);
             }));
     constexpr int kGateFrames = 6, kPortalFrames = 4;
-    const engine::Image arch = Arch();
+    const Image arch = Arch();
     set.Add("Gate/closed",
             Animate(1, 1, true, [&arch](int, PixelCanvas& c) { DrawGate(c, arch, 0, 0); }));
     set.Add("Gate/opening", Animate(kGateFrames, 10, false, [&arch](int f, PixelCanvas& c) {
@@ -227,4 +227,4 @@ void AddFixtureArt(SpriteSet& set) {
     set.Add("MagicMirror", MagicMirror());
 }
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,9 +1,9 @@
 #pragma once
-#include "content/art/SpriteSet.h"
+#include "pixelart/SpriteSet.h"
 
-namespace content::art {
+namespace pixelart {
 
 // The floating skull monster in four directions.
 void AddSkullArt(SpriteSet& set);
 
-}  // namespace content::art
+}  // namespace pixelart

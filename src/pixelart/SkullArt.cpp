@@ -1,14 +1,14 @@
-#include "content/art/SkullArt.h"
+#include "pixelart/SkullArt.h"
 
 #include <cmath>
 
-#include "content/art/Palette.h"
+#include "pixelart/Palette.h"
 
-namespace content::art {
+namespace pixelart {
 
 namespace {
 
-using engine::Rgba;
+using pixelart::Rgba;
 
 constexpr Tones kBone{Rgba(150, 138, 118), Rgba(218, 208, 186), Rgba(250, 246, 232)};
 constexpr uint32_t kHollow = Rgba(34, 12, 26);
@@ -22,7 +22,7 @@ struct Heading {
 
 // Floats with a bob, chatters its jaw, and looks and leans where it goes while a ghostly wisp
 // trails behind it.
-engine::Image Skull(const Heading& h, int frame) {
+Image Skull(const Heading& h, int frame) {
     static constexpr int kBob[4] = {0, -1, -2, -1};
     PixelCanvas c;
     const float ox = 32 + h.dx * 2.f;
@@ -78,4 +78,4 @@ void AddSkullArt(SpriteSet& set) {
         set.Add(h.name, Animate(4, 6, true, [&h](int f, PixelCanvas& c) { c.Draw(Skull(h, f)); }));
 }
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace content::art {
+namespace pixelart {
 
 // Fixed, seedable noise for textures, so every build of the sprites gives the same pixels.
 
@@ -26,4 +26,4 @@ private:
     uint32_t state_;
 };
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,9 +1,9 @@
 #pragma once
-#include "content/art/SpriteSet.h"
+#include "pixelart/SpriteSet.h"
 
-namespace content::art {
+namespace pixelart {
 
 // Things that fall and roll: the stone and the diamonds.
 void AddItemArt(SpriteSet& set);
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace content::art {
+namespace pixelart {
 
-// Helpers on packed 0xRRGGBBAA colours (engine::Rgba).
+// Helpers on packed 0xRRGGBBAA colours (pixelart::Rgba).
 constexpr int Red(uint32_t c) {
     return int(c >> 24);
 }
@@ -37,4 +37,4 @@ struct Tones {
     uint32_t At(float t) const { return t < 0.3f ? dark : t > 0.75f ? light : mid; }
 };
 
-}  // namespace content::art
+}  // namespace pixelart

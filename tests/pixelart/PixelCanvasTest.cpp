@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "content/art/ImageOps.h"
-#include "content/art/PixelCanvas.h"
+#include "pixelart/ImageOps.h"
+#include "pixelart/PixelCanvas.h"
 
 namespace {
 
-using content::art::Alpha;
-using content::art::Circle;
-using content::art::PixelCanvas;
-using content::art::Rect;
-using engine::Rgba;
+using pixelart::Alpha;
+using pixelart::Circle;
+using pixelart::PixelCanvas;
+using pixelart::Rect;
+using pixelart::Rgba;
 
 constexpr uint32_t kRed = Rgba(255, 0, 0);
 constexpr uint32_t kInk = Rgba(0, 0, 0);
@@ -46,8 +46,8 @@ TEST(PixelCanvasTest, HalfTransparentPaintBlendsOverWhatIsThere) {
     c.Blend(0, 0, Rgba(255, 0, 0, 128));
     const uint32_t p = c.Get(0, 0);
     EXPECT_EQ(Alpha(p), 255);
-    EXPECT_NEAR(content::art::Red(p), 128, 2);
-    EXPECT_NEAR(content::art::Blue(p), 127, 2);
+    EXPECT_NEAR(pixelart::Red(p), 128, 2);
+    EXPECT_NEAR(pixelart::Blue(p), 127, 2);
 }
 
 TEST(PixelCanvasTest, SmoothFillGivesPartCoverageOnlyAtTheEdge) {
@@ -64,21 +64,21 @@ TEST(PixelCanvasTest, SmoothFillGivesPartCoverageOnlyAtTheEdge) {
 TEST(ImageOpsTest, TurnsAndMirrorsComeBackToTheStart) {
     PixelCanvas c(6, 6);
     c.Fill(Rect{0, 0, 2, 1}, kRed);
-    const engine::Image original = c.Image();
-    const engine::Image quarter = content::art::RotateQuarters(original, 1);
+    const pixelart::Image original = c.Image();
+    const pixelart::Image quarter = pixelart::RotateQuarters(original, 1);
     EXPECT_EQ(quarter.At(5, 0), kRed);  // the top-left corner moved to the top-right
     EXPECT_EQ(quarter.At(5, 1), kRed);
-    EXPECT_EQ(content::art::RotateQuarters(quarter, 3).pixels, original.pixels);
-    EXPECT_EQ(content::art::MirrorX(original).At(5, 0), kRed);
-    EXPECT_EQ(content::art::MirrorX(content::art::MirrorX(original)).pixels, original.pixels);
+    EXPECT_EQ(pixelart::RotateQuarters(quarter, 3).pixels, original.pixels);
+    EXPECT_EQ(pixelart::MirrorX(original).At(5, 0), kRed);
+    EXPECT_EQ(pixelart::MirrorX(pixelart::MirrorX(original)).pixels, original.pixels);
 }
 
 TEST(ImageOpsTest, TransformByNothingKeepsThePicture) {
     PixelCanvas c(10, 10);
     c.Fill(Circle{{4, 6}, 3}, kRed);
-    EXPECT_EQ(content::art::Transform(c.Image(), 1, 0, 5, 5).pixels, c.Image().pixels);
+    EXPECT_EQ(pixelart::Transform(c.Image(), 1, 0, 5, 5).pixels, c.Image().pixels);
     // Scaled to nothing, nothing is left.
-    for (uint32_t p : content::art::Transform(c.Image(), 0, 0, 5, 5).pixels) EXPECT_EQ(p, 0u);
+    for (uint32_t p : pixelart::Transform(c.Image(), 0, 0, 5, 5).pixels) EXPECT_EQ(p, 0u);
 }
 
 }  // namespace

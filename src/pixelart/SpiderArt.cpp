@@ -1,15 +1,15 @@
-#include "content/art/SpiderArt.h"
+#include "pixelart/SpiderArt.h"
 
 #include <cmath>
 
-#include "content/art/ImageOps.h"
-#include "content/art/Palette.h"
+#include "pixelart/ImageOps.h"
+#include "pixelart/Palette.h"
 
-namespace content::art {
+namespace pixelart {
 
 namespace {
 
-using engine::Rgba;
+using pixelart::Rgba;
 
 constexpr Tones kBody{Rgba(58, 28, 78), Rgba(100, 54, 128), Rgba(150, 100, 186)};
 constexpr uint32_t kLegBand = Rgba(210, 150, 230);
@@ -34,7 +34,7 @@ void DrawLeg(PixelCanvas& c, int index, float side, float swing) {
     c.Fill(Circle{knee, 1.6f}, kLegBand);
 }
 
-engine::Image SpiderFacingUp(int frame) {
+Image SpiderFacingUp(int frame) {
     PixelCanvas c;
     // Alternate tetrapod gait: legs 0 and 2 of one side step with legs 1 and 3 of the other.
     const float swing = 9 * std::sin(frame * kPi / 2);
@@ -77,4 +77,4 @@ void AddSpiderArt(SpriteSet& set) {
                 }));
 }
 
-}  // namespace content::art
+}  // namespace pixelart

@@ -1,9 +1,9 @@
 #pragma once
-#include "content/art/SpriteSet.h"
+#include "pixelart/SpriteSet.h"
 
-namespace content::art {
+namespace pixelart {
 
 // One-shot effects: explosion, sparkle and the breaking heart.
 void AddEffectArt(SpriteSet& set);
 
-}  // namespace content::art
+}  // namespace pixelart
