@@ -62,6 +62,16 @@ Response SafeCall(const Handler& handler, const Request& request) {
     }
 }
 
+std::optional<Response> SafeQuickCall(const QuickHandler& handler, const Request& request) {
+    try {
+        return handler(request);
+    } catch (const std::exception& e) {
+        Response response = TextResponse(500, "internal error");
+        response.failure = e.what();
+        return response;
+    }
+}
+
 }  // namespace
 
 IoLoop::IoLoop(ServerCore& core) : core(core) {
@@ -308,6 +318,12 @@ void IoLoop::Dispatch(Connection& c, Request request, Clock::time_point now) {
     if (route->runsOn == RunsOn::IoThread) {
         Respond(c, request, SafeCall(route->handler, request), now);
         return;
+    }
+    if (route->quick) {
+        if (std::optional<Response> answer = SafeQuickCall(route->quick, request)) {
+            Respond(c, request, *answer, now);
+            return;
+        }
     }
     c.state = Connection::State::Handling;
     SetInterest(c, 0);
