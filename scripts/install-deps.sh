@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libcurl4-openssl-dev ca-certificates libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev libpqxx-dev libssl-dev postgresql
+  libcpp-httplib-dev libpqxx-dev libssl-dev libpng-dev postgresql
   clang-format clang-tidy
 )
 for option in "$@"; do

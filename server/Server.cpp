@@ -13,6 +13,7 @@
 #include "http/EventServer.h"
 #include "http/StaticFiles.h"
 #include "log/LineLog.h"
+#include "site/Site.h"
 #include "storage/OpenStore.h"
 #include "storage/ParTimes.h"
 
@@ -114,6 +115,7 @@ struct Server::Running {
     std::unique_ptr<LineLog> lines;
     std::unique_ptr<Store> store;
     std::unique_ptr<RequestHandler> handler;
+    std::unique_ptr<Site> site;
     std::unique_ptr<http::EventServer> http;
 };
 
@@ -178,6 +180,18 @@ bool Server::Start(std::string& error) {
         const bool fromMemoryFirst = onWorker && access == Access::ReadsOnly;
         router.Add({base + file, false, onWorker ? http::RunsOn::Worker : http::RunsOn::IoThread,
                     serve, fromMemoryFirst ? quick : nullptr});
+    }
+    // The web pages: kept ones are answered on the connection's thread, the rest (database
+    // reads, drawing) on a worker.
+    r->site = std::make_unique<Site>(options.base, handler->Watched(), handler->Rankings());
+    handler->Watched().Listen(*r->site);
+    Site* site = r->site.get();
+    const http::Handler page = [site](const http::Request& in) { return site->Serve(in); };
+    const http::QuickHandler keptPage = [site](const http::Request& in) {
+        return site->ServeKept(in);
+    };
+    for (const auto& [path, folder] : site->Paths()) {
+        router.Add({path, folder, http::RunsOn::Worker, page, keptPage});
     }
     // Anything else under the base path is the handler's "no such endpoint".
     router.Add({base, true, http::RunsOn::IoThread, serve, nullptr});
