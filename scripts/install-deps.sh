@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its server, its tests and benchmarks need (only those
-# missing). --server-bench adds the load generator, --fuzz clang and the runtime of the fuzzers,
-# --web the browser of the web build's test.
+# missing). --server-bench adds the load generator and nginx, --fuzz clang and the runtime of the
+# fuzzers, --web the browser of the web build's and the server's web pages' tests.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config

@@ -55,7 +55,6 @@ std::string Date(std::int64_t seconds) {
 }
 
 std::string Rating(double rating) {
-    if (rating <= 0) return "-";
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", rating);
     return text;

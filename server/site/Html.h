@@ -12,7 +12,7 @@ std::string Escape(std::string_view text);
 std::string Clock(double seconds);
 // A date of seconds since 1970 as "2027-01-31" (UTC).
 std::string Date(std::int64_t seconds);
-// An average rating as "4.3", or "-" while nobody rated.
+// An average rating as "4.3".
 std::string Rating(double rating);
 // A whole number with thin groups: "12 345".
 std::string Count(std::int64_t number);

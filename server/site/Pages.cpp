@@ -38,6 +38,12 @@ std::string RankingTable(Rows rows, std::size_t count, bool times, std::string_v
     return out + "</tbody>\n</table>\n";
 }
 
+std::string RatingFact(double rating) {
+    if (rating <= 0) return "<span class=\"muted\">not rated yet</span>";
+    return "<span title=\"Rating\"><span class=\"stars\">\u2605</span> " + html::Rating(rating) +
+           "</span>";
+}
+
 std::string Completions(int count) {
     return html::Count(count) + (count == 1 ? " completion" : " completions");
 }
@@ -49,8 +55,8 @@ std::string BoardCard(std::string_view base, const BoardRecord& board) {
            "preview/board-" + id + ".png\" alt=\"The board of level ID " + id +
            "\" loading=\"lazy\"></a><div class=\"about\"><a class=\"title\" href=\"" + b +
            "boards/" + id + "\">Level ID " + id +
-           "</a><div class=\"facts\"><span title=\"Rating\"><span class=\"stars\">\u2605</span> " +
-           html::Rating(board.rating) + "</span><span>" + Completions(board.finishedCount) +
+           "</a><div class=\"facts\">" + RatingFact(board.rating) + "<span>" +
+           Completions(board.finishedCount) +
            "</span><span>" + html::Date(board.publishDate) + "</span></div></div></li>\n";
 }
 
@@ -184,8 +190,8 @@ std::string Board(std::string_view base, const BoardRecord& board, Rows rows) {
     const std::string id = std::to_string(board.id);
     std::string body = "<figure class=\"picture\"><img src=\"" + b + "preview/board-" + id +
                        "-large.png\" alt=\"The board of level ID " + id + "\"></figure>\n";
-    body += "<div class=\"facts\"><span title=\"Rating\"><span class=\"stars\">\u2605</span> " +
-            html::Rating(board.rating) + "</span><span>" + Completions(board.finishedCount) +
+    body += "<div class=\"facts\">" + RatingFact(board.rating) + "<span>" +
+            Completions(board.finishedCount) +
             "</span><span>" + html::Count(board.diamondsToComplete) +
             " diamonds to collect</span><span>published " + html::Date(board.publishDate) +
             "</span></div>\n<p class=\"muted\">Play it in the game: Players' levels, search for "
