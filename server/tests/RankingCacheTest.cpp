@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "TestDatabase.h"
 #include "api/Pseudonym.h"
@@ -114,6 +116,32 @@ TEST_P(RankingCacheTest, APlayerBelowTheKeptRowsGetsTheirPlaceFromTheDatabase) {
     EXPECT_EQ(shortLists.AroundText(Ranking::ClassicTime, 1, "p15").substr(0, 3), "11|");
     EXPECT_EQ(shortLists.TopText(Ranking::ClassicTime, 1),
               wholeLists.TopText(Ranking::ClassicTime, 1));
+}
+
+TEST_P(RankingCacheTest, ReadersBesideAWriterAlwaysGetAWholeListAndTheWriterSeesItsOwn) {
+    constexpr int kScores = 40;
+    std::atomic<bool> done{false};
+    std::atomic<int> broken{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 4; ++r) {
+        readers.emplace_back([&] {
+            while (!done) {
+                const std::string top = first->Rankings().TopText(Ranking::ClassicTime, 1);
+                // Rows of "pseudonym|name|time#", each whole.
+                if (!top.empty() && top.back() != '#') ++broken;
+                first->Rankings().AroundText(Ranking::ClassicTime, 1, "p7");
+            }
+        });
+    }
+    for (int p = 0; p < kScores; ++p) {
+        Score(*first, "p" + std::to_string(p), "P", std::to_string(100 - p));
+        // The writer's next read holds its own write.
+        const std::string top = first->Rankings().TopText(Ranking::ClassicTime, 1);
+        EXPECT_EQ(top.substr(0, 17), Pseudonym("p" + std::to_string(p)) + "|");
+    }
+    done = true;
+    for (auto& reader : readers) reader.join();
+    EXPECT_EQ(broken, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RankingCacheTest, ::testing::ValuesIn(testing::kBackends));
