@@ -15,12 +15,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
-#include <regex>
-#include <set>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <random>
+#include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -322,7 +322,8 @@ int PageWithPreviews(const std::string& url) {
         const bool revalidate = std::string(round) == "revalidated";
         const auto start = Clock::now();
         std::vector<Fetched> html = FetchAll(host, port, {page}, nullptr);
-        const double pageMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double pageMs =
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (previews.empty()) {
             const std::regex picture("preview/board-[0-9]+\\.png");
             std::set<std::string> unique;

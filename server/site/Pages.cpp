@@ -54,9 +54,8 @@ std::string BoardCard(std::string_view base, const BoardRecord& board) {
     return "<li class=\"card\"><a href=\"" + b + "boards/" + id + "\"><img src=\"" + b +
            "preview/board-" + id + ".png\" alt=\"The board of level ID " + id +
            "\" loading=\"lazy\"></a><div class=\"about\"><a class=\"title\" href=\"" + b +
-           "boards/" + id + "\">Level ID " + id +
-           "</a><div class=\"facts\">" + RatingFact(board.rating) + "<span>" +
-           Completions(board.finishedCount) +
+           "boards/" + id + "\">Level ID " + id + "</a><div class=\"facts\">" +
+           RatingFact(board.rating) + "<span>" + Completions(board.finishedCount) +
            "</span><span>" + html::Date(board.publishDate) + "</span></div></div></li>\n";
 }
 
@@ -191,9 +190,9 @@ std::string Board(std::string_view base, const BoardRecord& board, Rows rows) {
     std::string body = "<figure class=\"picture\"><img src=\"" + b + "preview/board-" + id +
                        "-large.png\" alt=\"The board of level ID " + id + "\"></figure>\n";
     body += "<div class=\"facts\">" + RatingFact(board.rating) + "<span>" +
-            Completions(board.finishedCount) +
-            "</span><span>" + html::Count(board.diamondsToComplete) +
-            " diamonds to collect</span><span>published " + html::Date(board.publishDate) +
+            Completions(board.finishedCount) + "</span><span>" +
+            html::Count(board.diamondsToComplete) + " diamonds to collect</span><span>published " +
+            html::Date(board.publishDate) +
             "</span></div>\n<p class=\"muted\">Play it in the game: Players' levels, search for "
             "level ID " +
             id + ".</p>\n<h2>The best 100</h2>\n";
