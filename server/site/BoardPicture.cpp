@@ -55,26 +55,29 @@ void Blit(pixelart::Image& into, const pixelart::Image& tile, int left, int top)
     }
 }
 
-}  // namespace
-
-BoardPainter::BoardPainter() {
+// Every kind's sprite at rest over the background, opaque, at full size; the empty cell first.
+std::vector<pixelart::Image> DrawTiles() {
     const pixelart::SpriteSet art = pixelart::ElementArt();
     const pixelart::Image background = FirstFrame(art, "Background");
-    fullSize.push_back(background);
+    std::vector<pixelart::Image> tiles{background};
     for (std::size_t id = 1; id <= level::kKindCount; ++id) {
         const level::ElementKind& kind = level::KindInfo(static_cast<level::Kind>(id));
         pixelart::PixelCanvas tile(background.width, background.height);
         tile.Draw(background);
         tile.Draw(FirstFrame(art, kind.sprite));
-        pixelart::Image opaque = tile.TakeImage();
-        for (std::uint32_t& p : opaque.pixels) p |= kOpaque;
-        fullSize.push_back(std::move(opaque));
+        tiles.push_back(tile.TakeImage());
     }
-    for (std::uint32_t& p : fullSize.front().pixels) p |= kOpaque;
+    for (pixelart::Image& tile : tiles) {
+        for (std::uint32_t& p : tile.pixels) p |= kOpaque;
+    }
+    return tiles;
 }
+
+}  // namespace
 
 const std::vector<pixelart::Image>& BoardPainter::Tiles(int cell) const {
     std::lock_guard lock(mutex);
+    if (fullSize.empty()) fullSize = DrawTiles();
     auto found = scaled.find(cell);
     if (found == scaled.end()) {
         std::vector<pixelart::Image> tiles;

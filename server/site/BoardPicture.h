@@ -24,16 +24,15 @@ inline constexpr PictureSize kLargePicture{960, 600, 32};
 // too large for one pixel a cell gets one cell's colour a pixel).
 class BoardPainter {
 public:
-    BoardPainter();
-
     pixelart::Image Paint(const level::Level& level, PictureSize size) const;
 
 private:
-    // The tile of every kind (by storage id; 0 the empty cell) at `cell` pixels square.
+    // The tile of every kind (by storage id; 0 the empty cell) at `cell` pixels square. The art
+    // is drawn at the first picture, so a server nobody looks at never draws it.
     const std::vector<pixelart::Image>& Tiles(int cell) const;
 
-    std::vector<pixelart::Image> fullSize;
     mutable std::mutex mutex;
+    mutable std::vector<pixelart::Image> fullSize;
     mutable std::map<int, std::vector<pixelart::Image>> scaled;
 };
 
