@@ -194,7 +194,7 @@ bool Server::Start(std::string& error) {
         router.Add({path, folder, http::RunsOn::Worker, page, keptPage});
     }
     // Anything else under the base path is the handler's "no such endpoint".
-    router.Add({base, true, http::RunsOn::IoThread, serve, nullptr});
+    router.Add({base, true, http::RunsOn::IoThread, serve});
     if (!options.webDir.empty() && !AddWebBuild(router, base, options.webDir, error)) return false;
 
     auto exchangeLog = [log](const http::Request& request, const http::Response& response,

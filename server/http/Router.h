@@ -27,7 +27,7 @@ struct Route {
     Handler handler;
     // For a worker's route: tried first on the connection's thread (answers kept in memory), so
     // that only what must wait goes to a worker.
-    QuickHandler quick;
+    QuickHandler quick = nullptr;
 };
 
 // Picks the route of a request's path: an exact route first, then the longest prefix route.
