@@ -70,19 +70,15 @@ bool AddWebBuild(http::Router& router, const std::string& base, const std::strin
         return false;
     }
     const std::string play = base + "play/";
-    router.Add({play, true, http::RunsOn::IoThread,
-                [files, play](const http::Request& request) {
+    router.Add({play, true, http::RunsOn::IoThread, [files, play](const http::Request& request) {
                     return files->Serve(request,
                                         std::string_view(request.path).substr(play.size()));
-                },
-                nullptr});
-    router.Add({base + "play", false, http::RunsOn::IoThread,
-                [play](const http::Request&) {
+                }});
+    router.Add({base + "play", false, http::RunsOn::IoThread, [play](const http::Request&) {
                     http::Response moved = http::TextResponse(301, "see " + play + "\n");
                     moved.headers.emplace_back("Location", play);
                     return moved;
-                },
-                nullptr});
+                }});
     return true;
 }
 
