@@ -1,4 +1,12 @@
 # Writes a C++ file holding every classic level board, so the game needs no data files.
+# HEADER and NAMESPACE name where ClassicLevelTexts() is declared (the game's content layer by
+# default; the server keeps a copy for its pages).
+if(NOT DEFINED HEADER)
+  set(HEADER "content/board/ClassicLevels.h")
+endif()
+if(NOT DEFINED NAMESPACE)
+  set(NAMESPACE "content")
+endif()
 file(GLOB boards "${LEVEL_DIR}/*.board")
 set(body "")
 foreach(board ${boards})
@@ -8,5 +16,5 @@ foreach(board ${boards})
     string(APPEND body "        {${stem}, R\"krumbel_board(${text})krumbel_board\"},\n")
   endif()
 endforeach()
-file(WRITE "${OUT}.tmp" "#include \"content/board/ClassicLevels.h\"\n\nnamespace content {\n\nconst std::map<int, std::string>& ClassicLevelTexts() {\n    static const std::map<int, std::string> levels = {\n${body}    };\n    return levels;\n}\n\n}  // namespace content\n")
+file(WRITE "${OUT}.tmp" "#include \"${HEADER}\"\n\nnamespace ${NAMESPACE} {\n\nconst std::map<int, std::string>& ClassicLevelTexts() {\n    static const std::map<int, std::string> levels = {\n${body}    };\n    return levels;\n}\n\n}  // namespace ${NAMESPACE}\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUT}.tmp" "${OUT}")

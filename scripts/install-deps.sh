@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its server, its tests and benchmarks need (only those
-# missing). --server-bench adds the load generator, --fuzz clang and the runtime of the fuzzers,
-# --web the browser of the web build's test.
+# missing). --server-bench adds the load generator and nginx, --fuzz clang and the runtime of the
+# fuzzers, --web the browser of the web build's and the server's web pages' tests.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libcurl4-openssl-dev ca-certificates libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev libpqxx-dev libssl-dev postgresql
+  libcpp-httplib-dev libpqxx-dev libssl-dev libpng-dev postgresql
   clang-format clang-tidy
 )
 for option in "$@"; do

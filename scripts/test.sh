@@ -23,6 +23,15 @@ flags+=(-DKRUMBEL_WERROR="${KRUMBEL_WERROR:-OFF}")
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
+# Chromium and playwright-core for the browser tests: the server's web pages (a ctest,
+# ServerSitePagesInChromium) and the web build's (below).
+"$root/scripts/install-deps.sh" --web
+if ! command -v npm >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends nodejs npm
+fi
+(cd "$root/server/tests/web" && npm ci --no-audit --no-fund --silent)
 cd "$build"
 # The server's storage and endpoint suites run on SQLite and on a throw-away PostgreSQL cluster.
 "$root/scripts/with-postgres.sh" ctest --output-on-failure -j"$(nproc)"
@@ -30,12 +39,6 @@ cd "$build"
 
 # The web build: its libraries are built from Debian's sources once and cached outside the clone
 # (~/.cache/krumbel/web), about 4 minutes the first time, then only the game is built.
-"$root/scripts/install-deps.sh" --web
-if ! command -v npm >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends nodejs npm
-fi
 KRUMBEL_JOBS="${KRUMBEL_JOBS:-$(nproc)}" "$root/scripts/web.sh"
 cd "$root/tests/web"
 npm ci --no-audit --no-fund --silent

@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include "http/ClientAddress.h"
 #include "http/EventServer.h"
 #include "http/StaticFiles.h"
+#include "log/LineLog.h"
+#include "site/Site.h"
 #include "storage/OpenStore.h"
 #include "storage/ParTimes.h"
 
@@ -27,10 +30,6 @@ std::string Loggable(const std::string& text, std::size_t length = 80) {
     std::string out;
     for (char c : text.substr(0, length)) out += (c >= 0x20 && c <= 0x7E) ? c : '?';
     return out.empty() ? "-" : out;
-}
-
-void ToStderr(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 int Cores() {
@@ -83,11 +82,36 @@ bool AddWebBuild(http::Router& router, const std::string& base, const std::strin
     return true;
 }
 
+ApiRequest ToApi(const http::Request& in, const std::string& base,
+                 const std::vector<std::string>& proxies) {
+    ApiRequest request;
+    request.method = in.method;
+    request.endpoint = in.path.substr(base.size());
+    request.query = in.query;
+    request.contentType = in.Header("Content-Type");
+    request.body = in.body;
+    request.client = http::AddressGroup(http::ClientAddress(in, proxies));
+    return request;
+}
+
+http::Response FromApi(ApiResponse answer) {
+    http::Response out;
+    out.status = answer.status;
+    out.contentType = std::move(answer.contentType);
+    out.headers = std::move(answer.headers);
+    out.body = std::move(answer.body);
+    out.failure = std::move(answer.failure);
+    return out;
+}
+
 }  // namespace
 
 struct Server::Running {
+    // First in, last out: the serving threads log until they are gone.
+    std::unique_ptr<LineLog> lines;
     std::unique_ptr<Store> store;
     std::unique_ptr<RequestHandler> handler;
+    std::unique_ptr<Site> site;
     std::unique_ptr<http::EventServer> http;
 };
 
@@ -96,7 +120,6 @@ Server::Server(ServerOptions options) : options(std::move(options)) {
         this->options.base.insert(0, "/");
     }
     if (this->options.base.back() != '/') this->options.base += '/';
-    if (!this->options.log) this->options.log = ToStderr;
 }
 
 Server::~Server() {
@@ -115,6 +138,11 @@ bool Server::Start(std::string& error) {
         }
     }
     auto r = std::make_unique<Running>();
+    auto log = options.log;
+    if (!log) {
+        r->lines = std::make_unique<LineLog>(STDERR_FILENO);
+        log = [lines = r->lines.get()](std::string_view line) { lines->Write(line); };
+    }
     r->store = OpenStore(options.db, error);
     if (!r->store) return false;
     try {
@@ -129,21 +157,15 @@ bool Server::Start(std::string& error) {
     const std::string base = options.base;
     const std::vector<std::string> proxies = options.trustedProxies;
     const http::Handler serve = [handler, base, proxies](const http::Request& in) {
-        ApiRequest request;
-        request.method = in.method;
-        request.endpoint = in.path.substr(base.size());
-        request.query = in.query;
-        request.contentType = in.Header("Content-Type");
-        request.body = in.body;
-        request.client = http::AddressGroup(http::ClientAddress(in, proxies));
-        ApiResponse answer = handler->Handle(request);
-        http::Response out;
-        out.status = answer.status;
-        out.contentType = std::move(answer.contentType);
-        out.headers = std::move(answer.headers);
-        out.body = std::move(answer.body);
-        out.failure = std::move(answer.failure);
-        return out;
+        return FromApi(handler->Handle(ToApi(in, base, proxies)));
+    };
+    // What a network database's reads can answer from memory is answered on the connection's
+    // thread; the rest goes on to a worker.
+    const http::QuickHandler quick =
+        [handler, base, proxies](const http::Request& in) -> std::optional<http::Response> {
+        std::optional<ApiResponse> answer = handler->HandleWithoutWaiting(ToApi(in, base, proxies));
+        if (!answer) return std::nullopt;
+        return FromApi(std::move(*answer));
     };
     http::Router router;
     // Writes, and every request of a database over the network, go to the workers; reads of a
@@ -151,14 +173,26 @@ bool Server::Start(std::string& error) {
     const bool readsWait = r->store->ReadsWait();
     for (const auto& [file, access] : handler->Endpoints()) {
         const bool onWorker = access == Access::Writes || readsWait;
-        router.Add(
-            {base + file, false, onWorker ? http::RunsOn::Worker : http::RunsOn::IoThread, serve});
+        const bool fromMemoryFirst = onWorker && access == Access::ReadsOnly;
+        router.Add({base + file, false, onWorker ? http::RunsOn::Worker : http::RunsOn::IoThread,
+                    serve, fromMemoryFirst ? quick : nullptr});
+    }
+    // The web pages: kept ones are answered on the connection's thread, the rest (database
+    // reads, drawing) on a worker.
+    r->site = std::make_unique<Site>(options.base, handler->Watched(), handler->Rankings());
+    handler->Watched().Listen(*r->site);
+    Site* site = r->site.get();
+    const http::Handler page = [site](const http::Request& in) { return site->Serve(in); };
+    const http::QuickHandler keptPage = [site](const http::Request& in) {
+        return site->ServeKept(in);
+    };
+    for (const auto& [path, folder] : site->Paths()) {
+        router.Add({path, folder, http::RunsOn::Worker, page, keptPage});
     }
     // Anything else under the base path is the handler's "no such endpoint".
     router.Add({base, true, http::RunsOn::IoThread, serve});
     if (!options.webDir.empty() && !AddWebBuild(router, base, options.webDir, error)) return false;
 
-    auto log = options.log;
     auto exchangeLog = [log](const http::Request& request, const http::Response& response,
                              double milliseconds) {
         char timing[32];

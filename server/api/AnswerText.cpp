@@ -58,15 +58,6 @@ std::string BoardsJson(const std::vector<BoardRecord>& boards) {
     return list.dump();
 }
 
-std::string BestPlayersJson(const std::vector<RankedRow>& rows) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const RankedRow& row : rows) {
-        list.push_back(
-            {{"uid", Pseudonym(row.uid)}, {"name", row.name}, {"score", ScoreText(row.value)}});
-    }
-    return list.dump();
-}
-
 std::string BetterTimesJson(const std::vector<double>& times) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (double t : times) list.push_back({{"players_times", t}});

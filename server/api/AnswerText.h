@@ -19,7 +19,6 @@ std::string RankingText(const std::vector<RankedRow>& rows, bool withPlaces, boo
 // The JSON arrays the game reads by member names.
 std::string ElementsJson(const std::vector<ElementRecord>& elements);
 std::string BoardsJson(const std::vector<BoardRecord>& boards);
-std::string BestPlayersJson(const std::vector<RankedRow>& rows);
 std::string BetterTimesJson(const std::vector<double>& times);
 
 }  // namespace server

@@ -6,15 +6,17 @@
 
 #include "api/Exchange.h"
 #include "api/FieldReader.h"
+#include "api/RankingCache.h"
 #include "api/WriteLimits.h"
 #include "storage/Store.h"
 
 namespace server {
 
-// What one endpoint gets: the store, the request's fields, the time of the request, and the
-// client's address with the writes it may make.
+// What one endpoint gets: the store, the rankings kept in memory, the request's fields, the time
+// of the request, and the client's address with the writes it may make.
 struct EndpointCall {
     Store& store;
+    RankingCache& rankings;
     FieldReader& fields;
     std::int64_t nowMicros;
     const std::string& client;

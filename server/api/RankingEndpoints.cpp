@@ -5,9 +5,6 @@
 namespace server {
 namespace {
 
-// Rows above and below the player in a player-centred ranking.
-constexpr int kReach = 5;
-constexpr int kTopCount = 100;
 // Ten better times already give the fewest stars, so more would tell the game nothing.
 constexpr int kBetterTimesCount = 10;
 
@@ -21,14 +18,14 @@ ApiResponse Submitted(EndpointCall& c, Ranking ranking, int level, double value)
 }
 
 // Player-centred rows when the query names a player, the top list otherwise.
-ApiResponse Ranked(EndpointCall& c, Ranking ranking, int level, bool times) {
+ApiResponse Ranked(EndpointCall& c, Ranking ranking, int level) {
     if (!c.fields.Has("uid")) {
         if (!c.fields.Ok()) return Answer(400, c.fields.Error());
-        return Answer(200, RankingText(c.store.Top(ranking, level, kTopCount), false, times));
+        return Answer(200, c.rankings.TopText(ranking, level));
     }
     const std::string uid = c.fields.Uid("uid");
     if (!c.fields.Ok()) return Answer(400, c.fields.Error());
-    return Answer(200, RankingText(c.store.Around(ranking, level, uid, kReach), true, times));
+    return Answer(200, c.rankings.AroundText(ranking, level, uid));
 }
 
 ApiResponse InsertScore(EndpointCall& c) {
@@ -39,7 +36,7 @@ ApiResponse InsertScore(EndpointCall& c) {
 
 ApiResponse GetScores(EndpointCall& c) {
     const int level = static_cast<int>(c.fields.Int("lid", 1, kClassicLevelCount));
-    return Ranked(c, Ranking::ClassicTime, level, true);
+    return Ranked(c, Ranking::ClassicTime, level);
 }
 
 ApiResponse InsertTimeChallengeScore(EndpointCall& c) {
@@ -48,7 +45,7 @@ ApiResponse InsertTimeChallengeScore(EndpointCall& c) {
 }
 
 ApiResponse GetTimeChallengeScores(EndpointCall& c) {
-    return Ranked(c, Ranking::TimeChallengeScore, 0, false);
+    return Ranked(c, Ranking::TimeChallengeScore, 0);
 }
 
 ApiResponse InsertPlayerLevelScore(EndpointCall& c) {
@@ -59,7 +56,7 @@ ApiResponse InsertPlayerLevelScore(EndpointCall& c) {
 
 ApiResponse GetPlayerLevelScores(EndpointCall& c) {
     const int level = static_cast<int>(c.fields.Int("lid", 1, kMaxId));
-    return Ranked(c, Ranking::PlayerLevelTime, level, true);
+    return Ranked(c, Ranking::PlayerLevelTime, level);
 }
 
 ApiResponse StarsForThisLevel(EndpointCall& c) {
@@ -88,11 +85,11 @@ ApiResponse InsertPlayerStars(EndpointCall& c) {
 }
 
 ApiResponse BestPlayersStars(EndpointCall& c) {
-    return JsonAnswer(BestPlayersJson(c.store.Top(Ranking::StarTotal, 0, kTopCount)));
+    return JsonAnswer(c.rankings.BestPlayersJson(Ranking::StarTotal));
 }
 
 ApiResponse BestPlayersTime(EndpointCall& c) {
-    return JsonAnswer(BestPlayersJson(c.store.Top(Ranking::TimeChallengeScore, 0, kTopCount)));
+    return JsonAnswer(c.rankings.BestPlayersJson(Ranking::TimeChallengeScore));
 }
 
 }  // namespace

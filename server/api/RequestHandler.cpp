@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "api/FormFields.h"
+#include "storage/NoWait.h"
 
 namespace server {
 
@@ -71,14 +72,27 @@ std::optional<ApiResponse> OverLimit(EndpointCall& call, WriteKind kind) {
     return response;
 }
 
+std::optional<ApiResponse> RequestHandler::HandleWithoutWaiting(const ApiRequest& request) {
+    const auto found = endpoints.find(request.endpoint);
+    if (found == endpoints.end() || found->second.access != Access::ReadsOnly) return std::nullopt;
+    const NoWaitScope noWait;
+    try {
+        return Handle(request);
+    } catch (const WouldWait&) {
+        return std::nullopt;
+    }
+}
+
 std::int64_t RequestHandler::SystemClock() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-RequestHandler::RequestHandler(Store& store, WriteLimits limits, Clock clock)
-    : store(store), limits(limits), clock(std::move(clock)) {
+RequestHandler::RequestHandler(Store& inner, WriteLimits limits, Clock clock,
+                               CacheClock::duration staleness)
+    : store(inner), rankings(store, staleness), limits(limits), clock(std::move(clock)) {
+    store.Listen(rankings);
     for (auto* list : {BoardEndpoints, RankingEndpoints}) {
         for (const Endpoint& e : list()) endpoints.emplace(e.file, e);
     }
@@ -110,7 +124,7 @@ ApiResponse RequestHandler::Handle(const ApiRequest& request) {
     }
     if (!fields) return Answer(400, error);
     FieldReader reader(*fields);
-    EndpointCall call{store, reader, clock(), request.client, limits};
+    EndpointCall call{store, rankings, reader, clock(), request.client, limits};
     try {
         return endpoint.run(call);
     } catch (const std::exception& e) {

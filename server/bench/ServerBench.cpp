@@ -4,6 +4,9 @@
 //   krumbel_server_bench slow BASE_URL    times ordinary requests while 200 clients send their
 //                                         heads a byte a second
 //   krumbel_server_bench save BASE_URL    saves a 1,000-element board as the game does
+//   krumbel_server_bench page BASE_URL    loads the players' levels page with its 50 previews
+//                                         as a browser does, cold, then from the server's
+//                                         memory, then revalidated (304)
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -14,7 +17,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <random>
+#include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +44,12 @@ constexpr int kSaveElements = 1000;
 constexpr int kSlowClients = 200;
 constexpr auto kSlowRun = std::chrono::seconds(20);
 constexpr auto kRequestGap = std::chrono::milliseconds(10);
+// A browser loads a page's pictures over this many connections at once.
+constexpr int kBrowserConnections = 6;
+// Seeded boards spread their elements over a room of this many cells, as a hand-made board
+// does, so that their previews are as large as real ones.
+constexpr int kBoardWidth = 40;
+constexpr int kBoardHeight = 22;
 
 // Player p's classic levels: every fourth level from p % 4 + 1, so each of the 32 levels holds
 // 2,500 players (around.lua picks from the same pattern).
@@ -56,9 +68,15 @@ void SeedBoards(server::Store& store, int first, int step) {
         const std::int64_t now = 1'800'000'000 + b;
         const int id = store.NewBoard(author, now);
         store.OpenSave(id, author, now);
-        for (int e = 0; e < kElementsPerBoard; ++e) {
+        // The room's two corners fix its size; the rest lies anywhere (a cell taken twice is
+        // skipped by the readers, as in any stored board).
+        store.AddToSave(id, author, {2, 0, 0, 0}, now);
+        store.AddToSave(id, author, {2, 0, double(kBoardWidth - 1), double(kBoardHeight - 1)}, now);
+        for (int e = 2; e < kElementsPerBoard; ++e) {
+            const int element = e % 12 + 1;
             store.AddToSave(id, author,
-                            {e % 12 + 1, e % 12 == 7 ? 3 : 0, double(e % 20), -double(e / 20)},
+                            {element, element == 8 ? 3 : 0, double(random() % kBoardWidth),
+                             double(random() % kBoardHeight)},
                             now);
         }
         store.CommitSave(id, author, 3, now);
@@ -254,6 +272,90 @@ int Save(const std::string& url) {
     return failed == 0 && whole ? 0 : 1;
 }
 
+struct Fetched {
+    int status = 0;
+    std::string body;
+    std::string etag;
+};
+
+// Fetches every path over kBrowserConnections kept-alive connections at once, each with the
+// If-None-Match of `tags` when given.
+std::vector<Fetched> FetchAll(const std::string& host, int port,
+                              const std::vector<std::string>& paths,
+                              const std::vector<std::string>* tags) {
+    std::vector<Fetched> results(paths.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> connections;
+    for (int c = 0; c < kBrowserConnections; ++c) {
+        connections.emplace_back([&] {
+            httplib::Client client(host, port);
+            client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
+            for (std::size_t i = next++; i < paths.size(); i = next++) {
+                httplib::Headers headers;
+                if (tags) headers.emplace("If-None-Match", (*tags)[i]);
+                // A 304 has no length, so a client must not wait for a body: the request
+                // closes its connection, and the next one opens a new one.
+                if (tags) headers.emplace("Connection", "close");
+                auto answer = client.Get(paths[i].c_str(), headers);
+                if (!answer) continue;
+                results[i] = {answer->status, answer->body, answer->get_header_value("ETag")};
+            }
+        });
+    }
+    for (auto& c : connections) c.join();
+    return results;
+}
+
+int PageWithPreviews(const std::string& url) {
+    std::string host, base;
+    int port = 0;
+    if (!SplitUrl(url, host, port, base)) {
+        std::fprintf(stderr, "page needs a base URL such as http://127.0.0.1:8080/krumbel/\n");
+        return 2;
+    }
+    const std::string page = base + "boards";
+    std::vector<std::string> previews;
+    std::vector<std::string> tags;
+    int failed = 0;
+    for (const char* round : {"cold", "kept", "revalidated"}) {
+        const bool revalidate = std::string(round) == "revalidated";
+        const auto start = Clock::now();
+        std::vector<Fetched> html = FetchAll(host, port, {page}, nullptr);
+        const double pageMs =
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (previews.empty()) {
+            const std::regex picture("preview/board-[0-9]+\\.png");
+            std::set<std::string> unique;
+            for (auto it = std::sregex_iterator(html[0].body.begin(), html[0].body.end(), picture);
+                 it != std::sregex_iterator(); ++it) {
+                unique.insert(base + it->str());
+            }
+            previews.assign(unique.begin(), unique.end());
+        }
+        const std::vector<Fetched> pictures =
+            FetchAll(host, port, previews, revalidate ? &tags : nullptr);
+        const double totalMs =
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        int ok = 0, unchanged = 0;
+        std::size_t bytes = 0;
+        tags.clear();
+        for (const Fetched& f : pictures) {
+            ok += f.status == 200;
+            unchanged += f.status == 304;
+            bytes += f.body.size();
+            tags.push_back(f.etag);
+        }
+        failed += html[0].status != 200 || ok + unchanged != static_cast<int>(previews.size());
+        std::printf(
+            "%-11s the players' levels page (%zu bytes) in %.1f ms, with its %zu previews "
+            "(%d new, %d unchanged, %zu kB) in %.1f ms\n",
+            round, html[0].body.size(), pageMs, previews.size(), ok, unchanged, bytes / 1024,
+            totalMs);
+    }
+    return failed == 0 && previews.size() >= 50 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,7 +363,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && command == "seed") return Seed(argv[2]);
     if (argc == 3 && command == "slow") return Slow(argv[2]);
     if (argc == 3 && command == "save") return Save(argv[2]);
+    if (argc == 3 && command == "page") return PageWithPreviews(argv[2]);
     std::fprintf(stderr,
-                 "usage: krumbel_server_bench seed DB_URL | slow BASE_URL | save BASE_URL\n");
+                 "usage: krumbel_server_bench seed DB_URL | slow BASE_URL | save BASE_URL |"
+                 " page BASE_URL\n");
     return 2;
 }

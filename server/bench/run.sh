@@ -6,7 +6,9 @@
 #   percentiles (the goal for both: p99 under 50 ms);
 #   the player-centred and the top-100 db_get_scores.php under wrk -t4 -c64 beside nginx serving
 #   static files of the same sizes (against-nginx.sh; the goal: at least a quarter of its rate);
-#   a whole save of a 1,000-element board as the game sends it, sequentially.
+#   a whole save of a 1,000-element board as the game sends it, sequentially;
+#   the players' levels page with its 50 previews from a freshly started server, as a browser
+#   loads it over 6 connections, then from memory and revalidated (the goal: under 200 ms cold).
 # Usage: server/bench/run.sh [BUILD_DIR]   (default ./build, after scripts/test.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -29,6 +31,7 @@ trap cleanup EXIT
 
 # Starts krumbel-server on a free port and sets $pid and $url.
 start_server() {
+  rm -f "$work/ready"
   "$server" --port 0 --db "$1" >"$work/ready" 2>/dev/null &
   pid=$!
   for _ in $(seq 100); do
@@ -54,6 +57,10 @@ run_backend() {
   echo "   rankings beside nginx serving files of the same sizes:"
   "$root/server/bench/against-nginx.sh" "$url" "$work/$name"
   "$bench" save "$url"
+  stop_server
+  # The pages' previews are drawn on first sight: a fresh server has none.
+  start_server "$db"
+  "$bench" page "$url"
   stop_server
 }
 

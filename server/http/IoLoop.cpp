@@ -52,7 +52,10 @@ std::string PeerText(const sockaddr_storage& address) {
     return text;
 }
 
-Response SafeCall(const Handler& handler, const Request& request) {
+// A handler's answer (a Response, or an optional one from a quick handler); a handler that
+// throws is answered 500.
+template <class Answer, class Function>
+Answer SafeCall(const Function& handler, const Request& request) {
     try {
         return handler(request);
     } catch (const std::exception& e) {
@@ -306,13 +309,19 @@ void IoLoop::Dispatch(Connection& c, Request request, Clock::time_point now) {
         return;
     }
     if (route->runsOn == RunsOn::IoThread) {
-        Respond(c, request, SafeCall(route->handler, request), now);
+        Respond(c, request, SafeCall<Response>(route->handler, request), now);
         return;
+    }
+    if (route->quick) {
+        if (auto answer = SafeCall<std::optional<Response>>(route->quick, request)) {
+            Respond(c, request, *answer, now);
+            return;
+        }
     }
     c.state = Connection::State::Handling;
     SetInterest(c, 0);
     core.workers.Submit([this, id = c.id, route, request = std::move(request)]() mutable {
-        Response response = SafeCall(route->handler, request);
+        Response response = SafeCall<Response>(route->handler, request);
         Complete(id, std::move(request), std::move(response));
     });
 }

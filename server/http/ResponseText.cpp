@@ -73,14 +73,19 @@ const char* ReasonPhrase(int status) {
 }  // namespace
 
 void AppendResponse(const Response& response, bool keepAlive, bool withBody, std::string& out) {
+    // A 304 has no content, so it names no type or length of its own (the client keeps those
+    // of what it has).
+    const bool bodiless = response.status == 304;
     out += "HTTP/1.1 ";
     out += std::to_string(response.status);
     out += ' ';
     out += ReasonPhrase(response.status);
-    out += "\r\nContent-Type: ";
-    out += response.contentType;
-    out += "\r\nContent-Length: ";
-    out += std::to_string(response.body.size());
+    if (!bodiless) {
+        out += "\r\nContent-Type: ";
+        out += response.contentType;
+        out += "\r\nContent-Length: ";
+        out += std::to_string(response.body.size());
+    }
     out += "\r\nDate: ";
     out += DateText();
     if (!keepAlive) out += "\r\nConnection: close";
@@ -91,7 +96,7 @@ void AppendResponse(const Response& response, bool keepAlive, bool withBody, std
         out += value;
     }
     out += "\r\n\r\n";
-    if (withBody) out += response.body;
+    if (withBody && !bodiless) out += response.body;
 }
 
 }  // namespace server::http

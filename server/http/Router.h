@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +11,8 @@
 namespace server::http {
 
 using Handler = std::function<Response(const Request&)>;
+// Answers what it can without blocking, for a route whose handler may block; nothing otherwise.
+using QuickHandler = std::function<std::optional<Response>(const Request&)>;
 
 // Where a route's handler runs: answers made from memory run on the thread that reads the
 // connection, so they never wait in a queue; anything that may block (the database) runs on a
@@ -22,6 +25,9 @@ struct Route {
     bool prefix = false;
     RunsOn runsOn = RunsOn::Worker;
     Handler handler;
+    // For a worker's route: tried first on the connection's thread (answers kept in memory), so
+    // that only what must wait goes to a worker.
+    QuickHandler quick = nullptr;
 };
 
 // Picks the route of a request's path: an exact route first, then the longest prefix route.

@@ -29,28 +29,28 @@ std::vector<ElementKind> MakeTable() {
     using K = level::Kind;
     // clang-format off
     return {
-        // kind            collider size          offset          layer     sprite
-        {K::Player,        kBox,    kPlayerBox,   kCentred,       Player,   "Player/idle"},
-        {K::Brick,         kBox,    kCellBox,     kCentred,       Default,  "Brick"},
-        {K::Grass,         kBox,    kCellBox,     kCentred,       Default,  "Grass"},
-        {K::Stone,         kCircle, kRoundRadius, kCentred,       Default,  "Stone"},
-        {K::Diamond,       kCircle, kRoundRadius, kCentred,       Default,  "Diamond"},
-        {K::Wall,          kBox,    kCellBox,     kCentred,       Default,  "Wall"},
-        {K::MagicWall,     kBox,    kCellBox,     kCentred,       Default,  "MagicWall"},
+        // kind            collider size          offset          layer
+        {K::Player,        kBox,    kPlayerBox,   kCentred,       Player},
+        {K::Brick,         kBox,    kCellBox,     kCentred,       Default},
+        {K::Grass,         kBox,    kCellBox,     kCentred,       Default},
+        {K::Stone,         kCircle, kRoundRadius, kCentred,       Default},
+        {K::Diamond,       kCircle, kRoundRadius, kCentred,       Default},
+        {K::Wall,          kBox,    kCellBox,     kCentred,       Default},
+        {K::MagicWall,     kBox,    kCellBox,     kCentred,       Default},
         // The collider alone blocks the player and the monsters, and stones and diamonds rest
         // on a closed fence (tagged "Gate") instead of rolling off it.
-        {K::Fence,         kBox,    kCellBox,     kCentred,       Default,  "Fence/closed"},
+        {K::Fence,         kBox,    kCellBox,     kCentred,       Default},
         // No collider: the gate works by distance, and blasts cannot remove it.
-        {K::Gate,          kNone,   kNoSize,      kCentred,       Default,  "Gate/closed"},
-        {K::MagicMirror,   kBox,    kCellBox,     kCentred,       Walkable, "MagicMirror"},
-        {K::Spider,        kBox,    kCellBox,     kCentred,       Enemy,    "Spider/left"},
-        {K::Motyl,         kBox,    kCellBox,     kCentred,       Enemy,    "Motyl/left"},
-        {K::DiamondStatic, kCircle, kRoundRadius, kCentred,       Default,  "DiamondStatic"},
-        {K::Skull,         kBox,    kCellBox,     kCentred,       Enemy,    "Skull/left"},
+        {K::Gate,          kNone,   kNoSize,      kCentred,       Default},
+        {K::MagicMirror,   kBox,    kCellBox,     kCentred,       Walkable},
+        {K::Spider,        kBox,    kCellBox,     kCentred,       Enemy},
+        {K::Motyl,         kBox,    kCellBox,     kCentred,       Enemy},
+        {K::DiamondStatic, kCircle, kRoundRadius, kCentred,       Default},
+        {K::Skull,         kBox,    kCellBox,     kCentred,       Enemy},
         // Its own layer, which monsters' probes do not see: they walk into lava and explode.
-        {K::Lava,          kBox,    kLavaBox,     kLavaBoxOffset, Lava,     "Lava"},
-        {K::Explosion,     kBox,    kCellBox,     kCentred,       Default,  "Explosion"},
-        {K::Sparkle,       kNone,   kNoSize,      kCentred,       Default,  "Sparkle"},
+        {K::Lava,          kBox,    kLavaBox,     kLavaBoxOffset, Lava},
+        {K::Explosion,     kBox,    kCellBox,     kCentred,       Default},
+        {K::Sparkle,       kNone,   kNoSize,      kCentred,       Default},
     };
     // clang-format on
 }

@@ -1,14 +1,13 @@
 #pragma once
-#include <string>
 #include <vector>
 
 #include "level/ElementKinds.h"
 #include "platform/core/Vec.h"
 
 // What the board adds to each kind of the level's element table (level/ElementKinds.h, which
-// names it: board character, record id, template, object name, tag): what the other elements see
-// of it (collider, collision layer) and the sprite it shows at rest. Behaviour stays in the
-// element's own class; the templates read this table.
+// names it: board character, record id, template, object name, tag, sprite): what the other
+// elements see of it (collider, collision layer). Behaviour stays in the element's own class;
+// the templates read this table.
 enum class ColliderKind { None, Box, Circle };
 
 struct ElementKind {
@@ -19,7 +18,6 @@ struct ElementKind {
     // The collider's centre relative to the element's.
     engine::Vec2 colliderOffset;
     int layer = 0;
-    std::string sprite;
 
     // The kind's row in the level's table.
     const level::ElementKind& Shared() const { return level::KindInfo(kind); }

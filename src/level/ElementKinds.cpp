@@ -10,26 +10,26 @@ namespace t = tags;
 
 // clang-format off
 constexpr std::array<ElementKind, kKindCount> kTable = {{
-    // kind              id  char template                  name             tag
-    {K::Player,          1,  'P', "Prefabs/Player",        "Player",        t::kPlayer},
-    {K::Brick,           2,  '#', "Prefabs/Brick",         "Brick",         t::kBrick},
-    {K::Grass,           3,  '.', "Prefabs/Grass",         "Grass",         t::kGrass},
-    {K::Stone,           4,  'o', "Prefabs/Stone",         "Stone",         t::kStone},
-    {K::Diamond,         5,  '*', "Prefabs/Diamond",       "Diamond",       t::kGem},
-    {K::Wall,            6,  '=', "Prefabs/Wall",          "Wall",          t::kWall},
-    {K::MagicWall,       7,  'M', "Prefabs/Magic Wall",    "Magic Wall",    t::kMagicWall},
+    // kind              id  char template                 name             tag              sprite
+    {K::Player,        1,  'P', "Prefabs/Player",        "Player",        t::kPlayer,      "Player/idle"},
+    {K::Brick,         2,  '#', "Prefabs/Brick",         "Brick",         t::kBrick,       "Brick"},
+    {K::Grass,         3,  '.', "Prefabs/Grass",         "Grass",         t::kGrass,       "Grass"},
+    {K::Stone,         4,  'o', "Prefabs/Stone",         "Stone",         t::kStone,       "Stone"},
+    {K::Diamond,       5,  '*', "Prefabs/Diamond",       "Diamond",       t::kGem,         "Diamond"},
+    {K::Wall,          6,  '=', "Prefabs/Wall",          "Wall",          t::kWall,        "Wall"},
+    {K::MagicWall,     7,  'M', "Prefabs/Magic Wall",    "Magic Wall",    t::kMagicWall,   "MagicWall"},
     // A tag no rule compares, but one of those the editor clears its board by: the fence's
     // collider alone blocks the player and the monsters, and stones rest on a closed fence.
-    {K::Fence,           8,  'F', "Prefabs/Fence",         "Fence",         t::kGate},
-    {K::Gate,            9,  'G', "Prefabs/Gate",          "Gate",          t::kGate},
-    {K::MagicMirror,     10, 'T', "Prefabs/MagicMirror",   "MagicMirror",   t::kMagicMirror},
-    {K::Spider,          11, 'S', "Prefabs/Spider",        "Spider",        t::kEnemy},
-    {K::Motyl,           12, 'B', "Prefabs/Motyl",         "Motyl",         t::kEnemy},
-    {K::DiamondStatic,   0,  '$', "Prefabs/DiamondStatic", "DiamondStatic", t::kGem},
-    {K::Skull,           0,  'K', "Prefabs/Skull",         "Skull",         t::kEnemy},
-    {K::Lava,            0,  'L', "Prefabs/Lava",          "Lava",          t::kLava},
-    {K::Explosion,       0,  0,   "Prefabs/Explosion",     "Explosion",     t::kExplosion},
-    {K::Sparkle,         0,  0,   "Prefabs/Sparkle",       "Sparkle",       ""},
+    {K::Fence,         8,  'F', "Prefabs/Fence",         "Fence",         t::kGate,        "Fence/closed"},
+    {K::Gate,          9,  'G', "Prefabs/Gate",          "Gate",          t::kGate,        "Gate/closed"},
+    {K::MagicMirror,   10, 'T', "Prefabs/MagicMirror",   "MagicMirror",   t::kMagicMirror, "MagicMirror"},
+    {K::Spider,        11, 'S', "Prefabs/Spider",        "Spider",        t::kEnemy,       "Spider/left"},
+    {K::Motyl,         12, 'B', "Prefabs/Motyl",         "Motyl",         t::kEnemy,       "Motyl/left"},
+    {K::DiamondStatic, 0,  '$', "Prefabs/DiamondStatic", "DiamondStatic", t::kGem,         "DiamondStatic"},
+    {K::Skull,         0,  'K', "Prefabs/Skull",         "Skull",         t::kEnemy,       "Skull/left"},
+    {K::Lava,          0,  'L', "Prefabs/Lava",          "Lava",          t::kLava,        "Lava"},
+    {K::Explosion,     0,  0,   "Prefabs/Explosion",     "Explosion",     t::kExplosion,   "Explosion"},
+    {K::Sparkle,       0,  0,   "Prefabs/Sparkle",       "Sparkle",       "",              "Sparkle"},
 }};
 // clang-format on
 

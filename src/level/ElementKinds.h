@@ -48,8 +48,8 @@ enum class Kind : std::uint8_t {
 };
 
 // The one place an element kind's identity is written: how board files and stored boards name
-// it, the template it is made from, its objects' name and its tag. What the board adds (collider,
-// collision layer, sprite, behaviour) lives in the board layer's table.
+// it, the template it is made from, its objects' name, its tag and the picture it shows at rest.
+// What the board adds (collider, collision layer, behaviour) lives in the board layer's table.
 struct ElementKind {
     Kind kind = Kind::None;
     // block_id of a stored board element record (1 to 12), or 0 for kinds never stored.
@@ -61,6 +61,9 @@ struct ElementKind {
     std::string_view objectName;
     // Empty for kinds no rule compares.
     std::string_view tag;
+    // The sprite its objects show at rest, a name of the element art (pixelart/ElementArt.h):
+    // the game's templates start with it and the server draws board previews with it.
+    std::string_view sprite;
 
     constexpr int StorageId() const { return int(kind); }
     // A level (a board file, a stored board, the editor's board) can hold the kind.

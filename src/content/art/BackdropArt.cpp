@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "content/art/Noise.h"
-#include "content/art/Palette.h"
+#include "pixelart/Noise.h"
+#include "pixelart/Palette.h"
 
 namespace content::art {
 
 namespace {
 
-using engine::Rgba;
+using namespace pixelart;
 
 // The whole picture, which repeats every kRockSide cells.
 constexpr int kPeriod = kRockSide * kSpriteSize;
@@ -47,7 +47,7 @@ float Wrapped(float d) {
     return d;
 }
 
-engine::Image RockPicture() {
+pixelart::Image RockPicture() {
     const std::vector<Seed> seeds = Seeds();
     PixelCanvas c(kPeriod, kPeriod);
     c.Paint(Rect{0, 0, float(kPeriod), float(kPeriod)}, [&seeds](int x, int y) {
@@ -86,8 +86,8 @@ engine::Image RockPicture() {
 
 }  // namespace
 
-void AddBackdropArt(SpriteSet& set) {
-    const engine::Image rock = RockPicture();
+void AddBackdropArt(pixelart::SpriteSet& set) {
+    const pixelart::Image rock = RockPicture();
     for (int row = 0; row < kRockSide; ++row)
         for (int col = 0; col < kRockSide; ++col) {
             PixelCanvas tile;

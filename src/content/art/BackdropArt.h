@@ -1,11 +1,11 @@
 #pragma once
-#include "content/art/SpriteSet.h"
+#include "pixelart/SpriteSet.h"
 
 namespace content::art {
 
 // The rock around a board: one picture of kRockSide x kRockSide cells that tiles without seams,
 // cut into full-cell tiles "Rock/0" to "Rock/15", row by row from the top left.
-void AddBackdropArt(SpriteSet& set);
+void AddBackdropArt(pixelart::SpriteSet& set);
 
 // The rock's picture spans this many cells each way.
 constexpr int kRockSide = 4;

@@ -1,32 +1,33 @@
 #include "content/art/SpriteLibrary.h"
 
+#include <map>
+
 #include "content/art/BackdropArt.h"
-#include "content/art/EffectArt.h"
-#include "content/art/FixtureArt.h"
-#include "content/art/ItemArt.h"
-#include "content/art/MotylArt.h"
-#include "content/art/PlayerArt.h"
-#include "content/art/SkullArt.h"
-#include "content/art/SpiderArt.h"
-#include "content/art/SpriteSet.h"
-#include "content/art/TerrainArt.h"
 #include "content/art/UiArt.h"
+#include "pixelart/EffectArt.h"
+#include "pixelart/FixtureArt.h"
+#include "pixelart/ItemArt.h"
+#include "pixelart/MotylArt.h"
+#include "pixelart/PlayerArt.h"
+#include "pixelart/SkullArt.h"
+#include "pixelart/SpiderArt.h"
+#include "pixelart/TerrainArt.h"
 
 namespace content {
 
 namespace art {
 
-SpriteSet BuildSpriteSet() {
-    SpriteSet set;
-    AddTerrainArt(set);
+pixelart::SpriteSet BuildSpriteSet() {
+    pixelart::SpriteSet set;
+    pixelart::AddTerrainArt(set);
     AddBackdropArt(set);
-    AddFixtureArt(set);
-    AddItemArt(set);
-    AddPlayerArt(set);
-    AddSpiderArt(set);
-    AddMotylArt(set);
-    AddSkullArt(set);
-    AddEffectArt(set);
+    pixelart::AddFixtureArt(set);
+    pixelart::AddItemArt(set);
+    pixelart::AddPlayerArt(set);
+    pixelart::AddSpiderArt(set);
+    pixelart::AddMotylArt(set);
+    pixelart::AddSkullArt(set);
+    pixelart::AddEffectArt(set);
     AddUiArt(set);
     return set;
 }
@@ -35,20 +36,50 @@ SpriteSet BuildSpriteSet() {
 
 namespace {
 
+engine::Image ToTexturePixels(const pixelart::Image& image) {
+    engine::Image out;
+    out.width = image.width;
+    out.height = image.height;
+    out.pixels = image.pixels;
+    return out;
+}
+
+struct Library {
+    std::map<std::string, SpriteAnimation> sprites;
+    std::vector<std::string> names;
+};
+
+Library Build() {
+    const pixelart::SpriteSet drawn = art::BuildSpriteSet();
+    Library library;
+    library.names = drawn.Names();
+    for (const std::string& name : library.names) {
+        const pixelart::Animation& source = *drawn.Find(name);
+        SpriteAnimation& animation = library.sprites[name];
+        animation.framesPerSecond = source.framesPerSecond;
+        animation.loop = source.loop;
+        for (const pixelart::Image& frame : source.frames)
+            animation.frames.push_back(ToTexturePixels(frame));
+    }
+    return library;
+}
+
 // Drawn on first use; a function-local static makes that safe from any thread.
-const art::SpriteSet& Library() {
-    static const art::SpriteSet library = art::BuildSpriteSet();
+const Library& TheLibrary() {
+    static const Library library = Build();
     return library;
 }
 
 }  // namespace
 
 const SpriteAnimation* FindSprite(const std::string& name) {
-    return Library().Find(name);
+    const auto& sprites = TheLibrary().sprites;
+    const auto it = sprites.find(name);
+    return it == sprites.end() ? nullptr : &it->second;
 }
 
 const std::vector<std::string>& SpriteNames() {
-    return Library().Names();
+    return TheLibrary().names;
 }
 
 }  // namespace content

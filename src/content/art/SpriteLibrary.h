@@ -2,12 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "pixelart/SpriteSet.h"
 #include "platform/core/Image.h"
 
 namespace content {
 
 // Every board sprite, effect and UI icon is this many pixels square.
-constexpr int kSpriteSize = 64;
+constexpr int kSpriteSize = pixelart::kSpriteSize;
 
 struct SpriteAnimation {
     std::vector<engine::Image> frames;
@@ -20,5 +21,11 @@ struct SpriteAnimation {
 const SpriteAnimation* FindSprite(const std::string& name);
 // All sprite names, in the order they were drawn.
 const std::vector<std::string>& SpriteNames();
+
+namespace art {
+// Draws every sprite from scratch: the board's (pixelart) and the screens' own. The library
+// keeps one result as textures' pixels; tests build more to compare.
+pixelart::SpriteSet BuildSpriteSet();
+}  // namespace art
 
 }  // namespace content

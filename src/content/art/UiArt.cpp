@@ -2,32 +2,32 @@
 
 #include <cmath>
 
-#include "content/art/Palette.h"
+#include "pixelart/Palette.h"
 
 namespace content::art {
 
 namespace {
 
-using engine::Rgba;
+using namespace pixelart;
 
 // Shading inside an icon: a light grey, so a tint still colours it.
 constexpr uint32_t kIconDetail = Rgba(200, 204, 212);
 
-engine::Image Arrow() {
+pixelart::Image Arrow() {
     PixelCanvas c;
     c.FillSmooth(Polygon{{{6, 25}, {33, 25}, {33, 10}, {58, 32}, {33, 54}, {33, 39}, {6, 39}}},
                  kWhite);
     return c.TakeImage();
 }
 
-engine::Image Pause() {
+pixelart::Image Pause() {
     PixelCanvas c;
     c.FillSmooth(RoundRect{14, 10, 27, 54, 3}, kWhite);
     c.FillSmooth(RoundRect{37, 10, 50, 54, 3}, kWhite);
     return c.TakeImage();
 }
 
-engine::Image Bomb() {
+pixelart::Image Bomb() {
     PixelCanvas c;
     const Circle body{{28, 38}, 19};
     c.FillSmooth(body, kWhite);
@@ -40,7 +40,7 @@ engine::Image Bomb() {
     return c.TakeImage();
 }
 
-engine::Image HeartIcon() {
+pixelart::Image HeartIcon() {
     PixelCanvas c;
     c.FillSmooth(Heart{{32, 33}, 27}, kWhite);
     return c.TakeImage();
@@ -48,7 +48,7 @@ engine::Image HeartIcon() {
 
 constexpr Vec2 kStarCentre{32, 35};
 
-engine::Image StarIcon(bool filled) {
+pixelart::Image StarIcon(bool filled) {
     PixelCanvas c;
     const Polygon outer = Star(kStarCentre, 30, 12.5f, 5);
     if (filled)
@@ -58,7 +58,7 @@ engine::Image StarIcon(bool filled) {
     return c.TakeImage();
 }
 
-engine::Image Lock() {
+pixelart::Image Lock() {
     PixelCanvas c;
     c.FillSmooth(RingArc{{32, 28}, 9, 15, kPi, 2 * kPi}, kWhite);
     c.FillSmooth(Rect{17, 27, 23, 32}, kWhite);
@@ -69,13 +69,13 @@ engine::Image Lock() {
     return c.TakeImage();
 }
 
-engine::Image Play() {
+pixelart::Image Play() {
     PixelCanvas c;
     c.FillSmooth(Polygon{{{17, 8}, {55, 32}, {17, 56}}}, kWhite);
     return c.TakeImage();
 }
 
-engine::Image Home() {
+pixelart::Image Home() {
     PixelCanvas c;
     c.FillSmooth(Rect{42, 10, 49, 26}, kWhite);
     c.FillSmooth(Polygon{{{4, 32}, {32, 6}, {60, 32}}}, kWhite);
@@ -84,7 +84,7 @@ engine::Image Home() {
     return c.TakeImage();
 }
 
-engine::Image Restart() {
+pixelart::Image Restart() {
     PixelCanvas c;
     constexpr Vec2 kCentre{32, 33};
     constexpr float kFrom = -1.2f, kTo = 4.0f, kMid = 18.5f;
@@ -98,7 +98,7 @@ engine::Image Restart() {
 }
 
 // A power sign: a ring open at the top with a bar through the opening.
-engine::Image Quit() {
+pixelart::Image Quit() {
     PixelCanvas c;
     constexpr Vec2 kCentre{32, 35};
     constexpr float kOpening = 0.75f;  // half the gap at the top, in radians
@@ -112,7 +112,7 @@ void DrawSpeaker(PixelCanvas& c) {
     c.FillSmooth(Polygon{{{17, 23}, {32, 10}, {32, 54}, {17, 41}}}, kWhite);
 }
 
-engine::Image Sound() {
+pixelart::Image Sound() {
     PixelCanvas c;
     DrawSpeaker(c);
     c.FillSmooth(RingArc{{32, 32}, 8, 12, -0.8f, 0.8f}, kWhite);
@@ -120,7 +120,7 @@ engine::Image Sound() {
     return c.TakeImage();
 }
 
-engine::Image Music() {
+pixelart::Image Music() {
     PixelCanvas c;
     c.FillSmooth(Ellipse{{19, 49}, 8, 6}, kWhite);
     c.FillSmooth(Ellipse{{44, 44}, 8, 6}, kWhite);
@@ -131,7 +131,7 @@ engine::Image Music() {
 }
 
 // A tick: a level finished.
-engine::Image Check() {
+pixelart::Image Check() {
     PixelCanvas c;
     constexpr float kThick = 5.5f;
     c.FillSmooth(Capsule{{12, 34}, {26, 48}, kThick}, kWhite);
@@ -140,7 +140,7 @@ engine::Image Check() {
 }
 
 // A magnifying glass: look a level up.
-engine::Image Search() {
+pixelart::Image Search() {
     PixelCanvas c;
     c.FillSmooth(RingArc{{26, 26}, 12, 19, 0, 2 * kPi}, kWhite);
     c.FillSmooth(Capsule{{40, 40}, {54, 54}, 5}, kWhite);
@@ -148,7 +148,7 @@ engine::Image Search() {
 }
 
 // The whole-board view: four corners drawn out to the edges around a small board of cells.
-engine::Image WholeBoard() {
+pixelart::Image WholeBoard() {
     PixelCanvas c;
     constexpr float kIn = 6, kOut = 58, kArm = 16, kThick = 5;
     for (const float x : {kIn, kOut})
@@ -167,7 +167,7 @@ engine::Image WholeBoard() {
 
 // The face of an on-screen move or pause button: dark glass with a light rim, so it shows over
 // the board and over the empty dark around it alike. Drawn as it should look (tint white).
-engine::Image Pad() {
+pixelart::Image Pad() {
     PixelCanvas c;
     const RoundRect outer{1, 1, 63, 63, 12};
     c.FillSmooth(outer, Rgba(20, 16, 14, 130));
@@ -177,7 +177,7 @@ engine::Image Pad() {
 }
 
 // The pad of a button that is switched on (the armed bomb): red under the same light rim.
-engine::Image ArmedPad() {
+pixelart::Image ArmedPad() {
     PixelCanvas c;
     const RoundRect outer{1, 1, 63, 63, 12};
     c.FillSmooth(outer, Rgba(214, 48, 34, 235));
@@ -188,7 +188,7 @@ engine::Image ArmedPad() {
 
 }  // namespace
 
-void AddUiArt(SpriteSet& set) {
+void AddUiArt(pixelart::SpriteSet& set) {
     set.Add("UI/Arrow", Still(Arrow()));
     set.Add("UI/Pause", Still(Pause()));
     set.Add("UI/Bomb", Still(Bomb()));

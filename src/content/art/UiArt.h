@@ -1,9 +1,9 @@
 #pragma once
-#include "content/art/SpriteSet.h"
+#include "pixelart/SpriteSet.h"
 
 namespace content::art {
 
 // White UI icons on transparent, for tinting by the UI.
-void AddUiArt(SpriteSet& set);
+void AddUiArt(pixelart::SpriteSet& set);
 
 }  // namespace content::art

@@ -40,7 +40,7 @@ constexpr int kMonsterProbeMask =
 void Basic(Object& o, const ElementKind& kind, int order) {
     o.tag = kind.Shared().tag;
     o.layer = kind.layer;
-    o.AddComponent<engine::SpriteRenderer>(kind.sprite, order);
+    o.AddComponent<engine::SpriteRenderer>(std::string(kind.Shared().sprite), order);
     engine::Collider* collider = nullptr;
     if (kind.collider == ColliderKind::Box)
         collider = o.AddComponent<engine::BoxCollider>(kind.colliderSize);

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "content/art/Colour.h"
 #include "content/art/SpriteLibrary.h"
-#include "content/art/SpriteSet.h"
+#include "pixelart/Colour.h"
+#include "pixelart/SpriteSet.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using content::SpriteAnimation;
 // A pixel counts as drawn from a quarter opacity on, so fading frames still count.
 int VisiblePixels(const engine::Image& image) {
     int count = 0;
-    for (uint32_t p : image.pixels) count += content::art::Alpha(p) >= 64;
+    for (uint32_t p : image.pixels) count += pixelart::Alpha(p) >= 64;
     return count;
 }
 
@@ -121,12 +121,12 @@ TEST(SpriteLibraryTest, RepeatedLookUpsReturnTheSameSprite) {
 }
 
 TEST(SpriteLibraryTest, DrawingTwiceGivesIdenticalPixels) {
-    const content::art::SpriteSet first = content::art::BuildSpriteSet();
-    const content::art::SpriteSet second = content::art::BuildSpriteSet();
+    const pixelart::SpriteSet first = content::art::BuildSpriteSet();
+    const pixelart::SpriteSet second = content::art::BuildSpriteSet();
     ASSERT_EQ(first.Names(), second.Names());
     for (const std::string& name : first.Names()) {
-        const SpriteAnimation* a = first.Find(name);
-        const SpriteAnimation* b = second.Find(name);
+        const pixelart::Animation* a = first.Find(name);
+        const pixelart::Animation* b = second.Find(name);
         ASSERT_EQ(a->frames.size(), b->frames.size()) << name;
         for (size_t f = 0; f < a->frames.size(); ++f)
             EXPECT_EQ(a->frames[f].pixels, b->frames[f].pixels) << name << " frame " << f;

@@ -3,17 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "content/art/Colour.h"
 #include "content/art/SpriteLibrary.h"
+#include "pixelart/Colour.h"
 
 namespace {
 
 using content::FindSprite;
-using content::art::Alpha;
+using pixelart::Alpha;
 
 float Luma(uint32_t c) {
-    return (0.299f * content::art::Red(c) + 0.587f * content::art::Green(c) +
-            0.114f * content::art::Blue(c)) /
+    return (0.299f * pixelart::Red(c) + 0.587f * pixelart::Green(c) + 0.114f * pixelart::Blue(c)) /
            255.f;
 }
 

@@ -34,7 +34,7 @@ TEST_F(ElementTableTest, EveryTemplateBuildsTheElementItsRowDescribes) {
         EXPECT_EQ(o->layer, kind.layer);
         auto* sprite = o->GetComponent<engine::SpriteRenderer>();
         ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->sprite, kind.sprite);
+        EXPECT_EQ(sprite->sprite, shared.sprite);
         engine::Collider* collider = o->collider();
         if (collider) {
             EXPECT_EQ(collider->offset.x, kind.colliderOffset.x);
