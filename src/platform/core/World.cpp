@@ -204,6 +204,7 @@ void World::Frame(double unscaledSeconds) {
     time_ += unscaledSeconds * timeScale;
     accumulator_ += unscaledSeconds * timeScale;
 
+    for (auto& hook : startOfFrame) hook();
     RunStarts();
     int steps = 0;
     while (accumulator_ >= kFixedStep - 1e-9) {
