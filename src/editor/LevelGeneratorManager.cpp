@@ -13,6 +13,7 @@
 #include "editor/TestButton.h"
 #include "editor/TouchPanelGameGenerator.h"
 #include "editor/ZoomButtons.h"
+#include "editor/ZoomInOut.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/SceneNames.h"
 #include "platform/core/Image.h"
@@ -61,6 +62,7 @@ void LevelGeneratorManager::Awake() {
     zoomOutButton = engine::FindObjectOfType<ZoomOutButton>();
     saveButton = engine::FindObjectOfType<SaveButton>();
     exitEditorButton = engine::FindObjectOfType<ExitEditorButton>();
+    zoomInOut = engine::FindObjectOfType<ZoomInOut>();
     menuPanelChooseLevelToEdit = engine::Resources::Load(kMenuPanelPath);
     canvas = engine::World::Current().Find("Canvas");
     for (int id = level::kFirstRecordId; id <= level::kLastRecordId; ++id)
@@ -106,6 +108,7 @@ void LevelGeneratorManager::PaintControls() {
     show(saveButton, editing && board);
     show(exitEditorButton, editing && board);
     show(stopTestButton, !editing);
+    if (zoomInOut) zoomInOut->SetEnabled(!editing);
 
     // The editor is left only with the board saved.
     if (exitEditorButton) {

@@ -20,6 +20,7 @@ class TestButton;
 class StopTestButton;
 class ZoomInButton;
 class ZoomOutButton;
+class ZoomInOut;
 class SaveButton;
 class ExitEditorButton;
 
@@ -68,6 +69,8 @@ public:
     engine::Ref<ZoomOutButton> zoomOutButton;
     engine::Ref<SaveButton> saveButton;
     engine::Ref<ExitEditorButton> exitEditorButton;
+    // The play-test's look-around, which runs only during a play-test.
+    engine::Ref<ZoomInOut> zoomInOut;
     engine::Ref<engine::Object> loadingPanel;
     engine::Ref<engine::Object> tutorialPanel;
     // The twelve element templates by record id (playerPrefab .. motylPrefab); index 0 unused.

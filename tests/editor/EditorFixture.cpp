@@ -72,9 +72,14 @@ LoadingPanelManager* EditorFixture::loading() const {
 }
 
 engine::Object* EditorFixture::Find(const std::string& name) const {
-    for (auto& o : world.objects())
-        if (!o->IsDestroyed() && !o->IsPendingDestroy() && o->name == name) return o.get();
-    return nullptr;
+    // Several panels have a button of the same name: the one shown is meant, else any.
+    engine::Object* hidden = nullptr;
+    for (auto& o : world.objects()) {
+        if (o->IsDestroyed() || o->IsPendingDestroy() || o->name != name) continue;
+        if (o->ActiveInHierarchy()) return o.get();
+        if (!hidden) hidden = o.get();
+    }
+    return hidden;
 }
 
 int EditorFixture::Count(const std::string& name) const {
@@ -99,7 +104,7 @@ void EditorFixture::Click(const std::string& name) {
     Step();
 }
 
-void EditorFixture::Key(engine::Key key) {
+void EditorFixture::PressKey(engine::Key key) {
     engine::Input::SetKey(key, true);
     Step();
     engine::Input::SetKey(key, false);

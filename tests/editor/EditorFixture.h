@@ -32,14 +32,14 @@ protected:
     GameplayManager& gm() const;
     TouchPanelGameGenerator& surface() const;
     LoadingPanelManager* loading() const;
-    // Living objects of that name, also those under hidden parents.
+    // The living object of that name that is shown, else one under a hidden parent.
     engine::Object* Find(const std::string& name) const;
     bool Shown(const std::string& name) const;
     // Living objects of that name.
     int Count(const std::string& name) const;
     // Presses the button object of that name.
     void Click(const std::string& name);
-    void Key(engine::Key key);
+    void PressKey(engine::Key key);
 
     // The my levels panel's new board, awaited.
     void NewBoard();
