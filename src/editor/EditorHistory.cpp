@@ -19,22 +19,29 @@ void EditorHistory::Record(level::Level before) {
     Trim();
 }
 
-level::Level EditorHistory::Undo(level::Level now) {
+level::Level EditorHistory::TakeUndo() {
     level::Level back = std::move(undo_.back());
     undo_.pop_back();
-    bytes_ += SizeOf(now);
     bytes_ -= SizeOf(back);
-    redo_.push_back(std::move(now));
     return back;
 }
 
-level::Level EditorHistory::Redo(level::Level now) {
+void EditorHistory::KeepForRedo(level::Level replaced) {
+    bytes_ += SizeOf(replaced);
+    redo_.push_back(std::move(replaced));
+}
+
+level::Level EditorHistory::TakeRedo() {
     level::Level forward = std::move(redo_.back());
     redo_.pop_back();
-    bytes_ += SizeOf(now);
     bytes_ -= SizeOf(forward);
-    undo_.push_back(std::move(now));
     return forward;
+}
+
+void EditorHistory::KeepForUndo(level::Level replaced) {
+    bytes_ += SizeOf(replaced);
+    undo_.push_back(std::move(replaced));
+    Trim();
 }
 
 void EditorHistory::Clear() {

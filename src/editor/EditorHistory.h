@@ -18,10 +18,13 @@ public:
     void Record(level::Level before);
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
-    // The board to go back to, keeping `now` for a redo; call only when CanUndo.
-    level::Level Undo(level::Level now);
-    // The board to go forward to, keeping `now` for an undo; call only when CanRedo.
-    level::Level Redo(level::Level now);
+    // The board to go back to; call only when CanUndo, and then KeepForRedo with the board it
+    // replaced. (Two steps, so the board shown can be moved in without a copy.)
+    level::Level TakeUndo();
+    void KeepForRedo(level::Level replaced);
+    // The board to go forward to; call only when CanRedo, then KeepForUndo.
+    level::Level TakeRedo();
+    void KeepForUndo(level::Level replaced);
     void Clear();
 
     // Roughly what a level value takes in memory, for the limit.

@@ -249,26 +249,25 @@ void LevelGeneratorManager::EndStroke() {
 void LevelGeneratorManager::Undo() {
     EndStroke();
     if (!hasOpenBoard_ || !IsEditing() || busy_ || !history_.CanUndo()) return;
-    level::Level now = level_;
-    ShowLevel(history_.Undo(std::move(now)));
+    history_.KeepForRedo(ShowLevel(history_.TakeUndo()));
     isProjectSaved = false;
 }
 
 void LevelGeneratorManager::Redo() {
     EndStroke();
     if (!hasOpenBoard_ || !IsEditing() || busy_ || !history_.CanRedo()) return;
-    level::Level now = level_;
-    ShowLevel(history_.Redo(std::move(now)));
+    history_.KeepForUndo(ShowLevel(history_.TakeRedo()));
     isProjectSaved = false;
 }
 
-void LevelGeneratorManager::ShowLevel(level::Level target) {
+level::Level LevelGeneratorManager::ShowLevel(level::Level target) {
     // Elements the two boards share keep their objects. Those an undo or redo leaves alone keep
     // their order in both lists, so most are found by walking the two together; the rest by
     // their cell.
     const std::vector<level::Element>& now = level_.Elements();
     std::vector<bool> kept(now.size(), false);
-    std::vector<Element> next;
+    std::vector<Element>& next = spareList_;
+    next.clear();
     next.reserve(target.ElementCount());
     std::size_t walk = 0;
     for (const level::Element& e : target.Elements()) {
@@ -290,9 +289,11 @@ void LevelGeneratorManager::ShowLevel(level::Level target) {
     for (std::size_t i = 0; i < now.size(); ++i)
         if (!kept[i])
             if (engine::Object* o = inGameElements[i].ga.get()) engine::Destroy(o);
-    inGameElements = std::move(next);
-    level_ = std::move(target);
+    std::swap(inGameElements, next);
+    next.clear();
+    std::swap(level_, target);
     Changed();
+    return target;
 }
 
 void LevelGeneratorManager::OpenBoard(level::Level board) {

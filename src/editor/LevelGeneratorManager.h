@@ -147,8 +147,8 @@ private:
     void OpenBoard(level::Level board);
     void CloseBoard();
     // Makes the objects show `target`, keeping the objects of the elements it shares with the
-    // board shown now, and makes it the board.
-    void ShowLevel(level::Level target);
+    // board shown now, and makes it the board; gives the board it replaced.
+    level::Level ShowLevel(level::Level target);
     Element MakeEntry(const level::Element& e);
     // Removes entry i and its object.
     void RemoveEntry(std::size_t i);
@@ -157,6 +157,9 @@ private:
 
     level::Level level_;
     EditorHistory history_;
+    // The list ShowLevel builds the next one in, kept for its room: a full board's list is over
+    // a megabyte, which a fresh allocation would fault in page by page.
+    std::vector<Element> spareList_;
     // The board as a stroke found it, until the stroke ends.
     level::Level strokeBefore_;
     bool inStroke_ = false;

@@ -143,7 +143,9 @@ TEST_F(EditorUndoTest, TheHistoryKeepsItsNewestStepsWithinItsLimit) {
     }
     int undone = 0;
     while (history.CanUndo()) {
-        l = history.Undo(l);
+        level::Level back = history.TakeUndo();
+        history.KeepForRedo(std::move(l));
+        l = std::move(back);
         ++undone;
     }
     EXPECT_EQ(undone, int(EditorHistory::kMaxSteps));

@@ -173,6 +173,10 @@ private:
     // Each class that names an interface it is also found as, with the interface (a few).
     std::vector<std::pair<std::type_index, std::type_index>> foundAs_;
     std::vector<Object*> pendingDestroy_;
+    // While the deferred destroys are applied, the parents whose child lists hold dead children:
+    // each list is swept once afterwards instead of searched for every child that goes.
+    std::vector<Object*> parentsToSweep_;
+    bool sweepingParents_ = false;
     struct Delayed {
         Ref<Object> object;
         double due;
