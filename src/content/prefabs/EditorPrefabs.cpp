@@ -67,7 +67,7 @@ void Keys(Object& o, eui::Button* confirm, eui::Button* back) {
 
 template <class Confirm>
 void BuildCountPanel(Object& o, const std::string& titleKey) {
-    Object* box = PanelRoot(o, {1000, 470});
+    Object* box = PanelRoot(o, {1000, 500});
     eui::UiText* title = ui::TranslatedLabel(box, "Title", titleKey, 56, Row(36, {920, 150}));
     title->lineSpacing = 1.05f;
     eui::InputField* field = eui::CreateInputField(box, "Field", "", Row(210, {260, 110}));
@@ -80,7 +80,7 @@ void BuildCountPanel(Object& o, const std::string& titleKey) {
     }
     eui::Button* set = ui::PanelButton(
         &field->gameObject(), "SetButton", "set", "UI/Check", nullptr,
-        eui::Layout::At({0.5f, 0}, {0, -70 - kButtonHeight / 2}, {420, kButtonHeight}), true);
+        eui::Layout::At({0.5f, 0}, {0, -34 - kButtonHeight / 2}, {420, kButtonHeight}), true);
     set->gameObject().AddComponent<Confirm>();
     // Enter confirms; there is no cancel.
     o.AddComponent<eui::FocusScope>()->defaultButton = set;
@@ -112,6 +112,8 @@ void BuildRow(Object& o) {
         &o, "Status", "", 32, {.anchorMin = {0, 0}, .anchorMax = {0.55f, 0.35f}, .size = {-40, 0}});
     status->horizontal = eui::HorizontalAlign::Left;
     status->color = colors::kDimText;
+    status->wordWrap = false;
+    status->shrinkToFit = true;
 
     constexpr Vec2 kButton{150, 110};
     constexpr float kGap = 22;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ using ui::Row;
 constexpr Vec2 kBox{1640, 960};
 constexpr float kPicture = 150;
 constexpr float kButtonHeight = 110;
-constexpr float kTextSize = 42;
+constexpr float kTextSize = 38;
 
 std::string SpriteOf(Kind kind) {
     // The player stands in its idle pose; every other element shows its board sprite.
@@ -38,6 +39,8 @@ struct Line {
     std::string key;
     // The text on a desktop, where it differs from the text for fingers (key).
     std::string keysKey;
+    // Its height in reference units.
+    float height = 200;
 };
 
 eui::UiText* LineText(Object* parent, const Line& line, float top, float height, float left) {
@@ -57,24 +60,30 @@ eui::UiText* LineText(Object* parent, const Line& line, float top, float height,
     return text;
 }
 
-void AddLines(Object* page, const std::vector<Line>& lines, float top, float height) {
+// The lines one below the other from `top`; every text of a page starts at the same place,
+// after the widest row of pictures.
+void AddLines(Object* page, const std::vector<Line>& lines, float top) {
+    size_t widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.sprites.size());
+    const float textLeft = widest == 0 ? 40 : 60 + float(widest) * (kPicture + 12) + 30;
     for (const Line& line : lines) {
-        const float width = float(line.sprites.size()) * (kPicture + 12);
         for (size_t i = 0; i < line.sprites.size(); ++i)
-            ui::Picture(
-                page, "Picture", line.sprites[i], {1, 1, 1, 1},
-                eui::Layout::At({0, 1},
-                                {60 + kPicture / 2 + float(i) * (kPicture + 12), -top - height / 2},
-                                {kPicture, kPicture}));
-        LineText(page, line, top, height, line.sprites.empty() ? 40 : 60 + width + 30);
-        top += height;
+            ui::Picture(page, "Picture", line.sprites[i], {1, 1, 1, 1},
+                        eui::Layout::At({0, 1},
+                                        {60 + kPicture / 2 + float(i) * (kPicture + 12),
+                                         -top - line.height / 2},
+                                        {kPicture, kPicture}));
+        LineText(page, line, top, line.height, textLeft);
+        top += line.height;
     }
 }
 
 // The closing page's picture: a small board of the kind the tutorial speaks of.
+constexpr float kBoardCell = 56;
+
 void SmallBoard(Object* page) {
     const char* rows[] = {"#######", "#P..o*#", "#.#..o#", "#*..#G#", "#######"};
-    constexpr float kCell = 64;
+    constexpr float kCell = kBoardCell;
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 7; ++c) {
             const level::ElementKind* kind = level::ByBoardChar(rows[r][c]);
@@ -120,27 +129,28 @@ void BuildEditorTutorialPanel(Object& o) {
     auto* manager = o.AddComponent<WelcomePanelManager>();
 
     Object* p1 = Page(box, manager, "welcome_editor", true, false);
-    AddLines(p1, {{{}, "editor_p1_1", ""}, {{}, "editor_p1_2", ""}}, 150, 130);
+    AddLines(p1, {{{}, "editor_p1_1", "", 140}, {{}, "editor_p1_2", "", 110}}, 150);
     AddLines(p1,
-             {{{SpriteOf(Kind::Player)}, "editor_p1_3", ""},
-              {{SpriteOf(Kind::Gate)}, "editor_p1_4", ""}},
-             430, 170);
+             {{{SpriteOf(Kind::Player)}, "editor_p1_3", "", 180},
+              {{SpriteOf(Kind::Gate)}, "editor_p1_4", "", 180}},
+             420);
 
     Object* p2 = Page(box, manager, "editor_p2_1", false, false);
     AddLines(p2,
-             {{{"UI/Move"}, "editor_p2_2", ""},
-              {{"UI/Eraser"}, "editor_p2_3", ""},
+             {{{"UI/Move"}, "editor_p2_2", "", 160},
+              {{"UI/Eraser"}, "editor_p2_3", "", 150},
               {{SpriteOf(Kind::Grass), SpriteOf(Kind::Stone), SpriteOf(Kind::Diamond)},
                "editor_p2_4",
-               "editor_p2_keys"}},
-             150, 205);
+               "editor_p2_keys",
+               330}},
+             130);
 
     const auto twoKinds = [&](const std::string& title, Kind a, const std::string& aKey, Kind b,
                               const std::string& bKey, bool twiceA) {
         Object* page = Page(box, manager, title, false, false);
         std::vector<std::string> first{SpriteOf(a)};
         if (twiceA) first.push_back(SpriteOf(a));
-        AddLines(page, {{first, aKey, ""}, {{SpriteOf(b)}, bKey, ""}}, 160, 300);
+        AddLines(page, {{first, aKey, "", 300}, {{SpriteOf(b)}, bKey, "", 300}}, 160);
     };
     twoKinds("editor_p3_1", Kind::Brick, "editor_p3_2", Kind::Wall, "editor_p3_3", false);
     twoKinds("editor_p4_1", Kind::MagicWall, "editor_p4_2", Kind::Fence, "editor_p4_3", false);
@@ -149,9 +159,12 @@ void BuildEditorTutorialPanel(Object& o) {
 
     Object* p7 = Page(box, manager, "editor_p7_1", false, true);
     SmallBoard(p7);
+    // Beside the small board, down to the buttons.
+    constexpr float kLeft = 60 + 7 * kBoardCell + 40, kTop = 130, kHeight = 670;
     eui::UiText* last = ui::TranslatedLabel(
-        p7, "Text", "editor_p7_2", 36,
-        eui::Layout::At({0, 1}, {560 + (kBox.x - 600) / 2, -130 - 330}, {kBox.x - 600, 660}));
+        p7, "Text", "editor_p7_2", 33,
+        eui::Layout::At({0, 1}, {kLeft + (kBox.x - 50 - kLeft) / 2, -kTop - kHeight / 2},
+                        {kBox.x - 50 - kLeft, kHeight}));
     last->horizontal = eui::HorizontalAlign::Left;
     last->lineSpacing = 1.05f;
 }

@@ -163,10 +163,14 @@ void BuildEditorUi(Object* canvas, LevelGeneratorManager* editor) {
                         {barWidth, kTool + 2 * kToolGap}),
         colors::kHudPlate);
     for (size_t i = 0; i < tools.size(); ++i) CreatePaletteButton(bar, tools[i], int(i));
+    // One line above the palette, as wide as it.
     eui::UiText* hint = ui::Label(
         palette, "ToolHint", "", 36,
-        eui::Layout::At({0, 0}, {kMargin + 800, kMargin + kTool + 2 * kToolGap + 36}, {1600, 60}));
+        eui::Layout::At({0, 0}, {kMargin + barWidth / 2, kMargin + kTool + 2 * kToolGap + 36},
+                        {barWidth, 60}));
     hint->horizontal = eui::HorizontalAlign::Left;
+    hint->wordWrap = false;
+    hint->shrinkToFit = true;
     hint->gameObject().AddComponent<eui::Shadow>();
     hint->gameObject().AddComponent<EditorToolHint>();
     ControlButton(palette, "UndoButton", "", "UI/Undo", 4, [editor] { editor->Undo(); });
