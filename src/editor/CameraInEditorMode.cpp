@@ -59,6 +59,9 @@ void CameraInEditorMode::LateUpdate() {
     } else if (editing && isZoomingOut) {
         if (!ZoomBy(kZoomStep, ViewCentre())) return;
     }
+    // Two fingers spread apart zoom in, as much as they spread.
+    if (editing && Input::Pinch() != 1 && Input::Pinch() > 0)
+        ZoomBy(camera->orthographicSize / Input::Pinch() - camera->orthographicSize, ViewCentre());
     if (editing) {
         Pan(*camera);
         PanWithKeys(*camera);

@@ -13,8 +13,8 @@ class Camera;
 
 // The editor's camera: while editing it pans with a drag on the board (with no element
 // selected, or with the right or middle mouse button whatever is selected, or with the arrow
-// keys) and zooms between its starting size and three times that; during a play-test it follows
-// the player and returns to its starting size.
+// keys) and zooms (its buttons, the wheel, a pinch) between its starting size and three times that;
+// during a play-test it follows the player and returns to its starting size.
 class CameraInEditorMode : public engine::Component {
 public:
     // Size change per frame while a zoom button is held, and of the follow's return.

@@ -16,6 +16,12 @@
 
 namespace {
 
+// The gameplay manager builds the players' level played last in this scene too; the board is
+// cleared once that is done, so none of it shows on the board opened now.
+auto LastPlayedBoardBuilt(engine::Ref<GameplayManager> gm) {
+    return engine::WaitUntil([gm] { return !gm || gm->isPlayerLevelReadyToPlay; });
+}
+
 bool Awaited(const std::shared_ptr<engine::HttpRequest>& request) {
     return request->IsDone() && !request->Failed();
 }
@@ -153,6 +159,7 @@ engine::Routine LevelGeneratorManager::CreateNewProjectIE() {
     busy_ = true;
     CloseMenuPanel();
     ShowLoadingPanel(Constans::GetTranslation("please_wait"));
+    co_await LastPlayedBoardBuilt(gameplayManager);
     CleadAllItemsLists();
     DestroyEverything();
     CloseBoard();
@@ -184,11 +191,12 @@ void LevelGeneratorManager::LoadProjectFromDb() {
 
 engine::Routine LevelGeneratorManager::LoadProjectFromDbIE() {
     busy_ = true;
+    CloseMenuPanel();
+    ShowLoadingPanel(Constans::GetTranslation("please_wait"));
+    co_await LastPlayedBoardBuilt(gameplayManager);
     CleadAllItemsLists();
     DestroyEverything();
     CloseBoard();
-    CloseMenuPanel();
-    ShowLoadingPanel(Constans::GetTranslation("please_wait"));
 
     const int board = BoardId;
     const auto request = online::RequestAllBoardElements(board);

@@ -101,6 +101,16 @@ TEST_F(EditorInputTest, TheWheelZoomsAboutThePointerBetweenTheTwoBounds) {
     EXPECT_FLOAT_EQ(camera().orthographicSize, closest);
 }
 
+TEST_F(EditorInputTest, APinchZoomsAsMuchAsTheFingersSpread) {
+    const float closest = camera().orthographicSize;
+    Input::AddPinch(0.5f);
+    Step();
+    EXPECT_FLOAT_EQ(camera().orthographicSize, 2 * closest);
+    Input::AddPinch(4);
+    Step();
+    EXPECT_FLOAT_EQ(camera().orthographicSize, closest);
+}
+
 TEST_F(EditorInputTest, AHeldZoomButtonStepsTheSizeAFrameUpToItsBound) {
     const float closest = camera().orthographicSize;
     auto* out = Find("ZoomOutButton")->GetComponent<engine::ui::Button>();

@@ -229,8 +229,7 @@ TEST_F(MyLevelsTest, ATestedBoardIsPublishedAfterTheConfirmationAndThenCannotBeA
     server->TakeRequests();
     Click("YesButton");
     ASSERT_TRUE(StepUntil([this] { return Reloaded(); }));
-    EXPECT_EQ(server->TakeRequests(),
-              (std::vector<std::string>{"db_publish_user_level.php"}));
+    EXPECT_EQ(server->TakeRequests(), (std::vector<std::string>{"db_publish_user_level.php"}));
     Step();
     ASSERT_TRUE(StepUntil([this] { return !Boards().empty() && !Rows().empty(); }));
     Step();
@@ -251,8 +250,7 @@ TEST_F(MyLevelsTest, ABoardIsDeletedOnlyAfterTheConfirmation) {
     server->TakeRequests();
     Click("YesButton");
     ASSERT_TRUE(StepUntil([this] { return Reloaded(); }));
-    EXPECT_EQ(server->TakeRequests(),
-              (std::vector<std::string>{"db_delete_user_level.php"}));
+    EXPECT_EQ(server->TakeRequests(), (std::vector<std::string>{"db_delete_user_level.php"}));
     Step();
     ASSERT_TRUE(StepUntil([this] {
         return Shown("Note") && Find("Note")->GetComponent<engine::ui::UiText>()->text ==

@@ -8,6 +8,7 @@
 #include "editor/EditorFixture.h"
 #include "editor/LevelGeneratorManager.h"
 #include "editor/TouchPanelGameGenerator.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/LoadingPanelManager.h"
 #include "online/BoardsClient.h"
@@ -77,10 +78,9 @@ TEST_F(EditorSaveTest, ASaveSendsTheClearEveryElementInListOrderAndTheGoalOneAFr
             progress.push_back(t);
     EXPECT_EQ(progress, expectedTexts);
 
-    std::vector<std::string> expectedRequests{Post("db_clear_board_elements.php")};
-    for (int i = 0; i < 6; ++i)
-        expectedRequests.push_back(Post("db_insert_user_board_elements.php"));
-    expectedRequests.push_back(Post("db_update_user_board_info.php"));
+    std::vector<std::string> expectedRequests{"db_clear_board_elements.php"};
+    for (int i = 0; i < 6; ++i) expectedRequests.push_back("db_insert_user_board_elements.php");
+    expectedRequests.push_back("db_update_user_board_info.php");
     EXPECT_EQ(server->TakeRequests(), expectedRequests);
 
     // The server holds the board in list order, the fences with their counts.
@@ -250,6 +250,26 @@ TEST_F(EditorSaveTest, ANewBoardKeepsTheGoalOfTheBoardBefore) {
     NewBoard();
     EXPECT_EQ(gm().gemsToFinishClassicAndPlayerChallenge, 9);
     EXPECT_TRUE(editor().EditedLevel().IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorSaveTest, TheBoardPlayedLastIsBuiltInTheSceneButClearedBeforeABoardOpens) {
+    NewBoard();
+    Stroke(kGrass, {{0, 0}, {2, 0}});
+    Save();
+    // As after a test drive of it: the scene's gameplay manager builds it again.
+    GameManager::Instance().playerChallengeLevelId = editor().BoardId;
+    OpenEditor();
+    Step();
+    Click("CreateNewLevelButton");
+    ASSERT_TRUE(StepUntil([this] { return editor().HasOpenBoard() && !editor().IsBusy(); }));
+    Step();
+    EXPECT_EQ(Count("Grass"), 0);
+    EXPECT_TRUE(editor().inGameElements.empty());
+    GameManager::Instance().playerChallengeLevelId = 0;
 }
 
 }  // namespace

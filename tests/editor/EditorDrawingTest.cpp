@@ -19,7 +19,7 @@ using level::Kind;
 constexpr int kPlayer = 1, kBrick = 2, kGrass = 3, kStone = 4, kDiamond = 5, kFence = 8, kGate = 9,
               kSpider = 11;
 
-class EditorBoardTest : public EditorFixture {
+class EditorDrawingTest : public EditorFixture {
 protected:
     void SetUp() override {
         EditorFixture::SetUp();
@@ -67,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(EditorBoardTest, AStrokePaintsEveryCellItPassesOnceAndMarksTheBoardUnsaved) {
+TEST_F(EditorDrawingTest, AStrokePaintsEveryCellItPassesOnceAndMarksTheBoardUnsaved) {
     ASSERT_TRUE(editor().isProjectSaved);
     // Held still for a few frames, then dragged two cells at a time: the cells between are drawn
     // too.
@@ -83,7 +83,7 @@ TEST_F(EditorBoardTest, AStrokePaintsEveryCellItPassesOnceAndMarksTheBoardUnsave
     ExpectViewInStep();
 }
 
-TEST_F(EditorBoardTest, PaintingOverACellReplacesWhatStoodThereAtTheEndOfTheList) {
+TEST_F(EditorDrawingTest, PaintingOverACellReplacesWhatStoodThereAtTheEndOfTheList) {
     Stroke(kStone, {{1, 0}});
     Stroke(kBrick, {{2, 0}});
     Stroke(kGrass, {{1, 0}});
@@ -95,7 +95,7 @@ TEST_F(EditorBoardTest, PaintingOverACellReplacesWhatStoodThereAtTheEndOfTheList
     ExpectViewInStep();
 }
 
-TEST_F(EditorBoardTest, APlayerOrAGateDrawnElsewhereMovesEveryOtherKindMayRepeat) {
+TEST_F(EditorDrawingTest, APlayerOrAGateDrawnElsewhereMovesEveryOtherKindMayRepeat) {
     Stroke(kPlayer, {{0, 0}});
     Stroke(kGate, {{5, 0}});
     Stroke(kStone, {{1, 0}, {2, 0}});
@@ -112,7 +112,7 @@ TEST_F(EditorBoardTest, APlayerOrAGateDrawnElsewhereMovesEveryOtherKindMayRepeat
     ExpectViewInStep();
 }
 
-TEST_F(EditorBoardTest, TheEraserClearsCellsAndAnEmptyOneOnlyMarksTheBoardUnsaved) {
+TEST_F(EditorDrawingTest, TheEraserClearsCellsAndAnEmptyOneOnlyMarksTheBoardUnsaved) {
     Stroke(kGrass, {{0, 0}, {1, 0}, {2, 0}});
     Stroke(TouchPanelGameGenerator::kEraserTool, {{1, 0}});
     EXPECT_EQ(Board(), "goal 0\nmap\n. .\n");
@@ -123,7 +123,7 @@ TEST_F(EditorBoardTest, TheEraserClearsCellsAndAnEmptyOneOnlyMarksTheBoardUnsave
     ExpectViewInStep();
 }
 
-TEST_F(EditorBoardTest, IdsOutsideTheTableCreateNothingAndDrawAsTheEraser) {
+TEST_F(EditorDrawingTest, IdsOutsideTheTableCreateNothingAndDrawAsTheEraser) {
     for (int id : {0, 13, -1, 100, 255}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(editor().CreateObject(id, {3, 3}, 0, true, true), nullptr);
@@ -136,7 +136,7 @@ TEST_F(EditorBoardTest, IdsOutsideTheTableCreateNothingAndDrawAsTheEraser) {
     EXPECT_EQ(LivingElements(), 0);
 }
 
-TEST_F(EditorBoardTest, CreateObjectListsAndBuildsAsAsked) {
+TEST_F(EditorDrawingTest, CreateObjectListsAndBuildsAsAsked) {
     ASSERT_NE(editor().CreateObject(kFence, {2, 1}, 7, true, false), nullptr);
     editor().CreateObject(kFence, {3, 1}, 0, true, false);
     editor().CreateObject(kStone, {4, 1}, 9, false, true);
@@ -151,7 +151,7 @@ TEST_F(EditorBoardTest, CreateObjectListsAndBuildsAsAsked) {
     EXPECT_EQ(editor().tempList[0].ReturnPos().y, 1);
 }
 
-TEST_F(EditorBoardTest, StoppingAPlayTestPutsEveryElementBackInItsCellAndOrder) {
+TEST_F(EditorDrawingTest, StoppingAPlayTestPutsEveryElementBackInItsCellAndOrder) {
     // The player digs right under a stone, collects the diamond, the stone falls after them;
     // the spider wanders; the fence opens at one diamond.
     Stroke(kBrick, {{-1, -1}, {8, -1}});
@@ -190,7 +190,7 @@ TEST_F(EditorBoardTest, StoppingAPlayTestPutsEveryElementBackInItsCellAndOrder) 
     EXPECT_TRUE(editor().tempList.empty());
 }
 
-TEST_F(EditorBoardTest, APlayTestsGateOpensAtTheGoalAndEnteringItEndsOnlyThePlayer) {
+TEST_F(EditorDrawingTest, APlayTestsGateOpensAtTheGoalAndEnteringItEndsOnlyThePlayer) {
     Stroke(kBrick, {{0, 0}, {4, 0}});
     Stroke(kPlayer, {{0, 1}});
     Stroke(kDiamond, {{1, 1}});
@@ -207,7 +207,7 @@ TEST_F(EditorBoardTest, APlayTestsGateOpensAtTheGoalAndEnteringItEndsOnlyThePlay
     ExpectViewInStep();
 }
 
-TEST_F(EditorBoardTest, ADeathInAPlayTestEndsNothing) {
+TEST_F(EditorDrawingTest, ADeathInAPlayTestEndsNothing) {
     Stroke(kBrick, {{0, 0}, {3, 0}});
     Stroke(kPlayer, {{1, 1}});
     Stroke(kStone, {{1, 3}});
