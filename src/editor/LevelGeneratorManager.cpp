@@ -333,10 +333,14 @@ void LevelGeneratorManager::CloseMenuPanel() {
         engine::Destroy(panel);
 }
 
-void LevelGeneratorManager::ExitFromLevelGenetator() {
+void LevelGeneratorManager::ClearBoard() {
     DestroyEverything();
     CleadAllItemsLists();
     CloseBoard();
+}
+
+void LevelGeneratorManager::ExitFromLevelGenetator() {
+    ClearBoard();
     LoadMenuPanel();
 }
 

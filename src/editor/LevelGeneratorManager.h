@@ -146,6 +146,8 @@ private:
     void FailOpening();
     void OpenBoard(level::Level board);
     void CloseBoard();
+    // Every element object gone, both lists empty, no board open.
+    void ClearBoard();
     // Makes the objects show `target`, keeping the objects of the elements it shares with the
     // board shown now, and makes it the board; gives the board it replaced.
     level::Level ShowLevel(level::Level target);

@@ -137,9 +137,7 @@ engine::Routine LevelGeneratorManager::SaveSceneIE() {
 }
 
 void LevelGeneratorManager::FailOpening() {
-    DestroyEverything();
-    CleadAllItemsLists();
-    CloseBoard();
+    ClearBoard();
     busy_ = false;
     if (!loadingPanel) return;
     if (auto* panel = loadingPanel->GetComponent<LoadingPanelManager>())
@@ -160,9 +158,7 @@ engine::Routine LevelGeneratorManager::CreateNewProjectIE() {
     CloseMenuPanel();
     ShowLoadingPanel(Constans::GetTranslation("please_wait"));
     co_await LastPlayedBoardBuilt(gameplayManager);
-    CleadAllItemsLists();
-    DestroyEverything();
-    CloseBoard();
+    ClearBoard();
     co_await engine::WaitForSeconds(kNewBoardDelay);
 
     const auto request = online::RequestNewBoardId(PlayerPrefsManager::GetPlayerID());
@@ -194,9 +190,7 @@ engine::Routine LevelGeneratorManager::LoadProjectFromDbIE() {
     CloseMenuPanel();
     ShowLoadingPanel(Constans::GetTranslation("please_wait"));
     co_await LastPlayedBoardBuilt(gameplayManager);
-    CleadAllItemsLists();
-    DestroyEverything();
-    CloseBoard();
+    ClearBoard();
 
     const int board = BoardId;
     const auto request = online::RequestAllBoardElements(board);

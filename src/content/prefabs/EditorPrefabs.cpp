@@ -28,25 +28,11 @@ namespace colors = ui::colors;
 using ui::Row;
 
 constexpr float kTitleSize = 64;
-constexpr float kButtonHeight = 110;
+constexpr float kButtonHeight = ui::kPanelButtonHeight;
 // The publish button's own colour, which a board not yet public greys out.
 const engine::Color kPublicBlue = engine::Color::FromBytes(86, 150, 236);
 const engine::Color kTestDriveYellow = engine::Color::FromBytes(250, 206, 64);
 const engine::Color kDeleteRed = engine::Color::FromBytes(226, 110, 96);
-
-Object* PanelRoot(Object& o, Vec2 boxSize) {
-    o.layer = engine::Layers::UI;
-    eui::Layout::Stretch().ApplyTo(*o.AddComponent<eui::RectTransform>());
-    return ui::PanelFrame(o, boxSize);
-}
-
-// A row of buttons of equal width along the bottom of a box.
-eui::Layout BottomButton(int index, int count, float width) {
-    constexpr float kGap = 30, kBottom = 36;
-    const float total = float(count) * width + float(count - 1) * kGap;
-    const float x = -total / 2 + width / 2 + float(index) * (width + kGap);
-    return eui::Layout::At({0.5f, 0}, {x, kBottom + kButtonHeight / 2}, {width, kButtonHeight});
-}
 
 template <class Marker>
 eui::Button* Bound(Object* box, const std::string& name, const std::string& key,
@@ -56,18 +42,12 @@ eui::Button* Bound(Object* box, const std::string& name, const std::string& key,
     return button;
 }
 
-void Keys(Object& o, eui::Button* confirm, eui::Button* back) {
-    auto* scope = o.AddComponent<eui::FocusScope>();
-    scope->defaultButton = confirm;
-    if (back) scope->onBack.AddListener([back] { back->onClick.Invoke(); });
-}
-
 // --- The two count panels: a title, a number field, and the confirm button inside the field
 // (so the field is the button's nearest field above, and the panel its third ancestor).
 
 template <class Confirm>
 void BuildCountPanel(Object& o, const std::string& titleKey) {
-    Object* box = PanelRoot(o, {1000, 500});
+    Object* box = ui::PanelRoot(o, {1000, 500});
     eui::UiText* title = ui::TranslatedLabel(box, "Title", titleKey, 56, Row(36, {920, 150}));
     title->lineSpacing = 1.05f;
     eui::InputField* field = eui::CreateInputField(box, "Field", "", Row(210, {260, 110}));
@@ -163,15 +143,15 @@ Object* TwoButtonPanel(Object* parent, const std::string& name, const std::strin
                        const std::string& yesIcon, const std::string& noKey, bool yesIsDefault) {
     const Confirmation c = ChildPanel(parent, name, titleKey, textKey);
     eui::Button* yes =
-        Bound<Yes>(c.box, "YesButton", yesKey, yesIcon, BottomButton(0, 2, 480), yesIsDefault);
+        Bound<Yes>(c.box, "YesButton", yesKey, yesIcon, ui::BottomButton(0, 2, 480), yesIsDefault);
     eui::Button* no =
-        Bound<No>(c.box, "NoButton", noKey, "UI/Cross", BottomButton(1, 2, 480), !yesIsDefault);
-    Keys(*c.root, yesIsDefault ? yes : no, no);
+        Bound<No>(c.box, "NoButton", noKey, "UI/Cross", ui::BottomButton(1, 2, 480), !yesIsDefault);
+    ui::PanelKeys(*c.root, yesIsDefault ? yes : no, no);
     return c.root;
 }
 
 void BuildMenuPanelChooseLevelToEdit(Object& o) {
-    Object* box = PanelRoot(o, {1680, 940});
+    Object* box = ui::PanelRoot(o, {1680, 940});
     auto* panel = o.AddComponent<MenuPanelChooseLevelToEdit>();
     ui::TranslatedLabel(box, "Title", "your_ideas", kTitleSize + 10, Row(24, {1500, 90}));
 
@@ -189,20 +169,20 @@ void BuildMenuPanelChooseLevelToEdit(Object& o) {
     panel->copiedNote = &copied->gameObject();
 
     constexpr float kWidth = 380;
-    eui::Button* create = Bound<CreateNewLevelButton>(box, "CreateNewLevelButton", "create_new",
-                                                      "UI/Plus", BottomButton(0, 4, kWidth), true);
+    eui::Button* create = Bound<CreateNewLevelButton>(
+        box, "CreateNewLevelButton", "create_new", "UI/Plus", ui::BottomButton(0, 4, kWidth), true);
     Bound<InviteFriendToPlayYourLevel>(box, "InviteButton", "infvite_friend_to_play", "UI/Share",
-                                       BottomButton(1, 4, kWidth), false);
+                                       ui::BottomButton(1, 4, kWidth), false);
     Bound<ExitChooseLevelToEditToPlayerChallnges>(box, "ExitButton", "exit", "UI/Exit",
-                                                  BottomButton(2, 4, kWidth), false);
+                                                  ui::BottomButton(2, 4, kWidth), false);
     eui::Button* home = ui::PanelButton(
         box, "MainMenuButton", "main_menu", "UI/Home",
         [] {
             if (auto* editor = engine::FindObjectOfType<LevelGeneratorManager>())
                 editor->BackToMain();
         },
-        BottomButton(3, 4, kWidth), false);
-    Keys(o, create, home);
+        ui::BottomButton(3, 4, kWidth), false);
+    ui::PanelKeys(o, create, home);
 
     panel->deleteLevelConfirmPanel =
         TwoButtonPanel<ConfirmDeletePanelYesButton, ConfirmDeletePanelNoButton>(
@@ -217,8 +197,8 @@ void BuildMenuPanelChooseLevelToEdit(Object& o) {
         "cancel", true);
     const Confirmation mustTest = ChildPanel(&o, "MustTestPanel", "not_tested", "not_tested_desc");
     eui::Button* close = Bound<HideYouMustTestPanelButton>(
-        mustTest.box, "CloseButton", "close", "UI/Check", BottomButton(0, 1, 480), true);
-    Keys(*mustTest.root, close, close);
+        mustTest.box, "CloseButton", "close", "UI/Check", ui::BottomButton(0, 1, 480), true);
+    ui::PanelKeys(*mustTest.root, close, close);
     panel->youMustTestPanel = mustTest.root;
 }
 

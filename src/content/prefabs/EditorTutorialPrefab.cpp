@@ -123,9 +123,7 @@ Object* Page(Object* box, WelcomePanelManager* manager, const std::string& title
 }
 
 void BuildEditorTutorialPanel(Object& o) {
-    o.layer = engine::Layers::UI;
-    eui::Layout::Stretch().ApplyTo(*o.AddComponent<eui::RectTransform>());
-    Object* box = ui::PanelFrame(o, kBox);
+    Object* box = ui::PanelRoot(o, kBox);
     auto* manager = o.AddComponent<WelcomePanelManager>();
 
     Object* p1 = Page(box, manager, "welcome_editor", true, false);
