@@ -81,6 +81,9 @@ void TouchPanelGameGenerator::OnWheel(float amount) {
 
 void TouchPanelGameGenerator::Update() {
     DrawOnBoard();
+    // A click is a tap in the frame it comes or never: one made while drawing would otherwise
+    // wait, and open a count panel under the pointer whenever the camera tool is picked later.
+    isClicking = false;
 }
 
 void TouchPanelGameGenerator::DrawOnBoard() {

@@ -149,6 +149,8 @@ void EditorFixture::Stroke(int tool, const std::vector<level::Cell>& cells) {
 void EditorFixture::Tap(level::Cell cell) {
     Press(cell);
     Release();
+    // A panel the tap opened takes its values in its first frame.
+    Step();
 }
 
 bool EditorFixture::Saving() const {

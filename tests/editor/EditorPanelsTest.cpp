@@ -123,6 +123,12 @@ TEST_F(CountPanelTest, ATapOnAnythingElseOrWithAnElementSelectedOpensNoPanel) {
     EXPECT_FALSE(Shown("GateInputPanel"));
     // The grass painted over the fence.
     EXPECT_EQ(editor().EditedLevel().KindAt({1, 1}), Kind::Grass);
+    // A click made while drawing is no tap later: picking the camera tool opens nothing.
+    surface().SetActiveElement(kGate);
+    Tap({3, 1});
+    surface().SetActiveElement(TouchPanelGameGenerator::kCameraTool);
+    Step(2);
+    EXPECT_FALSE(Shown("GateInputPanel"));
 }
 
 // --- The my levels panel
