@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "board/ElementTable.h"
 #include "content/prefabs/EditorPrefabs.h"
 #include "content/ui/UiParts.h"
 #include "editor/tutorial/WelcomePanelManager.h"
+#include "level/ElementKinds.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
@@ -29,8 +29,7 @@ constexpr float kButtonHeight = 110;
 constexpr float kTextSize = 38;
 
 std::string SpriteOf(Kind kind) {
-    // The player stands in its idle pose; every other element shows its board sprite.
-    return kind == Kind::Player ? "Player/idle" : elements::Of(kind).sprite;
+    return std::string(level::KindInfo(kind).sprite);
 }
 
 // One line of a page: pictures at the left, the text of a key beside them.

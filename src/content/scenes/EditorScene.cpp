@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "board/ElementTable.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/ui/UiParts.h"
 #include "editor/CameraInEditorMode.h"
@@ -20,6 +19,7 @@
 #include "editor/ZoomInOut.h"
 #include "gameplay/KeyboardSteering.h"
 #include "gameplay/SceneNames.h"
+#include "level/ElementKinds.h"
 #include "platform/core/Backdrop.h"
 #include "platform/core/Camera.h"
 #include "platform/core/World.h"
@@ -60,12 +60,8 @@ struct Tool {
 std::vector<Tool> Tools() {
     std::vector<Tool> tools{{TouchPanelGameGenerator::kCameraTool, "UI/Move", "`"}};
     const char* keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "="};
-    for (int id = level::kFirstRecordId; id <= level::kLastRecordId; ++id) {
-        const level::Kind kind = level::ByRecordId(id)->kind;
-        tools.push_back({id,
-                         kind == level::Kind::Player ? "Player/idle" : elements::Of(kind).sprite,
-                         keys[id - 1]});
-    }
+    for (int id = level::kFirstRecordId; id <= level::kLastRecordId; ++id)
+        tools.push_back({id, std::string(level::ByRecordId(id)->sprite), keys[id - 1]});
     tools.push_back({TouchPanelGameGenerator::kEraserTool, "UI/Eraser", "Del"});
     return tools;
 }
