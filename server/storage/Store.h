@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "level/ElementRecords.h"
 #include "storage/ParTimes.h"
 
 namespace server {
 
 // A save left open this long without a new element lapses; the stored board stays as it was.
 inline constexpr std::int64_t kSaveLapseSeconds = 600;
-// Far above any hand-drawn board, low enough that one board cannot fill the disk.
-inline constexpr int kMaxElementsPerBoard = 10'000;
+// The level model's limit, which the editor checks before it sends a save.
+inline constexpr int kMaxElementsPerBoard = level::kMaxStoredElements;
 
 // One element of a board as the game sends and reads it.
 struct ElementRecord {

@@ -24,7 +24,14 @@ constexpr Binding kBindings[] = {
 
 void KeyboardSteering::Update() {
     if (!gameplayManager_) gameplayManager_ = engine::FindObjectOfType<GameplayManager>();
-    if (Input::KeyPressedThisFrame(Key::Pause)) Pause();
+    // In the editor the keys steer only a play-test, and Escape is the editor's own.
+    const GameplayManager* gm = gameplayManager_.get();
+    const bool editor = gm && gm->isPlayerChallenge && !gm->isRealPlayerChallengePlay;
+    if (editor && gm->isEditorMode) {
+        wasPaused_ = true;
+        return;
+    }
+    if (Input::KeyPressedThisFrame(Key::Pause) && !editor) Pause();
     if (!player_) player_ = engine::FindObjectOfType<Player>();
     Player* p = player_.get();
     if (!p) return;

@@ -10,7 +10,8 @@ class Player;
 // pauses the play while no panel is open (an open panel takes the key itself). While the play is
 // paused (a panel is open or time stands still) the directions are left alone; when it goes on,
 // the player takes the directions held at that moment, so nothing pressed and released during
-// the pause carries over.
+// the pause carries over. In the editor the keys steer only a play-test (editing is a pause of
+// its kind), and the pause key is the editor's own.
 class KeyboardSteering : public engine::Component {
 public:
     void Update() override;

@@ -18,11 +18,29 @@ void LoadingPanelManager::SetText(const std::string& message) {
     if (text) text->text = message;
 }
 
+const std::string& LoadingPanelManager::Text() const {
+    static const std::string kNone;
+    return text ? text->text : kNone;
+}
+
+void LoadingPanelManager::ShowWaiting(const std::string& message) {
+    SetText(message);
+    showsError_ = false;
+    onBack_ = nullptr;
+    if (spinner) spinner->SetActive(true);
+    if (backButton) backButton->gameObject().SetActive(false);
+}
+
 void LoadingPanelManager::ShowConnectionError(const std::string& labelKey,
                                               std::function<void()> onBack) {
+    ShowMessage(Constans::GetTranslation("connection_error"), labelKey, std::move(onBack));
+}
+
+void LoadingPanelManager::ShowMessage(const std::string& message, const std::string& labelKey,
+                                      std::function<void()> onBack) {
     showsError_ = true;
     onBack_ = std::move(onBack);
-    SetText(Constans::GetTranslation("connection_error"));
+    SetText(message);
     if (spinner) spinner->SetActive(false);
     if (backLabel) {
         // The caption's own translating label would put its first key back when first shown.

@@ -26,11 +26,18 @@ public:
     void Update() override;
 
     void SetText(const std::string& message);
+    const std::string& Text() const;
+    // The waiting look again with this text (a panel kept on its scene and shown for each wait,
+    // such as the editor's): the spinner turns and the button is hidden.
+    void ShowWaiting(const std::string& message);
     bool ShowsError() const { return showsError_; }
     // The translation of "connection_error" in place of the text, the spinner gone, and the back
     // button shown, captioned with the translation of labelKey; it (and Enter or Escape) runs
     // onBack.
     void ShowConnectionError(const std::string& labelKey, std::function<void()> onBack);
+    // The same with a message of the caller's in place of the connection error.
+    void ShowMessage(const std::string& message, const std::string& labelKey,
+                     std::function<void()> onBack);
     // The back button's action; nothing until an error is shown.
     void Back();
 

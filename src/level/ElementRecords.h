@@ -32,6 +32,9 @@ inline constexpr const char* kPosY = "posY";
 // (the fence count field takes three digits).
 inline constexpr int kMaxCoordinate = 10000;
 inline constexpr int kMaxSpecialValue = 999;
+// The most elements a stored board holds: far above any hand-drawn board, low enough that one
+// board cannot fill the server's disk.
+inline constexpr int kMaxStoredElements = 10'000;
 
 // Only a fence's record sends its special value.
 bool SendsSpecialValue(int blockId);

@@ -48,7 +48,7 @@ TEST_F(TranslationTest, EveryLanguageHoldsEveryKeyWithTheSameLineBreaks) {
     const auto& table = Constans::TRANSLATIONS();
     ASSERT_EQ(table.size(), 4u);
     const Constans::Texts& english = table.at("en");
-    EXPECT_EQ(english.size(), 150u);
+    EXPECT_EQ(english.size(), 175u);
     for (const char* language : {"pl", "ru", "de"}) {
         const Constans::Texts& texts = table.at(language);
         EXPECT_EQ(texts.size(), english.size()) << language;

@@ -339,7 +339,9 @@ TEST_F(MainMenuTest, TheNamePanelNamesTheCharactersSavingWillLeaveOut) {
     EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "ukasz 77");
     EXPECT_EQ(hint->text, "");
 
-    // Nothing left: the note says the name stays the default one.
+    // Nothing left: the note says the name stays the default one. (The save closed the panel
+    // once its request ended, in the frame it was made.)
+    Click("ChangeNameButton");
     field->SetText("?!");
     Step();
     EXPECT_EQ(hint->text, "Will be left out:  ?  !\nNothing is left, so the name stays Player.");

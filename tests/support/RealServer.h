@@ -31,7 +31,6 @@ public:
             return;
         }
         folder = folderTemplate;
-        server::ServerOptions options;
         options.db = "sqlite:" + folder + "/server.sqlite";
         // As the game's embedded server, which only its own player uses.
         options.limits = server::WriteLimits::None();
@@ -45,13 +44,7 @@ public:
             std::lock_guard lock(mutex);
             requests.emplace_back(rest.substr(0, rest.find(' ')));
         };
-        server = std::make_unique<server::Server>(options);
-        std::string error;
-        if (!server->Start(error)) {
-            ADD_FAILURE() << error;
-            return;
-        }
-        online::SetServerBaseUrl(server->BaseUrl());
+        Start();
     }
 
     ~LocalServer() {
@@ -67,6 +60,17 @@ public:
         if (server) server->Stop();
     }
 
+    // A stopped server started again on the same database (at another port).
+    void Start() {
+        server = std::make_unique<server::Server>(options);
+        std::string error;
+        if (!server->Start(error)) {
+            ADD_FAILURE() << error;
+            return;
+        }
+        online::SetServerBaseUrl(server->BaseUrl());
+    }
+
     // The endpoint files asked for since the last call, in order.
     std::vector<std::string> TakeRequests() {
         std::lock_guard lock(mutex);
@@ -76,6 +80,7 @@ public:
 private:
     static constexpr const char* kBase = "/krumbel/";
     std::string folder;
+    server::ServerOptions options;
     std::unique_ptr<server::Server> server;
     std::mutex mutex;
     std::vector<std::string> requests;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/art/BackdropArt.h"
+#include "content/art/EditorArt.h"
 #include "content/art/UiArt.h"
 #include "pixelart/EffectArt.h"
 #include "pixelart/FixtureArt.h"
@@ -29,6 +30,7 @@ pixelart::SpriteSet BuildSpriteSet() {
     pixelart::AddSkullArt(set);
     pixelart::AddEffectArt(set);
     AddUiArt(set);
+    AddEditorArt(set);
     return set;
 }
 

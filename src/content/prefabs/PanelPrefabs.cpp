@@ -40,8 +40,8 @@ using ui::Row;
 constexpr float kTitleSize = 80;
 constexpr float kTitleTop = 30;
 constexpr float kTitleHeight = 100;
-constexpr float kButtonHeight = 110;
-constexpr float kButtonBottom = 36;
+constexpr float kButtonHeight = ui::kPanelButtonHeight;
+constexpr float kButtonBottom = ui::kPanelButtonBottom;
 constexpr Vec2 kStackButton{660, kButtonHeight};
 constexpr float kStackGap = 24;
 // Two buttons side by side, or three: wide enough for the longest label on one line.
@@ -58,12 +58,6 @@ constexpr float kRankingX = kEndBoxWidth / 2 - 30 - kRankingPlate.x / 2;
 constexpr float kLeftX = -kEndBoxWidth / 2 + 30 + 440;
 constexpr float kLeftWidth = 880;
 
-Object* PanelRoot(Object& o, Vec2 boxSize) {
-    o.layer = engine::Layers::UI;
-    eui::Layout::Stretch().ApplyTo(*o.AddComponent<eui::RectTransform>());
-    return ui::PanelFrame(o, boxSize);
-}
-
 eui::UiText* Title(Object* box, const std::string& key) {
     return ui::TranslatedLabel(box, "Title", key, kTitleSize, Row(kTitleTop, {1000, kTitleHeight}));
 }
@@ -78,22 +72,6 @@ eui::Layout Left(float top, float height) {
 }
 eui::Layout RankingPlate() {
     return ColumnRow(kRankingX, kRankingTop, kRankingPlate);
-}
-
-// A row of buttons of equal width along the bottom of the box.
-eui::Layout BottomButton(int index, int count, float width) {
-    constexpr float kGap = 30;
-    const float total = count * width + (count - 1) * kGap;
-    const float x = -total / 2 + width / 2 + index * (width + kGap);
-    return eui::Layout::At({0.5f, 0}, {x, kButtonBottom + kButtonHeight / 2},
-                           {width, kButtonHeight});
-}
-
-// Enter (A) presses the confirming button, Escape (B) the one that backs out.
-void Keys(Object& o, eui::Button* confirm, eui::Button* back) {
-    auto* scope = o.AddComponent<eui::FocusScope>();
-    scope->defaultButton = confirm;
-    if (back) scope->onBack.AddListener([back] { back->onClick.Invoke(); });
 }
 
 // The three buttons of a pause panel at their places; the resume button comes back.
@@ -113,7 +91,7 @@ eui::Button* PauseButtons(Object* box, PausePanelManager* manager, const eui::La
 // The pause panel of a classic level and of the time challenge: its buttons stacked under the
 // title.
 void BuildPausePanel(Object& o) {
-    Object* box = PanelRoot(o, {900, 600});
+    Object* box = ui::PanelRoot(o, {900, 600});
     auto* manager = o.AddComponent<PausePanelManager>();
     Title(box, "paused");
     const float top = kTitleTop + kTitleHeight + 30;
@@ -121,7 +99,7 @@ void BuildPausePanel(Object& o) {
     const eui::Layout at[3] = {Row(top, kStackButton), Row(top + pitch, kStackButton),
                                Row(top + 2 * pitch, kStackButton)};
     eui::Button* resume = PauseButtons(box, manager, at);
-    Keys(o, resume, resume);
+    ui::PanelKeys(o, resume, resume);
 }
 
 // The switch that marks a players' level as a favourite: a heart that is the button, with its
@@ -152,15 +130,16 @@ void BuildPausePanelPlayerLevel(Object& o) {
     constexpr float kBandTop = kTitleTop + kTitleHeight + 20;
     constexpr float kBandHeight = 180;
     Object* box =
-        PanelRoot(o, {kWidth, kBandTop + kBandHeight + 60 + kButtonBottom + kButtonHeight});
+        ui::PanelRoot(o, {kWidth, kBandTop + kBandHeight + 60 + kButtonBottom + kButtonHeight});
     auto* manager = o.AddComponent<PausePanelManager>();
     Title(box, "paused");
     RatingRow(box, ColumnRow(-kWidth / 4 + 20, kBandTop, {640, kBandHeight - 20}));
     FavouriteSwitch(box, ColumnRow(kWidth / 4 - 10, kBandTop + 30, {600, 130}));
-    const eui::Layout at[3] = {BottomButton(0, 3, kTripleButton), BottomButton(1, 3, kTripleButton),
-                               BottomButton(2, 3, kTripleButton)};
+    const eui::Layout at[3] = {ui::BottomButton(0, 3, kTripleButton),
+                               ui::BottomButton(1, 3, kTripleButton),
+                               ui::BottomButton(2, 3, kTripleButton)};
     eui::Button* resume = PauseButtons(box, manager, at);
-    Keys(o, resume, resume);
+    ui::PanelKeys(o, resume, resume);
 }
 
 // What ended the play, under the title of a game-over panel.
@@ -174,7 +153,7 @@ void CauseLine(Object* box) {
 }
 
 void BuildGameOverPanel(Object& o) {
-    Object* box = PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
+    Object* box = ui::PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
     auto* manager = o.AddComponent<GameOverPanelManager>();
     ui::TranslatedLabel(box, "Title", "game_over", kTitleSize, Left(kTitleTop, kTitleHeight))
         ->color = colors::kError;
@@ -199,15 +178,15 @@ void BuildGameOverPanel(Object& o) {
     RankingColumn<GetRankingScores>(box, RankingPlate());
     eui::Button* restart = ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->RestartGame(); },
-        BottomButton(0, 2, kPairButton), true);
+        ui::BottomButton(0, 2, kPairButton), true);
     eui::Button* home = ui::PanelButton(
         box, "HomeButton", "main_menu", "UI/Home", [manager] { manager->Home(); },
-        BottomButton(1, 2, kPairButton), false);
-    Keys(o, restart, home);
+        ui::BottomButton(1, 2, kPairButton), false);
+    ui::PanelKeys(o, restart, home);
 }
 
 void BuildPlayerLevelGameOver(Object& o) {
-    Object* box = PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
+    Object* box = ui::PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
     auto* manager = o.AddComponent<PlayerGameOverPanel>();
     ui::TranslatedLabel(box, "Title", "game_over", kTitleSize, Left(kTitleTop, kTitleHeight))
         ->color = colors::kError;
@@ -215,11 +194,11 @@ void BuildPlayerLevelGameOver(Object& o) {
     RankingColumn<GetPlayerLevelRankingScores>(box, RankingPlate());
     eui::Button* again = ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
-        BottomButton(0, 2, kPairButton), true);
+        ui::BottomButton(0, 2, kPairButton), true);
     eui::Button* back = ui::PanelButton(
         box, "MenuButton", "main_menu", "UI/Home", [manager] { manager->BackToMenu(); },
-        BottomButton(1, 2, kPairButton), false);
-    Keys(o, again, back);
+        ui::BottomButton(1, 2, kPairButton), false);
+    ui::PanelKeys(o, again, back);
 }
 
 // Ten star places, each an empty outline with its lit star over it, hidden until lit.
@@ -248,7 +227,7 @@ eui::UiText* Note(Object* box, const std::string& name, float top, float size) {
 }
 
 void BuildLevelClassicCompleted(Object& o) {
-    Object* box = PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
+    Object* box = ui::PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
     auto* manager = o.AddComponent<ClassicLevelCompletedPanelManager>();
     ui::Label(box, "Title", "", kTitleSize, Left(kTitleTop, kTitleHeight))
         ->gameObject()
@@ -277,18 +256,18 @@ void BuildLevelClassicCompleted(Object& o) {
 
     ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
-        BottomButton(0, 3, kTripleButton), false);
+        ui::BottomButton(0, 3, kTripleButton), false);
     eui::Button* home = ui::PanelButton(box, "HomeButton", "main_menu", "UI/Home", nullptr,
-                                        BottomButton(1, 3, kTripleButton), false);
+                                        ui::BottomButton(1, 3, kTripleButton), false);
     home->gameObject().AddComponent<HomeButton>();
     eui::Button* next = ui::PanelButton(
         box, "NextButton", "next_page", "UI/Play", [manager] { manager->PlayNextLevel(); },
-        BottomButton(2, 3, kTripleButton), true);
-    Keys(o, next, home);
+        ui::BottomButton(2, 3, kTripleButton), true);
+    ui::PanelKeys(o, next, home);
 }
 
 void BuildPlayerLevelCompleted(Object& o) {
-    Object* box = PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
+    Object* box = ui::PanelRoot(o, {kEndBoxWidth, kEndBoxHeight});
     auto* manager = o.AddComponent<PlayerGameOverPanel>();
     eui::UiText* yourTime = Note(box, "YourTimeText", 60, 64);
     yourTime->gameObject().AddComponent<TextPulse>();
@@ -299,15 +278,15 @@ void BuildPlayerLevelCompleted(Object& o) {
     RankingColumn<GetPlayerLevelRankingScores>(box, RankingPlate());
     ui::PanelButton(
         box, "RestartButton", "restart", "UI/Restart", [manager] { manager->PlayLevelAgain(); },
-        BottomButton(0, 2, kPairButton), false);
+        ui::BottomButton(0, 2, kPairButton), false);
     eui::Button* back = ui::PanelButton(
         box, "MenuButton", "main_menu", "UI/Home", [manager] { manager->BackToMenu(); },
-        BottomButton(1, 2, kPairButton), true);
-    Keys(o, back, back);
+        ui::BottomButton(1, 2, kPairButton), true);
+    ui::PanelKeys(o, back, back);
 }
 
 void BuildGameFinishedPanel(Object& o) {
-    Object* box = PanelRoot(o, {1720, 720});
+    Object* box = ui::PanelRoot(o, {1720, 720});
     auto* manager = o.AddComponent<GameFinishedPanel>();
     Object* stars = eui::CreateUiObject(box, "Stars", Row(50, {5 * 110, 96}));
     for (int i = 0; i < 5; ++i)
@@ -318,11 +297,11 @@ void BuildGameFinishedPanel(Object& o) {
     text->lineSpacing = 1.1f;
     eui::Button* rate = ui::PanelButton(
         box, "RateButton", "rate_now", "UI/Star", [manager] { manager->RateGame(); },
-        BottomButton(0, 2, 520), true);
+        ui::BottomButton(0, 2, 520), true);
     eui::Button* menu = ui::PanelButton(
         box, "MenuButton", "main_menu", "UI/Home", [manager] { manager->BackToMenu(); },
-        BottomButton(1, 2, 520), false);
-    Keys(o, rate, menu);
+        ui::BottomButton(1, 2, 520), false);
+    ui::PanelKeys(o, rate, menu);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/UiImage.h"
@@ -87,6 +88,26 @@ engine::Object* PanelFrame(engine::Object& root, engine::Vec2 boxSize) {
         colors::kPanelEdge);
     return eui::CreatePanel(&root, "Box", eui::Layout::At({0.5f, 0.5f}, {}, boxSize),
                             colors::kPanel);
+}
+
+engine::Object* PanelRoot(engine::Object& root, engine::Vec2 boxSize) {
+    root.layer = engine::Layers::UI;
+    eui::Layout::Stretch().ApplyTo(*root.AddComponent<eui::RectTransform>());
+    return PanelFrame(root, boxSize);
+}
+
+eui::Layout BottomButton(int index, int count, float width) {
+    constexpr float kGap = 30;
+    const float total = float(count) * width + float(count - 1) * kGap;
+    const float x = -total / 2 + width / 2 + float(index) * (width + kGap);
+    return eui::Layout::At({0.5f, 0}, {x, kPanelButtonBottom + kPanelButtonHeight / 2},
+                           {width, kPanelButtonHeight});
+}
+
+void PanelKeys(engine::Object& root, eui::Button* confirm, eui::Button* back) {
+    auto* scope = root.AddComponent<eui::FocusScope>();
+    scope->defaultButton = confirm;
+    if (back) scope->onBack.AddListener([back] { back->onClick.Invoke(); });
 }
 
 eui::Layout Row(float top, engine::Vec2 size) {

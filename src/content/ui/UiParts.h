@@ -49,6 +49,16 @@ engine::ui::Button* PanelButton(engine::Object* parent, const std::string& name,
 // A panel over the whole canvas: a dimmed backdrop that keeps the pointer off the board, and a
 // framed box of the given size in the middle, which is returned.
 engine::Object* PanelFrame(engine::Object& root, engine::Vec2 boxSize);
+// A panel template's root: on the UI layer, over the whole canvas, with its PanelFrame.
+engine::Object* PanelRoot(engine::Object& root, engine::Vec2 boxSize);
+
+// The height of a panel's buttons, and their distance from the bottom of its box.
+constexpr float kPanelButtonHeight = 110;
+constexpr float kPanelButtonBottom = 36;
+// Button `index` of `count` of equal width in a row along the bottom of a box.
+engine::ui::Layout BottomButton(int index, int count, float width);
+// Enter (A) presses the confirming button, Escape (B) the one that backs out (if any).
+void PanelKeys(engine::Object& root, engine::ui::Button* confirm, engine::ui::Button* back);
 
 // A layout for a box of this size whose top edge is `top` units below the top of its parent,
 // centred across it.

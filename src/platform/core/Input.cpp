@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 struct State {
     bool held = false, pressed = false, released = false;
+    bool secondaryHeld = false;
     float x = 0, y = 0, wheel = 0, pinch = 1;
     bool keyHeld[int(Key::Count)] = {};
     bool keyPressed[int(Key::Count)] = {};
@@ -33,6 +34,9 @@ float Input::PointerX() {
 }
 float Input::PointerY() {
     return S().y;
+}
+bool Input::SecondaryPointerHeld() {
+    return S().secondaryHeld;
 }
 float Input::Wheel() {
     return S().wheel;
@@ -72,6 +76,9 @@ void Input::SetPointer(float x, float y, bool held) {
     if (held && !s.held) s.pressed = true;
     if (!held && s.held) s.released = true;
     s.held = held;
+}
+void Input::SetSecondaryPointer(bool held) {
+    S().secondaryHeld = held;
 }
 void Input::SetWorldPointerOverride(float x, float y) {
     S().hasWorld = true;

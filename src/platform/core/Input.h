@@ -6,6 +6,8 @@ namespace engine {
 // Logical keys the game reacts to; the window backend maps physical keys and gamepad buttons here.
 // Bomb arms and fires the time challenge's bomb; WholeBoard shows the whole board while held.
 // PageUp and PageDown scroll a list a screen at a time.
+// The number row (Grave, Digit1 .. Digit0, Minus, Equals) and Delete pick the editor's tools;
+// Save, Undo and Redo are Ctrl+S, Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z).
 enum class Key {
     Up,
     Down,
@@ -19,6 +21,23 @@ enum class Key {
     WholeBoard,
     PageUp,
     PageDown,
+    Grave,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Digit0,
+    Minus,
+    Equals,
+    Delete,
+    Save,
+    Undo,
+    Redo,
     Count
 };
 
@@ -32,6 +51,9 @@ public:
     static bool PointerReleasedThisFrame();
     static float PointerX();
     static float PointerY();
+    // The right or middle mouse button, which drags a view whatever the primary pointer does; it
+    // shares the primary pointer's position.
+    static bool SecondaryPointerHeld();
     // Mouse wheel movement of this frame (positive scrolls up).
     static float Wheel();
     static bool KeyHeld(Key key);
@@ -52,6 +74,7 @@ public:
 
     // --- writers, used by the backend and the headless runner ---
     static void SetPointer(float x, float y, bool held);
+    static void SetSecondaryPointer(bool held);
     static void SetWorldPointerOverride(float x, float y);
     static void ClearWorldPointerOverride();
     static void SetKey(Key key, bool held);

@@ -204,6 +204,7 @@ void World::Frame(double unscaledSeconds) {
     time_ += unscaledSeconds * timeScale;
     accumulator_ += unscaledSeconds * timeScale;
 
+    for (auto& hook : startOfFrame) hook();
     RunStarts();
     int steps = 0;
     while (accumulator_ >= kFixedStep - 1e-9) {
@@ -409,7 +410,19 @@ void World::ApplyDestroys() {
     while (!pendingDestroy_.empty()) {
         auto list = std::move(pendingDestroy_);
         pendingDestroy_.clear();
+        // A thousand elements of one parent (the editor's board) going at once would each
+        // search and close up the parent's list.
+        sweepingParents_ = true;
         for (Object* o : list) DestroyNow(o);
+        sweepingParents_ = false;
+        std::sort(parentsToSweep_.begin(), parentsToSweep_.end());
+        parentsToSweep_.erase(std::unique(parentsToSweep_.begin(), parentsToSweep_.end()),
+                              parentsToSweep_.end());
+        for (Object* parent : parentsToSweep_)
+            if (!parent->IsDestroyed())
+                std::erase_if(parent->ChildList(),
+                              [](const Object* c) { return c->IsDestroyed(); });
+        parentsToSweep_.clear();
     }
     // The lists are swept once the dead make up a quarter of the objects, so a step that
     // removes one element costs that element, not the whole scene.
@@ -430,7 +443,10 @@ void World::DestroyNow(Object* o) {
         }
     }
     if (o->parent_) {
-        std::erase(o->parent_->ChildList(), o);
+        if (sweepingParents_)
+            parentsToSweep_.push_back(o->parent_);
+        else
+            std::erase(o->parent_->ChildList(), o);
         o->parent_ = nullptr;
     }
     for (Object* child : o->children()) child->parent_ = nullptr;

@@ -113,7 +113,10 @@ public:
     // Internal: a routine began a wait of some seconds.
     void OnRoutineWait(const RoutineSlot& slot);
 
-    // Work at the end of every frame (committing preferences, delivering HTTP answers).
+    // Work at the start of every frame, before anything of the frame runs (delivering the HTTP
+    // answers that came in between frames), and at its end (committing preferences, delivering
+    // the answers that came in during the frame).
+    std::vector<std::function<void()>> startOfFrame;
     std::vector<std::function<void()>> endOfFrame;
     // Tells whether the pointer is over the UI; a pointer on the UI never reaches the board.
     std::function<bool()> pointerOverUi;
@@ -170,6 +173,10 @@ private:
     // Each class that names an interface it is also found as, with the interface (a few).
     std::vector<std::pair<std::type_index, std::type_index>> foundAs_;
     std::vector<Object*> pendingDestroy_;
+    // While the deferred destroys are applied, the parents whose child lists hold dead children:
+    // each list is swept once afterwards instead of searched for every child that goes.
+    std::vector<Object*> parentsToSweep_;
+    bool sweepingParents_ = false;
     struct Delayed {
         Ref<Object> object;
         double due;

@@ -32,7 +32,46 @@ constexpr KeyBinding kKeyBindings[] = {
     {SDL_SCANCODE_M, Key::WholeBoard, true},
     {SDL_SCANCODE_PAGEUP, Key::PageUp, false},
     {SDL_SCANCODE_PAGEDOWN, Key::PageDown, false},
+    // The number row, from the key left of 1 to the one left of Backspace, picks the editor's
+    // tools; digits type text while a field has focus.
+    {SDL_SCANCODE_GRAVE, Key::Grave, true},
+    {SDL_SCANCODE_1, Key::Digit1, true},
+    {SDL_SCANCODE_2, Key::Digit2, true},
+    {SDL_SCANCODE_3, Key::Digit3, true},
+    {SDL_SCANCODE_4, Key::Digit4, true},
+    {SDL_SCANCODE_5, Key::Digit5, true},
+    {SDL_SCANCODE_6, Key::Digit6, true},
+    {SDL_SCANCODE_7, Key::Digit7, true},
+    {SDL_SCANCODE_8, Key::Digit8, true},
+    {SDL_SCANCODE_9, Key::Digit9, true},
+    {SDL_SCANCODE_0, Key::Digit0, true},
+    {SDL_SCANCODE_MINUS, Key::Minus, true},
+    {SDL_SCANCODE_EQUALS, Key::Equals, true},
+    {SDL_SCANCODE_DELETE, Key::Delete, false},
 };
+
+// Keys pressed with Ctrl held: they stand for a command instead of their own key (Ctrl+S saves
+// and does not step down).
+struct ChordBinding {
+    SDL_Scancode scancode;
+    bool shift;
+    Key key;
+};
+
+constexpr ChordBinding kControlChords[] = {
+    {SDL_SCANCODE_S, false, Key::Save},
+    {SDL_SCANCODE_Z, false, Key::Undo},
+    {SDL_SCANCODE_Z, true, Key::Redo},
+    {SDL_SCANCODE_Y, false, Key::Redo},
+};
+
+const ChordBinding* FindChord(SDL_Scancode scancode, Uint16 modifiers) {
+    if (!(modifiers & KMOD_CTRL)) return nullptr;
+    const bool shift = (modifiers & KMOD_SHIFT) != 0;
+    for (const auto& chord : kControlChords)
+        if (chord.scancode == scancode && chord.shift == shift) return &chord;
+    return nullptr;
+}
 
 const KeyBinding* FindBinding(SDL_Scancode scancode) {
     for (const auto& binding : kKeyBindings)
@@ -124,21 +163,39 @@ void SdlInputMapper::Handle(const SDL_Event& event) {
 }
 
 void SdlInputMapper::HandleKey(const SDL_KeyboardEvent& key, bool down) {
-    const KeyBinding* binding = FindBinding(key.keysym.scancode);
-    if (!binding) return;
-    const KeySource source{KeySource::kKeyboard, int(binding->scancode)};
+    const SDL_Scancode scancode = key.keysym.scancode;
+    const KeyBinding* binding = FindBinding(scancode);
+    const KeySource source{KeySource::kKeyboard, int(scancode)};
     if (!down) {
-        // Always honoured, so a letter held when a text field took focus does not stick.
-        keys.Release(binding->key, source);
-    } else if (!(binding->letter && textInputActive)) {
-        keys.Press(binding->key, source);
+        // Always honoured, so a letter held when a text field took focus does not stick, and
+        // a chord ends whether Ctrl or the letter is let go first.
+        if (binding) keys.Release(binding->key, source);
+        for (const auto& chord : kControlChords)
+            if (chord.scancode == scancode) keys.Release(chord.key, source);
+        return;
     }
+    if (const ChordBinding* chord = FindChord(scancode, key.keysym.mod)) {
+        keys.Press(chord->key, source);
+        return;
+    }
+    if (!binding) return;
+    // With Ctrl held, letters and digits are part of a shortcut, not a move or a tool.
+    const bool control = (key.keysym.mod & KMOD_CTRL) != 0;
+    if (!(binding->letter && (textInputActive || control))) keys.Press(binding->key, source);
 }
 
 void SdlInputMapper::HandleMouseButton(const SDL_MouseButtonEvent& button, bool down) {
     // Touches also arrive as mouse events; the finger events already carry them.
-    if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
-    Input::SetPointer(button.x * PixelScaleX(), button.y * PixelScaleY(), down);
+    if (button.which == SDL_TOUCH_MOUSEID) return;
+    const float x = button.x * PixelScaleX(), y = button.y * PixelScaleY();
+    if (button.button == SDL_BUTTON_RIGHT || button.button == SDL_BUTTON_MIDDLE) {
+        Input::SetPointer(x, y, Input::PointerHeld());
+        // Either button drags; letting go of one while the other is held ends the drag too.
+        Input::SetSecondaryPointer(down);
+        return;
+    }
+    if (button.button != SDL_BUTTON_LEFT) return;
+    Input::SetPointer(x, y, down);
 }
 
 void SdlInputMapper::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {

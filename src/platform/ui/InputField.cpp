@@ -39,9 +39,18 @@ void InputField::DeactivateInputField() {
 
 void InputField::Update() {
     if (!focused_) return;
+    const std::string& typed = Input::TypedText();
+    const bool backspace = Input::KeyPressedThisFrame(Key::Backspace);
     std::string edited = text_;
-    AppendAccepted(edited, Input::TypedText());
-    if (Input::KeyPressedThisFrame(Key::Backspace)) utf8::PopBack(edited);
+    if (offered_ && (backspace || !typed.empty())) {
+        // The offered text goes as a whole, as a selection would.
+        offered_ = false;
+        edited.clear();
+        AppendAccepted(edited, typed);
+    } else {
+        AppendAccepted(edited, typed);
+        if (backspace) utf8::PopBack(edited);
+    }
     Replace(std::move(edited));
     if (Input::KeyPressedThisFrame(Key::Enter)) DeactivateInputField();
 }
@@ -81,6 +90,7 @@ void InputField::Replace(std::string text) {
 void InputField::SetFocused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
+    offered_ = focused && replaceOnFocus && !text_.empty();
     if (!focused) onEndEdit.Invoke(text_);
 }
 

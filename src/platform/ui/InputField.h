@@ -23,6 +23,10 @@ public:
     static constexpr const char* kCaret = "|";
 
     int characterLimit = 0;
+    // The text the field holds when it takes the focus is replaced by what is typed first (or
+    // cleared by Backspace), as if it were selected: a value offered for editing needs no
+    // erasing.
+    bool replaceOnFocus = false;
     ContentType contentType = ContentType::Standard;
     Ref<UiText> textComponent;
     Ref<UiText> placeholder;
@@ -51,6 +55,8 @@ private:
 
     std::string text_;
     bool focused_ = false;
+    // The text is still the one offered when the focus came (replaceOnFocus).
+    bool offered_ = false;
 };
 
 }  // namespace engine::ui

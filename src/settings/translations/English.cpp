@@ -231,6 +231,39 @@ std::map<std::string, std::string> English() {
         {"level_rankings", "Top 100 of each level"},
         {"best_by_stars", "Most stars in the classic levels"},
         {"best_by_score", "Highest scores against the clock"},
+        {"save", "Save"},
+        {"test_level", "Test"},
+        {"stop_test", "Stop"},
+        {"save_too_many",
+         "This level has {count} elements, but a level holds at most {limit}. Remove {remove} to "
+         "save it."},
+        {"save_too_far",
+         "An element at column {x}, row {y} lies too far out: a level reaches at most {limit} "
+         "cells from its middle. Move it closer to save the level."},
+        {"my_levels_empty", "You have no levels yet. Press “New idea” to build your first one!"},
+        {"status_public", "Public: everyone can play it"},
+        {"status_tested", "Tested: ready to be made public"},
+        {"status_not_tested", "Not tested yet: play it to the gate to publish it"},
+        {"editor_tool_camera",
+         "<b>Camera</b> – drag to move the view; tap a fence or the gate to set its diamonds"},
+        {"editor_tool_eraser", "<b>Eraser</b> – drag over elements to remove them"},
+        {"editor_draw", "<b>{name}</b> – drag to draw"},
+        {"editor_element_1", "Player"},
+        {"editor_element_2", "Brick"},
+        {"editor_element_3", "Soil"},
+        {"editor_element_4", "Stone"},
+        {"editor_element_5", "Diamond"},
+        {"editor_element_6", "Wall"},
+        {"editor_element_7", "Magic wall"},
+        {"editor_element_8", "Fence"},
+        {"editor_element_9", "Gate"},
+        {"editor_element_10", "Teleport"},
+        {"editor_element_11", "Spider"},
+        {"editor_element_12", "Butterfly"},
+        {"editor_p2_keys",
+         "With a mouse, the left button draws, the right button moves the view and the wheel "
+         "zooms. The keys ` and 1 to = pick the tools and Delete the eraser; Ctrl+Z undoes, "
+         "Ctrl+Y redoes and Ctrl+S saves."},
     };
 }
 

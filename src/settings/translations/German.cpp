@@ -250,6 +250,42 @@ std::map<std::string, std::string> German() {
         {"level_rankings", "Top 100 jedes Levels"},
         {"best_by_stars", "Die meisten Sterne in den klassischen Levels"},
         {"best_by_score", "Die höchsten Punktzahlen gegen die Uhr"},
+        {"save", "Speichern"},
+        {"test_level", "Testen"},
+        {"stop_test", "Stopp"},
+        {"save_too_many",
+         "Dieses Level hat {count} Elemente, ein Level fasst aber höchstens {limit}. Entferne "
+         "{remove}, um es zu speichern."},
+        {"save_too_far",
+         "Ein Element in Spalte {x}, Zeile {y} liegt zu weit draußen: Ein Level reicht höchstens "
+         "{limit} Felder von seiner Mitte. Rücke es näher, um das Level zu speichern."},
+        {"my_levels_empty",
+         "Du hast noch keine Levels. Drücke „Neue Idee“, um dein erstes zu bauen!"},
+        {"status_public", "Öffentlich: Alle können es spielen"},
+        {"status_tested", "Getestet: bereit zur Veröffentlichung"},
+        {"status_not_tested",
+         "Noch nicht getestet: Spiel es bis zum Tor, um es zu veröffentlichen"},
+        {"editor_tool_camera",
+         "<b>Kamera</b> – ziehen, um die Ansicht zu verschieben; tippe auf einen Zaun oder das "
+         "Tor, um seine Diamanten festzulegen"},
+        {"editor_tool_eraser", "<b>Radierer</b> – über Elemente ziehen, um sie zu entfernen"},
+        {"editor_draw", "<b>{name}</b> – ziehen, um zu zeichnen"},
+        {"editor_element_1", "Spieler"},
+        {"editor_element_2", "Ziegel"},
+        {"editor_element_3", "Erde"},
+        {"editor_element_4", "Stein"},
+        {"editor_element_5", "Diamant"},
+        {"editor_element_6", "Mauer"},
+        {"editor_element_7", "Zaubermauer"},
+        {"editor_element_8", "Zaun"},
+        {"editor_element_9", "Tor"},
+        {"editor_element_10", "Teleporter"},
+        {"editor_element_11", "Spinne"},
+        {"editor_element_12", "Schmetterling"},
+        {"editor_p2_keys",
+         "Mit der Maus: Die linke Taste zeichnet, die rechte verschiebt die Ansicht, das Rad "
+         "zoomt. Die Tasten ` und 1 bis = wählen die Werkzeuge, Entf den Radierer; Strg+Z macht "
+         "rückgängig, Strg+Y wiederholt, Strg+S speichert."},
     };
 }
 

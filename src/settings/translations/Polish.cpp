@@ -235,6 +235,41 @@ std::map<std::string, std::string> Polish() {
         {"level_rankings", "Top 100 każdego poziomu"},
         {"best_by_stars", "Najwięcej gwiazdek w poziomach klasycznych"},
         {"best_by_score", "Najlepsze wyniki wyzwania na czas"},
+        {"save", "Zapisz"},
+        {"test_level", "Testuj"},
+        {"stop_test", "Stop"},
+        {"save_too_many",
+         "Ten poziom ma {count} elementów, a poziom mieści najwyżej {limit}. Usuń {remove}, aby "
+         "go zapisać."},
+        {"save_too_far",
+         "Element w kolumnie {x}, wierszu {y} leży za daleko: poziom sięga najwyżej {limit} pól "
+         "od środka. Przesuń go bliżej, aby zapisać poziom."},
+        {"my_levels_empty",
+         "Nie masz jeszcze poziomów. Naciśnij „Nowy pomysł”, aby zbudować pierwszy!"},
+        {"status_public", "Publiczny: każdy może w niego zagrać"},
+        {"status_tested", "Przetestowany: gotowy do upublicznienia"},
+        {"status_not_tested", "Jeszcze nieprzetestowany: dojdź w nim do bramy, aby go opublikować"},
+        {"editor_tool_camera",
+         "<b>Kamera</b> – przeciągnij, aby przesunąć widok; dotknij płotu lub bramy, aby ustawić "
+         "liczbę diamentów"},
+        {"editor_tool_eraser", "<b>Gumka</b> – przeciągnij po elementach, aby je usunąć"},
+        {"editor_draw", "<b>{name}</b> – przeciągnij, aby rysować"},
+        {"editor_element_1", "Gracz"},
+        {"editor_element_2", "Cegła"},
+        {"editor_element_3", "Ziemia"},
+        {"editor_element_4", "Kamień"},
+        {"editor_element_5", "Diament"},
+        {"editor_element_6", "Mur"},
+        {"editor_element_7", "Magiczny mur"},
+        {"editor_element_8", "Płot"},
+        {"editor_element_9", "Brama"},
+        {"editor_element_10", "Teleport"},
+        {"editor_element_11", "Pająk"},
+        {"editor_element_12", "Motyl"},
+        {"editor_p2_keys",
+         "Myszą: lewy przycisk rysuje, prawy przesuwa widok, a kółko przybliża. Klawisze ` i od 1 "
+         "do = wybierają narzędzia, a Delete gumkę; Ctrl+Z cofa, Ctrl+Y ponawia, a Ctrl+S "
+         "zapisuje."},
     };
 }
 

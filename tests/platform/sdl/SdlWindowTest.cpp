@@ -6,12 +6,13 @@
 namespace engine::testing {
 namespace {
 
-void PushKey(SDL_Scancode scancode, bool down, bool repeat = false) {
+void PushKey(SDL_Scancode scancode, bool down, bool repeat = false, Uint16 modifiers = KMOD_NONE) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.repeat = repeat ? 1 : 0;
     e.key.keysym.scancode = scancode;
+    e.key.keysym.mod = modifiers;
     e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
     SDL_PushEvent(&e);
 }
@@ -119,6 +120,13 @@ TEST_F(SdlInputTest, KeysMapToLogicalKeys) {
         {SDL_SCANCODE_M, Key::WholeBoard},
         {SDL_SCANCODE_PAGEUP, Key::PageUp},
         {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+        {SDL_SCANCODE_GRAVE, Key::Grave},
+        {SDL_SCANCODE_1, Key::Digit1},
+        {SDL_SCANCODE_9, Key::Digit9},
+        {SDL_SCANCODE_0, Key::Digit0},
+        {SDL_SCANCODE_MINUS, Key::Minus},
+        {SDL_SCANCODE_EQUALS, Key::Equals},
+        {SDL_SCANCODE_DELETE, Key::Delete},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
@@ -188,6 +196,39 @@ TEST_F(SdlInputTest, WhileTypingLettersDoNotMoveButArrowsAndEditingKeysDo) {
     EXPECT_TRUE(Input::KeyHeld(Key::Up));
 }
 
+TEST_F(SdlInputTest, CtrlChordsAreCommandsAndNotTheirLetters) {
+    struct Case {
+        SDL_Scancode scancode;
+        Uint16 modifiers;
+        Key key;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_S, KMOD_LCTRL, Key::Save},
+        {SDL_SCANCODE_Z, KMOD_RCTRL, Key::Undo},
+        {SDL_SCANCODE_Y, KMOD_LCTRL, Key::Redo},
+        {SDL_SCANCODE_Z, KMOD_LCTRL | KMOD_LSHIFT, Key::Redo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
+        PushKey(c.scancode, true, false, c.modifiers);
+        Poll();
+        EXPECT_TRUE(Input::KeyPressedThisFrame(c.key));
+        EXPECT_FALSE(Input::KeyHeld(Key::Down));
+        NextFrame();
+        // Ctrl let go first: the letter's release still ends the chord.
+        PushKey(c.scancode, false);
+        Poll();
+        EXPECT_FALSE(Input::KeyHeld(c.key));
+        NextFrame();
+    }
+    // With Ctrl, a digit is no tool and a movement letter no step.
+    PushKey(SDL_SCANCODE_1, true, false, KMOD_LCTRL);
+    PushKey(SDL_SCANCODE_D, true, false, KMOD_LCTRL);
+    Poll();
+    EXPECT_FALSE(Input::KeyHeld(Key::Digit1));
+    EXPECT_FALSE(Input::KeyHeld(Key::Right));
+}
+
 TEST_F(SdlInputTest, ALetterHeldWhenTypingStartsIsReleasedOnKeyUp) {
     PushKey(SDL_SCANCODE_A, true);
     Poll();
@@ -236,6 +277,20 @@ TEST_F(SdlInputTest, LeftMouseButtonIsThePointer) {
     EXPECT_FALSE(Input::PointerHeld());
     EXPECT_TRUE(Input::PointerReleasedThisFrame());
     EXPECT_FLOAT_EQ(Input::PointerX(), 260);
+}
+
+TEST_F(SdlInputTest, RightOrMiddleButtonIsTheSecondaryPointer) {
+    for (Uint8 button : {Uint8(SDL_BUTTON_RIGHT), Uint8(SDL_BUTTON_MIDDLE)}) {
+        PushMouseButton(button, 300, 200, true);
+        Poll();
+        EXPECT_TRUE(Input::SecondaryPointerHeld());
+        EXPECT_FALSE(Input::PointerHeld());
+        EXPECT_FLOAT_EQ(Input::PointerX(), 300);
+        PushMouseButton(button, 320, 210, false);
+        Poll();
+        EXPECT_FALSE(Input::SecondaryPointerHeld());
+        NextFrame();
+    }
 }
 
 TEST_F(SdlInputTest, MouseEventsMadeFromTouchesAreIgnored) {

@@ -163,3 +163,24 @@ TEST_F(InputFieldTest, DestroyedCanvasGivesTheKeysBack) {
 }
 
 }  // namespace
+
+TEST_F(InputFieldTest, AnOfferedValueIsReplacedByWhatIsTypedFirst) {
+    field->replaceOnFocus = true;
+    field->SetText("12");
+    Click(400, 145);
+    Type("7");
+    Type("5");
+    EXPECT_EQ(field->text(), "75");
+    // A second focus offers the text again; Backspace clears it whole.
+    field->DeactivateInputField();
+    Click(400, 145);
+    Tap(Key::Backspace);
+    EXPECT_EQ(field->text(), "");
+    // Without the setting, typing goes on from the text.
+    field->replaceOnFocus = false;
+    field->SetText("12");
+    field->DeactivateInputField();
+    Click(400, 145);
+    Type("3");
+    EXPECT_EQ(field->text(), "123");
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace content {
+// Registers the level editor's scene "01_generator".
+void RegisterEditorScene();
+}  // namespace content

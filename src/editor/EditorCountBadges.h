@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "level/Cell.h"
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+#include "platform/ui/UiText.h"
+
+class GameplayManager;
+class LevelGeneratorManager;
+
+// While a board is edited, the number of diamonds that opens each fence, and the board's goal,
+// are written beside the fence and the gate, so nobody has to tap one to know.
+class EditorCountBadges : public engine::Component {
+public:
+    // Badges drawn at most; a board with more fences shows those first in its list.
+    static constexpr size_t kMostBadges = 200;
+    static constexpr float kFontSize = 34;
+
+    engine::Ref<LevelGeneratorManager> levelGeneratorManager;
+    engine::Ref<GameplayManager> gameplayManager;
+
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    struct Badge {
+        level::Cell cell;
+        int count = 0;
+    };
+    void Collect();
+    engine::ui::UiText* Label(size_t i);
+
+    std::vector<Badge> badges_;
+    std::vector<engine::Ref<engine::ui::UiText>> labels_;
+    unsigned long long version_ = ~0ull;
+    int goal_ = -1;
+};
