@@ -194,8 +194,7 @@ std::map<std::string, std::string> English() {
          "A boulder over a shaft's way out drops behind you and closes it: each shaft takes you "
          "once."},
         {"lesson_21",
-         "A boulder crushes a butterfly only as it walks in: drop one as it passes under, or open "
-         "its way as one falls."},
+         "A boulder crushes a butterfly only as it walks in: drop one just as it passes."},
         {"lesson_22",
          "A fence drops what rests on it once your count reaches its number: count before you "
          "take."},

@@ -198,8 +198,7 @@ std::map<std::string, std::string> Polish() {
          "Kamień nad wyjściem z szybu spada za tobą i go zamyka: każdym szybem zejdziesz tylko "
          "raz."},
         {"lesson_21",
-         "Kamień zgniata motyla, tylko gdy ten pod niego wejdzie: zrzuć go, gdy motyl przechodzi "
-         "pod spodem, albo otwórz mu drogę, gdy kamień spada."},
+         "Kamień zgniata motyla, tylko gdy ten pod niego wejdzie: zrzuć go, gdy motyl przechodzi."},
         {"lesson_22",
          "Płot zrzuca to, co na nim leży, gdy twój licznik dojdzie do jego liczby: licz, zanim "
          "weźmiesz."},
