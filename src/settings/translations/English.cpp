@@ -224,8 +224,8 @@ std::map<std::string, std::string> English() {
          "Three fences, one count: reach each with the right number in hand, no more and no "
          "fewer."},
         {"lesson_32",
-         "The last mine: a boulder closes the first shaft behind you, and the fifteenth diamond "
-         "lets out the lava by the gate."},
+         "The last mine: the first shaft closes behind you, and the fifteenth diamond lets out the "
+         "lava by the gate."},
         // The rankings: the hint beside an empty list, the menu's lists and their titles.
         {"no_entries_yet", "No entries yet"},
         {"level_rankings", "Top 100 of each level"},

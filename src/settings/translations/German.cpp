@@ -232,8 +232,8 @@ std::map<std::string, std::string> German() {
          "Eine Explosion zerstört Wände, Steine und Teleporter: Wähle, wo du sie auslöst, und "
          "wann."},
         {"lesson_28",
-         "Jeder Zaun lässt seine Last bei deiner Zahl fallen: auf eine Zauberwand, in einen Gang, "
-         "auf einen Schmetterling."},
+         "Jeder Zaun lässt seine Last bei deiner Zahl fallen: auf Zauberwände, in Gänge, auf "
+         "Schmetterlinge."},
         {"lesson_29",
          "Die Lava steigt schon: Fang dort an, wo sie herkommt, sammle von ihr weg und geh durch "
          "den Teleporter."},
