@@ -1,6 +1,7 @@
 #include "pixelart/FixtureArt.h"
 
 #include <cmath>
+#include <string>
 
 #include "pixelart/Noise.h"
 #include "pixelart/Palette.h"
@@ -38,6 +39,30 @@ void DrawFenceBars(PixelCanvas& c, float drop) {
             Polygon{{{bx - 4, 11 + drop}, {bx + 4, 11 + drop}, {bx, 1 + drop}}},
             [bx](int x, int) { return x + 0.5f < bx ? Rgba(250, 214, 96) : Rgba(196, 146, 44); });
     }
+}
+
+// The count a fence opens at, one digit a sprite, in the gold of the spear tips with a dark rim so
+// that it reads over the bars: a 3 x 5 glyph of 8-pixel cells in the middle of the tile.
+constexpr const char* kDigitGlyphs[10][5] = {
+    {"111", "101", "101", "101", "111"}, {"010", "110", "010", "010", "111"},
+    {"111", "001", "111", "100", "111"}, {"111", "001", "111", "001", "111"},
+    {"101", "101", "111", "001", "001"}, {"111", "100", "111", "001", "111"},
+    {"111", "100", "111", "101", "111"}, {"111", "001", "001", "010", "010"},
+    {"111", "101", "111", "101", "111"}, {"111", "101", "111", "001", "111"},
+};
+
+void DrawCountDigit(PixelCanvas& c, int digit) {
+    constexpr float kCell = 8, kLeft = 20, kTop = 12;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (kDigitGlyphs[digit][row][col] != '1') continue;
+            const float x = kLeft + col * kCell, y = kTop + row * kCell;
+            c.Paint(Rect{x, y, x + kCell, y + kCell}, [row](int, int py) {
+                return py % 8 < 2 && row == 0 ? Rgba(255, 236, 150) : Rgba(240, 196, 72);
+            });
+        }
+    c.Outline(kInk, true);
+    c.Outline(kInk, true);
 }
 
 void DrawSill(PixelCanvas& c) {
@@ -214,6 +239,9 @@ void AddFixtureArt(SpriteSet& set) {
     set.Add("Fence/opening", Animate(kFenceFrames, 12, false, [](int f, PixelCanvas& c) {
                 DrawFence(c, (f + 1) * 50.f / kFenceFrames);
             }));
+    for (int d = 0; d < 10; ++d)
+        set.Add("Fence/count/" + std::to_string(d),
+                Animate(1, 1, true, [d](int, PixelCanvas& c) { DrawCountDigit(c, d); }));
     constexpr int kGateFrames = 6, kPortalFrames = 4;
     const Image arch = Arch();
     set.Add("Gate/closed",

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "board/Fence.h"
 #include "board/Player.h"
 #include "gameplay/GameplayManager.h"
+#include "platform/core/SpriteRenderer.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -105,6 +110,41 @@ TEST_F(FenceTest, MonsterTreatsAClosedFenceAsBlocked) {
     Step(3 * kMonsterSteps);
     ASSERT_EQ(Count("Spider"), 1);
     EXPECT_EQ(Named("Spider").front()->position(), Vec3(1, 1, 0));
+}
+
+// The digits the fence shows, left to right, as the sprite names they draw.
+std::vector<std::string> ShownDigits(const std::vector<engine::Object*>& digits) {
+    std::vector<std::pair<float, std::string>> byX;
+    for (engine::Object* d : digits)
+        byX.emplace_back(d->position().x, d->GetComponent<engine::SpriteRenderer>()->sprite.str());
+    std::sort(byX.begin(), byX.end());
+    std::vector<std::string> out;
+    for (const auto& [x, name] : byX) out.push_back(name);
+    return out;
+}
+
+TEST_F(FenceTest, ShowsItsCountOnItsBarsUntilItStartsToOpen) {
+    Load("fence 2 1 12\nmap\n#####\n#PF #\n#####\n");
+    Step(1);
+    const auto digits = Named(Fence::kCountDigitName);
+    EXPECT_EQ(ShownDigits(digits), (std::vector<std::string>{"Fence/count/1", "Fence/count/2"}));
+    const int barsOrder = At("Fence", 2, 1)->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+    for (engine::Object* d : digits) {
+        EXPECT_NEAR(d->position().y, 1, 1e-4);
+        EXPECT_NEAR(d->position().x, 2, 0.5);
+        EXPECT_GT(d->GetComponent<engine::SpriteRenderer>()->sortingOrder, barsOrder);
+    }
+
+    // The editor's count panel changes the count of a fence already on the board.
+    FenceAt(2, 1)->diamondsToOpen = 7;
+    Step(1);
+    EXPECT_EQ(ShownDigits(Named(Fence::kCountDigitName)),
+              (std::vector<std::string>{"Fence/count/7"}));
+
+    gm()->diamondsCollected = 7;
+    Step(1);
+    ASSERT_NE(FenceAt(2, 1), nullptr) << "still opening";
+    EXPECT_EQ(Count(Fence::kCountDigitName), 0);
 }
 
 }  // namespace

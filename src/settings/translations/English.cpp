@@ -191,19 +191,19 @@ std::map<std::string, std::string> English() {
         {"name_left_out", "Will be left out:"},
         {"name_left_empty", "Nothing is left, so the name stays Player."},
         {"lesson_20",
-         "A boulder beside a shaft rolls in after you and closes it: each shaft takes you once."},
+         "A boulder over a shaft's way out drops behind you and closes it: each shaft takes you "
+         "once."},
         {"lesson_21",
-         "A boulder crushes a butterfly only as it walks in: drop one as it climbs, or let it step "
-         "out."},
+         "A boulder crushes a butterfly only as it walks in: drop one just as it passes."},
         {"lesson_22",
          "A fence drops what rests on it once your count reaches its number: count before you "
          "take."},
         {"lesson_23",
-         "Lava fills every open cell but never soil, and a diamond holds it back until you take "
-         "it."},
-        {"lesson_24",
          "A magic wall turns a diamond into a boulder too; lava that a diamond lands on turns to "
          "diamonds."},
+        {"lesson_24",
+         "Lava fills every open cell but never soil, and a diamond holds it back until you take "
+         "it."},
         {"lesson_25",
          "A teleport can take you behind a boulder: push the far one first, or two jam together."},
         {"lesson_26",
@@ -224,8 +224,8 @@ std::map<std::string, std::string> English() {
          "Three fences, one count: reach each with the right number in hand, no more and no "
          "fewer."},
         {"lesson_32",
-         "The last mine: each shaft goes one way, and the fifteenth diamond lets out the lava by "
-         "the gate."},
+         "The last mine: the first shaft closes behind you, and the fifteenth diamond lets out the "
+         "lava by the gate."},
         // The rankings: the hint beside an empty list, the menu's lists and their titles.
         {"no_entries_yet", "No entries yet"},
         {"level_rankings", "Top 100 of each level"},

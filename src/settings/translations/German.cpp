@@ -208,20 +208,20 @@ std::map<std::string, std::string> German() {
         {"name_left_out", "Wird weggelassen:"},
         {"name_left_empty", "Es bleibt nichts übrig, der Name bleibt also Player."},
         {"lesson_20",
-         "Ein Stein neben einem Schacht rollt hinter dir hinein und verschließt ihn: Jeder Schacht "
-         "trägt dich nur einmal."},
+         "Ein Stein über dem Schachtausgang fällt hinter dir herab: Jeder Schacht trägt dich nur "
+         "einmal."},
         {"lesson_21",
          "Ein Stein zerquetscht einen Schmetterling nur, wenn er hineinläuft: Lass ihn fallen, "
-         "wenn er aufsteigt, oder lass ihn unter einen Stein treten."},
+         "wenn er vorbeikommt."},
         {"lesson_22",
          "Ein Zaun lässt fallen, was auf ihm liegt, sobald deine Zahl seine erreicht: Zähle, bevor "
          "du nimmst."},
         {"lesson_23",
-         "Lava füllt jedes freie Feld, aber nie Erde, und ein Diamant hält sie auf, bis du ihn "
-         "nimmst."},
-        {"lesson_24",
          "Eine Zauberwand macht auch aus Diamanten Steine; Lava, auf die ein Diamant fällt, wird "
          "zu Diamanten."},
+        {"lesson_24",
+         "Lava füllt jedes freie Feld, aber nie Erde, und ein Diamant hält sie auf, bis du ihn "
+         "nimmst."},
         {"lesson_25",
          "Ein Teleporter bringt dich hinter einen Stein: Schieb zuerst den entfernteren, sonst "
          "verkeilen sich zwei."},
@@ -232,8 +232,8 @@ std::map<std::string, std::string> German() {
          "Eine Explosion zerstört Wände, Steine und Teleporter: Wähle, wo du sie auslöst, und "
          "wann."},
         {"lesson_28",
-         "Jeder Zaun lässt seine Last bei der Zahl fallen, die du wählst: auf eine Zauberwand, in "
-         "einen Gang, auf einen Schmetterling."},
+         "Jeder Zaun lässt seine Last bei deiner Zahl fallen: auf Zauberwände, in Gänge, auf "
+         "Schmetterlinge."},
         {"lesson_29",
          "Die Lava steigt schon: Fang dort an, wo sie herkommt, sammle von ihr weg und geh durch "
          "den Teleporter."},
@@ -243,8 +243,8 @@ std::map<std::string, std::string> German() {
          "Drei Zäune, eine Zahl: Erreiche jeden mit genau der richtigen Anzahl, nicht mehr und "
          "nicht weniger."},
         {"lesson_32",
-         "Die letzte Mine: Jeder Schacht führt nur abwärts, und der fünfzehnte Diamant lässt beim "
-         "Tor die Lava frei."},
+         "Die letzte Mine: Der erste Schacht schließt sich hinter dir, und der fünfzehnte Diamant "
+         "weckt die Lava am Tor."},
         // The rankings: the hint beside an empty list, the menu's lists and their titles.
         {"no_entries_yet", "Noch keine Einträge"},
         {"level_rankings", "Top 100 jedes Levels"},

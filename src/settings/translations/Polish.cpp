@@ -195,19 +195,19 @@ std::map<std::string, std::string> Polish() {
         {"name_left_out", "Zostanie pominięte:"},
         {"name_left_empty", "Nic nie zostaje, więc nazwa pozostaje Player."},
         {"lesson_20",
-         "Kamień obok szybu stacza się za tobą i go zamyka: każdym szybem zejdziesz tylko raz."},
+         "Kamień nad wyjściem z szybu spada za tobą i go zamyka: każdym szybem zejdziesz tylko "
+         "raz."},
         {"lesson_21",
-         "Kamień zgniata motyla, tylko gdy ten pod niego wejdzie: zrzuć go, gdy motyl się wspina, "
-         "albo wypuść motyla pod kamień."},
+         "Kamień zgniata motyla, tylko gdy ten pod niego wejdzie: zrzuć go, gdy motyl przechodzi."},
         {"lesson_22",
          "Płot zrzuca to, co na nim leży, gdy twój licznik dojdzie do jego liczby: licz, zanim "
          "weźmiesz."},
         {"lesson_23",
-         "Lawa wypełnia każde wolne pole, ale nigdy ziemi, a diament ją wstrzymuje, dopóki go nie "
-         "weźmiesz."},
-        {"lesson_24",
          "Magiczna ściana zmienia też diament w kamień; lawa, na którą spadnie diament, staje się "
          "diamentami."},
+        {"lesson_24",
+         "Lawa wypełnia każde wolne pole, ale nigdy ziemi, a diament ją wstrzymuje, dopóki go nie "
+         "weźmiesz."},
         {"lesson_25",
          "Teleport może cię przenieść za kamień: najpierw pchnij ten dalszy, bo dwa się "
          "zakleszczą."},
@@ -228,7 +228,7 @@ std::map<std::string, std::string> Polish() {
          "Trzy płoty, jeden licznik: dojdź do każdego z właściwą liczbą diamentów, ani mniej, ani "
          "więcej."},
         {"lesson_32",
-         "Ostatnia kopalnia: każdy szyb prowadzi w jedną stronę, a piętnasty diament wypuszcza "
+         "Ostatnia kopalnia: kamień zamyka za tobą pierwszy szyb, a piętnasty diament wypuszcza "
          "lawę przy bramie."},
         // The rankings: the hint beside an empty list, the menu's lists and their titles.
         {"no_entries_yet", "Brak wpisów"},
