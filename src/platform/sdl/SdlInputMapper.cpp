@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlInputMapper.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -51,25 +52,26 @@ constexpr KeyBinding kKeyBindings[] = {
 };
 
 // Keys pressed with Ctrl held: they stand for a command instead of their own key (Ctrl+S saves
-// and does not step down).
+// and does not step down). Unlike the moves, they go by the letter the key types, as everywhere
+// else on the desktop: on a German keyboard Z and Y trade places.
 struct ChordBinding {
-    SDL_Scancode scancode;
+    SDL_Keycode letter;
     bool shift;
     Key key;
 };
 
 constexpr ChordBinding kControlChords[] = {
-    {SDL_SCANCODE_S, false, Key::Save},
-    {SDL_SCANCODE_Z, false, Key::Undo},
-    {SDL_SCANCODE_Z, true, Key::Redo},
-    {SDL_SCANCODE_Y, false, Key::Redo},
+    {SDLK_s, false, Key::Save},
+    {SDLK_z, false, Key::Undo},
+    {SDLK_z, true, Key::Redo},
+    {SDLK_y, false, Key::Redo},
 };
 
-const ChordBinding* FindChord(SDL_Scancode scancode, Uint16 modifiers) {
+const ChordBinding* FindChord(SDL_Keycode letter, Uint16 modifiers) {
     if (!(modifiers & KMOD_CTRL)) return nullptr;
     const bool shift = (modifiers & KMOD_SHIFT) != 0;
     for (const auto& chord : kControlChords)
-        if (chord.scancode == scancode && chord.shift == shift) return &chord;
+        if (chord.letter == letter && chord.shift == shift) return &chord;
     return nullptr;
 }
 
@@ -170,11 +172,10 @@ void SdlInputMapper::HandleKey(const SDL_KeyboardEvent& key, bool down) {
         // Always honoured, so a letter held when a text field took focus does not stick, and
         // a chord ends whether Ctrl or the letter is let go first.
         if (binding) keys.Release(binding->key, source);
-        for (const auto& chord : kControlChords)
-            if (chord.scancode == scancode) keys.Release(chord.key, source);
+        for (const auto& chord : kControlChords) keys.Release(chord.key, source);
         return;
     }
-    if (const ChordBinding* chord = FindChord(scancode, key.keysym.mod)) {
+    if (const ChordBinding* chord = FindChord(key.keysym.sym, key.keysym.mod)) {
         keys.Press(chord->key, source);
         return;
     }
@@ -215,6 +216,7 @@ void SdlInputMapper::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 typ
 void SdlInputMapper::TrackPinch(const SDL_TouchFingerEvent& finger, Uint32 type) {
     if (type == SDL_FINGERUP) {
         fingers.erase(finger.fingerId);
+        ReportGesture();
         return;
     }
     const auto was = fingers.find(finger.fingerId);
@@ -228,6 +230,20 @@ void SdlInputMapper::TrackPinch(const SDL_TouchFingerEvent& finger, Uint32 type)
         if (before > kMinPinchSpan && after > kMinPinchSpan) Input::AddPinch(after / before);
     }
     fingers[finger.fingerId] = {finger.x, finger.y};
+    ReportGesture();
+}
+
+void SdlInputMapper::ReportGesture() {
+    if (fingers.size() < 2) {
+        Input::SetGesture(false, 0, 0);
+        return;
+    }
+    const auto& a = fingers.begin()->second;
+    const auto& b = std::next(fingers.begin())->second;
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    Input::SetGesture(true, (a.first + b.first) / 2 * float(width),
+                      (a.second + b.second) / 2 * float(height));
 }
 
 void SdlInputMapper::HandleWheel(const SDL_MouseWheelEvent& wheel) {
