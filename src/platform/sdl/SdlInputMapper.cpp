@@ -53,25 +53,30 @@ constexpr KeyBinding kKeyBindings[] = {
 
 // Keys pressed with Ctrl held: they stand for a command instead of their own key (Ctrl+S saves
 // and does not step down). Unlike the moves, they go by the letter the key types, as everywhere
-// else on the desktop: on a German keyboard Z and Y trade places.
+// else on the desktop: on a German keyboard Z and Y trade places. A layout that types no Latin
+// letter there (Russian) goes by where the key sits on the US layout, as desktop programs do.
 struct ChordBinding {
     SDL_Keycode letter;
+    SDL_Scancode usPosition;
     bool shift;
     Key key;
 };
 
 constexpr ChordBinding kControlChords[] = {
-    {SDLK_s, false, Key::Save},
-    {SDLK_z, false, Key::Undo},
-    {SDLK_z, true, Key::Redo},
-    {SDLK_y, false, Key::Redo},
+    {SDLK_s, SDL_SCANCODE_S, false, Key::Save},
+    {SDLK_z, SDL_SCANCODE_Z, false, Key::Undo},
+    {SDLK_z, SDL_SCANCODE_Z, true, Key::Redo},
+    {SDLK_y, SDL_SCANCODE_Y, false, Key::Redo},
 };
 
-const ChordBinding* FindChord(SDL_Keycode letter, Uint16 modifiers) {
-    if (!(modifiers & KMOD_CTRL)) return nullptr;
-    const bool shift = (modifiers & KMOD_SHIFT) != 0;
-    for (const auto& chord : kControlChords)
-        if (chord.letter == letter && chord.shift == shift) return &chord;
+const ChordBinding* FindChord(const SDL_Keysym& keysym) {
+    if (!(keysym.mod & KMOD_CTRL)) return nullptr;
+    const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
+    const bool latin = keysym.sym >= SDLK_a && keysym.sym <= SDLK_z;
+    for (const auto& chord : kControlChords) {
+        const bool same = latin ? chord.letter == keysym.sym : chord.usPosition == keysym.scancode;
+        if (same && chord.shift == shift) return &chord;
+    }
     return nullptr;
 }
 
@@ -175,7 +180,7 @@ void SdlInputMapper::HandleKey(const SDL_KeyboardEvent& key, bool down) {
         for (const auto& chord : kControlChords) keys.Release(chord.key, source);
         return;
     }
-    if (const ChordBinding* chord = FindChord(key.keysym.sym, key.keysym.mod)) {
+    if (const ChordBinding* chord = FindChord(key.keysym)) {
         keys.Press(chord->key, source);
         return;
     }

@@ -215,6 +215,9 @@ TEST_F(SdlInputTest, CtrlChordsAreCommandsAndNotTheirLetters) {
         {SDL_SCANCODE_Z, KMOD_LCTRL, Key::Redo, SDLK_y},
         // A French one: Z where the US layout has W, which is no step up with Ctrl held.
         {SDL_SCANCODE_W, KMOD_LCTRL, Key::Undo, SDLK_z},
+        // A Russian one types no Latin letter: the key where the US layout has Z undoes.
+        {SDL_SCANCODE_Z, KMOD_LCTRL, Key::Undo, SDL_Keycode(0x44F)},
+        {SDL_SCANCODE_S, KMOD_LCTRL, Key::Save, SDL_Keycode(0x44B)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(SDL_GetScancodeName(c.scancode)) + " typing " +
