@@ -13,7 +13,7 @@ class LevelGeneratorManager;
 // to know. Fences need no badge: they show their own count on their bars.
 class EditorCountBadges : public engine::Component {
 public:
-    // Badges drawn at most (a board holds one gate; a stored one may hold more).
+    // Badges drawn at most.
     static constexpr size_t kMostBadges = 200;
     static constexpr float kFontSize = 34;
 
