@@ -40,8 +40,10 @@ void BM_BrowserListOfFiveHundredBoards(benchmark::State& state) {
         const auto id = online::RequestNewBoardId(uid);
         await(id);
         const int board = online::ReadNewBoardId(id->Text()).value_or(0);
-        online::BoardSave save(board, uid, {{1, 0, 1, 1}, {9, 0, 3, 1}}, 0);
-        while (!save.IsDone()) world.Step();
+        await(online::RequestClearBoardElements(board, uid));
+        await(online::RequestInsertBoardElement(board, 1, 1, 1, 0, uid));
+        await(online::RequestInsertBoardElement(board, 9, 3, 1, 0, uid));
+        await(online::RequestUpdateBoardInfo(board, 0, uid));
         await(online::RequestMakePlayerLevelTested(board, uid));
         await(online::RequestPublishUserLevel(board, uid));
     }

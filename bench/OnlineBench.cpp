@@ -38,9 +38,9 @@ void BM_EmbeddedServerFirstStart(benchmark::State& state) {
 BENCHMARK(BM_EmbeddedServerFirstStart)->Unit(benchmark::kMillisecond);
 
 // A save of a 1,000-element board against the embedded server: 1 clear, 1,000 inserts, 1
-// update, strictly one after another. Arg 0 awaits each request before making the next one,
-// stepping frames as fast as the machine allows (a routine in a vsync-paced game needs one frame
-// per request on top); arg 1 queues the whole save at once (BoardSave).
+// update, strictly one after another, each awaited before the next one is made, stepping frames
+// as fast as the machine allows (the editor's save, paced at one request a frame, is
+// BM_EditorSaveThousandElements).
 void BM_SaveThousandElements(benchmark::State& state) {
     const bench::BenchServer server;
     if (!server.Error().empty()) {
@@ -60,19 +60,14 @@ void BM_SaveThousandElements(benchmark::State& state) {
     const int board = online::ReadNewBoardId(newBoard->Text()).value_or(0);
     const long connectionsBefore = engine::HttpClient::Instance().ConnectionsOpened();
     for (auto _ : state) {
-        if (state.range(0) == 0) {
-            await(online::RequestClearBoardElements(board, uid));
-            for (const auto& e : elements)
-                await(online::RequestInsertBoardElement(board, e.block_id, e.posX, e.posY, 0, uid));
-            await(online::RequestUpdateBoardInfo(board, 10, uid));
-        } else {
-            online::BoardSave save(board, uid, elements, 10);
-            while (!save.IsDone()) world.Step();
-        }
+        await(online::RequestClearBoardElements(board, uid));
+        for (const auto& e : elements)
+            await(online::RequestInsertBoardElement(board, e.block_id, e.posX, e.posY, 0, uid));
+        await(online::RequestUpdateBoardInfo(board, 10, uid));
     }
     state.counters["connections"] =
         double(engine::HttpClient::Instance().ConnectionsOpened() - connectionsBefore);
 }
-BENCHMARK(BM_SaveThousandElements)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveThousandElements)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -59,16 +59,36 @@ void CameraInEditorMode::LateUpdate() {
     } else if (editing && isZoomingOut) {
         if (!ZoomBy(kZoomStep, ViewCentre())) return;
     }
-    // Two fingers spread apart zoom in, as much as they spread.
-    if (editing && Input::Pinch() != 1 && Input::Pinch() > 0)
-        ZoomBy(camera->orthographicSize / Input::Pinch() - camera->orthographicSize, ViewCentre());
+    if (editing && TwoFingers(*camera)) return;
     if (editing) {
         Pan(*camera);
         PanWithKeys(*camera);
     } else {
         dragged = secondaryDrag_ = false;
+        gestureOrigin_.reset();
         Follow(*camera);
     }
+}
+
+bool CameraInEditorMode::TwoFingers(engine::Camera& camera) {
+    if (!Input::GestureHeld()) {
+        gestureOrigin_.reset();
+        return false;
+    }
+    // Spread apart they zoom in, as much as they spread, about the point between them; moved
+    // together they move the view with them: the world point first between them stays there.
+    const engine::Vec2 centre{Input::GestureX(), Input::GestureY()};
+    const float pinch = Input::Pinch();
+    if (pinch > 0 && pinch != 1)
+        ZoomBy(camera.orthographicSize / pinch - camera.orthographicSize, centre);
+    const engine::Vec2 under = camera.ScreenToWorldPoint(centre.x, centre.y).xy();
+    if (!gestureOrigin_) gestureOrigin_ = under;
+    const engine::Vec3 p = camera.gameObject().position();
+    camera.gameObject().SetPosition(
+        {p.x + gestureOrigin_->x - under.x, p.y + gestureOrigin_->y - under.y, p.z});
+    // A finger left on the board afterwards drags on from where it is.
+    dragged = false;
+    return true;
 }
 
 void CameraInEditorMode::Pan(engine::Camera& camera) {

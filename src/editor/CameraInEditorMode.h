@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 #include "platform/core/World.h"
@@ -50,9 +52,13 @@ public:
     static engine::Vec2 PointerWorldPoint();
 
 private:
+    // Two fingers: false when fewer are down.
+    bool TwoFingers(engine::Camera& camera);
     void Pan(engine::Camera& camera);
     void PanWithKeys(engine::Camera& camera);
     void Follow(engine::Camera& camera);
 
     bool secondaryDrag_ = false;
+    // The world point between two fingers when they came down.
+    std::optional<engine::Vec2> gestureOrigin_;
 };

@@ -25,7 +25,6 @@ void EditorCountBadges::Collect() {
     badges_.clear();
     for (const level::Element& e : levelGeneratorManager->EditedLevel().Elements()) {
         if (badges_.size() == kMostBadges) break;
-        if (e.kind == level::Kind::Fence) badges_.push_back({e.cell, e.specialValue});
         if (e.kind == level::Kind::Gate) badges_.push_back({e.cell, goal_});
     }
 }

@@ -9,11 +9,11 @@
 class GameplayManager;
 class LevelGeneratorManager;
 
-// While a board is edited, the number of diamonds that opens each fence, and the board's goal,
-// are written beside the fence and the gate, so nobody has to tap one to know.
+// While a board is edited, the board's goal is written beside the gate, so nobody has to tap it
+// to know. Fences need no badge: they show their own count on their bars.
 class EditorCountBadges : public engine::Component {
 public:
-    // Badges drawn at most; a board with more fences shows those first in its list.
+    // Badges drawn at most.
     static constexpr size_t kMostBadges = 200;
     static constexpr float kFontSize = 34;
 

@@ -236,6 +236,7 @@ void LevelGeneratorManager::ReinstallFenceAfterChanginOpenValue(engine::Object* 
 void LevelGeneratorManager::BeginStroke() {
     if (inStroke_ || !hasOpenBoard_) return;
     strokeBefore_ = level_;
+    strokeBeforeSaved_ = isProjectSaved;
     inStroke_ = true;
 }
 
@@ -244,6 +245,14 @@ void LevelGeneratorManager::EndStroke() {
     inStroke_ = false;
     if (level_ != strokeBefore_) history_.Record(std::move(strokeBefore_));
     strokeBefore_ = {};
+}
+
+void LevelGeneratorManager::CancelStroke() {
+    if (!inStroke_) return;
+    inStroke_ = false;
+    if (level_ != strokeBefore_) ShowLevel(std::move(strokeBefore_));
+    strokeBefore_ = {};
+    isProjectSaved = strokeBeforeSaved_;
 }
 
 void LevelGeneratorManager::Undo() {

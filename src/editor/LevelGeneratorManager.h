@@ -112,6 +112,9 @@ public:
     // press), and a fence's new count.
     void BeginStroke();
     void EndStroke();
+    // Takes back everything the stroke drew, saved mark included, as if it had not been made (a
+    // touch that became a pinch).
+    void CancelStroke();
     void Undo();
     void Redo();
     bool CanUndo() const { return history_.CanUndo(); }
@@ -164,6 +167,7 @@ private:
     std::vector<Element> spareList_;
     // The board as a stroke found it, until the stroke ends.
     level::Level strokeBefore_;
+    bool strokeBeforeSaved_ = true;
     bool inStroke_ = false;
     bool hasOpenBoard_ = false;
     bool busy_ = false;

@@ -44,6 +44,7 @@ void TouchPanelGameGenerator::OnPointerDown(engine::Vec2 point) {
     isDrawing = true;
     oldDrawingPosition.reset();
     pressOnBoard_ = true;
+    gesture_ = false;
     pressPoint_ = point;
     // The pressed cell is drawn at once: a quick click can be let go within the same frame.
     if (activeElementId_ > 0) DrawOnBoard();
@@ -66,6 +67,7 @@ void TouchPanelGameGenerator::OnPointerExit() {
 }
 
 void TouchPanelGameGenerator::OnPointerClick() {
+    if (gesture_) return;
     // A press that dragged the view is no tap on what lies under its end.
     const engine::Vec2 moved = engine::Vec2{Input::PointerX(), Input::PointerY()} - pressPoint_;
     const float threshold =
@@ -89,6 +91,15 @@ void TouchPanelGameGenerator::Update() {
 void TouchPanelGameGenerator::DrawOnBoard() {
     LevelGeneratorManager* editor = levelGeneratorManager.get();
     if (!editor) return;
+    if (Input::GestureHeld() && isDrawing) {
+        // The first finger of a pinch drew before the second came: that is taken back, and the
+        // press draws nothing more until it is let go.
+        isDrawing = false;
+        oldDrawingPosition.reset();
+        gesture_ = true;
+        editor->CancelStroke();
+        return;
+    }
     if (isDrawing && activeElementId_ > 0) {
         if (!editor->HasOpenBoard() || editor->IsBusy()) return;
         newDrawingPosition = RoundedPosition(CameraInEditorMode::PointerWorldPoint());

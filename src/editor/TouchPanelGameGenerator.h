@@ -64,6 +64,8 @@ private:
 
     int activeElementId_ = kCameraTool;
     bool pressOnBoard_ = false;
+    // A second finger came during this press: it is a pinch or a two-finger pan, no stroke or tap.
+    bool gesture_ = false;
     engine::Vec2 pressPoint_;
     engine::Vec2 lastPoint_;
 };

@@ -101,29 +101,6 @@ std::shared_ptr<engine::HttpRequest> RequestUpdateBoardInfo(int boardId, int dia
         {{"board_id", Int(boardId)}, {"diamonds_to_open", Int(diamondsToOpen)}, {"uid", uid}});
 }
 
-BoardSave::BoardSave(int boardId, const std::string& uid,
-                     const std::vector<LoadedElements>& elements, int diamondsToOpen) {
-    requests.reserve(elements.size() + 2);
-    requests.push_back(RequestClearBoardElements(boardId, uid));
-    for (const LoadedElements& e : elements)
-        requests.push_back(
-            RequestInsertBoardElement(boardId, e.block_id, e.posX, e.posY, e.special_value, uid));
-    requests.push_back(RequestUpdateBoardInfo(boardId, diamondsToOpen, uid));
-}
-
-size_t BoardSave::Finished() const {
-    // Answers arrive in the order sent, so the finished ones are a prefix of the list.
-    size_t done = 0;
-    while (done < requests.size() && requests[done]->IsDone()) ++done;
-    return done;
-}
-
-bool BoardSave::Failed() const {
-    for (const auto& request : requests)
-        if (request->IsDone() && request->Failed()) return true;
-    return false;
-}
-
 std::shared_ptr<engine::HttpRequest> RequestUserBoards(const std::string& uid) {
     return GetFromServer("db_get_user_boards.php",
                          "?uid=" + uid + "&order_by=" + "id" + "&direcion=" + "DESC");

@@ -56,28 +56,6 @@ std::shared_ptr<engine::HttpRequest> RequestInsertBoardElement(int boardId, int 
 std::shared_ptr<engine::HttpRequest> RequestUpdateBoardInfo(int boardId, int diamondsToOpen,
                                                             const std::string& uid);
 
-// A whole save handed to the HTTP client at once: the clear, one insert per element in list
-// order, then the update. The client's single worker sends them one after another, each once
-// the one before has finished, so the server sees the same strict sequence as when a routine
-// awaits each request in turn; but a routine is resumed at most once a frame, which makes a save
-// of 1,000 elements take 1,002 frames (17 s at 60 frames a second) instead of the network's time.
-class BoardSave {
-public:
-    BoardSave(int boardId, const std::string& uid, const std::vector<LoadedElements>& elements,
-              int diamondsToOpen);
-
-    // Requests in the save, and how many of them have finished (for a progress counter).
-    size_t Total() const { return requests.size(); }
-    size_t Finished() const;
-    bool IsDone() const { return Finished() == Total(); }
-    // Once done: true when any of its requests failed, so the board on the server is the one
-    // saved before.
-    bool Failed() const;
-
-private:
-    std::vector<std::shared_ptr<engine::HttpRequest>> requests;
-};
-
 // "db_get_user_boards.php": the player's own boards, newest first.
 std::shared_ptr<engine::HttpRequest> RequestUserBoards(const std::string& uid);
 std::optional<std::vector<Values>> ReadUserBoards(const std::string& answer);

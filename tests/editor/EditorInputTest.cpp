@@ -101,14 +101,72 @@ TEST_F(EditorInputTest, TheWheelZoomsAboutThePointerBetweenTheTwoBounds) {
     EXPECT_FLOAT_EQ(camera().orthographicSize, closest);
 }
 
-TEST_F(EditorInputTest, APinchZoomsAsMuchAsTheFingersSpread) {
+TEST_F(EditorInputTest, APinchZoomsAsMuchAsTheFingersSpreadAboutThePointBetweenThem) {
     const float closest = camera().orthographicSize;
+    const engine::Vec2 between{500, 300};
+    const engine::Vec2 under = WorldUnder(between);
+    Input::SetGesture(true, between.x, between.y);
     Input::AddPinch(0.5f);
     Step();
     EXPECT_FLOAT_EQ(camera().orthographicSize, 2 * closest);
+    EXPECT_NEAR(WorldUnder(between).x, under.x, 1e-3);
+    EXPECT_NEAR(WorldUnder(between).y, under.y, 1e-3);
     Input::AddPinch(4);
     Step();
     EXPECT_FLOAT_EQ(camera().orthographicSize, closest);
+    // Moved together, the two fingers carry the view with them.
+    Input::SetGesture(true, between.x + 300, between.y + 100);
+    Step();
+    EXPECT_NEAR(WorldUnder({between.x + 300, between.y + 100}).x, under.x, 1e-3);
+    EXPECT_NEAR(WorldUnder({between.x + 300, between.y + 100}).y, under.y, 1e-3);
+}
+
+TEST_F(EditorInputTest, ASecondFingerTakesBackWhatTheFirstDrewAndMakesThePressNoStrokeOrTap) {
+    Stroke(kGrass, {{0, 0}});
+    Stroke(kFence, {{9, 0}});
+    Save();
+    ASSERT_TRUE(editor().isProjectSaved);
+    const level::Level before = editor().EditedLevel();
+    surface().SetActiveElement(kFence);
+    Press({3, 0});
+    MoveTo({5, 0});
+    ASSERT_EQ(editor().EditedLevel().ElementCount(), 5u);
+    ASSERT_FALSE(editor().isProjectSaved);
+    const engine::Vec3 at = camera().gameObject().position();
+
+    // The second finger lands, the first still on the board: a pinch.
+    const engine::Vec2 between = ScreenOf({6, 0});
+    Input::SetGesture(true, between.x, between.y);
+    Input::AddPinch(0.8f);
+    Step();
+    EXPECT_EQ(editor().EditedLevel(), before);
+    EXPECT_EQ(Count("Fence"), 1);
+    EXPECT_TRUE(editor().isProjectSaved);
+    // A stroke taken back is no step: an undo takes back the stroke before it.
+    editor().Undo();
+    EXPECT_EQ(editor().EditedLevel().KindAt({9, 0}), level::Kind::None);
+    editor().Redo();
+    ASSERT_EQ(editor().EditedLevel(), before);
+    EXPECT_NE(camera().gameObject().position(), at);
+    // Neither the fingers' moves nor the first one left alone draws.
+    Input::SetGesture(true, between.x - 200, between.y);
+    MoveTo({8, 0});
+    Input::SetGesture(false, 0, 0);
+    MoveTo({10, 0});
+    Release();
+    EXPECT_EQ(editor().EditedLevel(), before);
+
+    // With the camera tool, a press on the fence that became a pinch opens no count panel.
+    surface().SetActiveElement(0);
+    Press({9, 0});
+    Input::SetGesture(true, between.x, between.y);
+    Step();
+    Input::SetGesture(false, 0, 0);
+    Release();
+    Step();
+    EXPECT_FALSE(Shown("FenceInputPanel"));
+    Tap({9, 0});
+    EXPECT_TRUE(Shown("FenceInputPanel")) << "the next press is a tap again";
 }
 
 TEST_F(EditorInputTest, AHeldZoomButtonStepsTheSizeAFrameUpToItsBound) {

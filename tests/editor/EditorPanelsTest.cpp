@@ -114,6 +114,17 @@ TEST_F(CountPanelTest, TheGatePanelSetsTheGoalZeroIncluded) {
     EXPECT_FALSE(Shown("GateInputPanel"));
 }
 
+TEST_F(CountPanelTest, EachCountIsWrittenOnceTheGoalBesideTheGateAFenceOnItsBars) {
+    gm().gemsToFinishClassicAndPlayerChallenge = 4;
+    Tap({1, 1});
+    Confirm("12");
+    Step(2);
+    EXPECT_EQ(Count("FenceCount"), 2);
+    ASSERT_EQ(Count("Badge"), 1);
+    ASSERT_TRUE(Shown("Badge"));
+    EXPECT_EQ(Find("Badge")->GetComponent<engine::ui::UiText>()->text, "<b>4</b>");
+}
+
 TEST_F(CountPanelTest, ATapOnAnythingElseOrWithAnElementSelectedOpensNoPanel) {
     Tap({2, 1});
     Tap({7, 7});

@@ -119,17 +119,7 @@ TEST_F(ServerRoundTripTest, ASaveOfAThousandElementsKeepsOneConnection) {
         elements.push_back(
             {i % 3 == 0 ? 8 : 3, i % 3 == 0 ? 7 : 0, float(i % 40), float(-(i / 40))});
     const long connectionsBefore = engine::HttpClient::Instance().ConnectionsOpened();
-    BoardSave save(board, me, elements, 21);
-    EXPECT_EQ(save.Total(), 1002u);
-    size_t lastSeen = 0;
-    for (int frame = 0; frame < 100'000 && !save.IsDone(); ++frame) {
-        world.Step();
-        EXPECT_GE(save.Finished(), lastSeen);
-        lastSeen = save.Finished();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    ASSERT_TRUE(save.IsDone());
-    EXPECT_FALSE(save.Failed());
+    Save(board, me, elements, 21);
     EXPECT_LE(engine::HttpClient::Instance().ConnectionsOpened() - connectionsBefore, 2);
 
     const auto stored = Elements(board);
@@ -148,15 +138,18 @@ TEST_F(ServerRoundTripTest, ASaveOfAThousandElementsKeepsOneConnection) {
 TEST_F(ServerRoundTripTest, ASaveOfAnotherPlayersBoardFailsAndLeavesItWhole) {
     const int board = NewBoard(other);
     Save(board, other, {{1, 0, 0, 0}}, 2);
-    BoardSave save(board, me, {{2, 0, 5, 5}, {2, 0, 6, 5}}, 9);
-    for (int frame = 0; frame < 10'000 && !save.IsDone(); ++frame) {
-        world.Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    // Every request of the save is refused, also those sent after the first refusal.
+    for (const auto& request :
+         {RequestClearBoardElements(board, me), RequestInsertBoardElement(board, 2, 5, 5, 0, me),
+          RequestUpdateBoardInfo(board, 9, me)}) {
+        ASSERT_TRUE(Await(request));
+        EXPECT_TRUE(request->Failed()) << request->Text();
     }
-    ASSERT_TRUE(save.IsDone());
-    EXPECT_TRUE(save.Failed());
     ASSERT_EQ(Elements(board).size(), 1u);
     EXPECT_EQ(Elements(board)[0].block_id, 1);
+    int goal = 0;
+    EXPECT_TRUE(ReadDiamondsToComplete(Answer(RequestDiamondsToComplete(board)), goal));
+    EXPECT_EQ(goal, 2);
 }
 
 TEST_F(ServerRoundTripTest, OwnBoardsAreListedTestedPublishedAndDeleted) {

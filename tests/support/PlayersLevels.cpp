@@ -44,10 +44,12 @@ int PlayersLevelsTest::SaveBoard(const std::string& boardText, const std::string
     EXPECT_TRUE(records) << error;
     const int id = online::ReadNewBoardId(Answer(online::RequestNewBoardId(uid))).value_or(0);
     EXPECT_GT(id, 0);
-    online::BoardSave save(id, uid, records.value_or(std::vector<level::LoadedElements>{}),
-                           board->goal);
-    EXPECT_TRUE(StepUntil([&save] { return save.IsDone(); }));
-    EXPECT_FALSE(save.Failed());
+    // The save as the editor sends it: the clear, one insert per element in order, the update.
+    Answer(online::RequestClearBoardElements(id, uid));
+    for (const level::LoadedElements& e : records.value_or(std::vector<level::LoadedElements>{}))
+        Answer(online::RequestInsertBoardElement(id, e.block_id, e.posX, e.posY, e.special_value,
+                                                 uid));
+    Answer(online::RequestUpdateBoardInfo(id, board->goal, uid));
     if (publish) {
         Answer(online::RequestMakePlayerLevelTested(id, uid));
         Answer(online::RequestPublishUserLevel(id, uid));

@@ -1,7 +1,8 @@
 // The web build in headless Chromium, loaded from a real krumbel-server with a fresh database:
-// level 1 played from its recorded solution to the gate, the progress found again after a
-// reload, the phone's touch controls and sizes, and screenshots of the menu, a level and a
-// panel at a phone's size held sideways (844x390) and at 1280x720.
+// level 1 played from its recorded solution to the gate, the player's place in its ranking, the
+// progress found again in a new tab, the phone's touch controls and sizes, a pinch in the editor,
+// and screenshots of the menu, a level and a panel at a phone's size held sideways (844x390) and
+// at 1280x720.
 //
 //   node --test tests/web/     (after scripts/web.sh and a native build of krumbel-server)
 //
@@ -110,6 +111,9 @@ async function waitForState(page, predicate, timeout = 60000) {
   }
 }
 
+// The player's own row of a ranking beside a panel: "** <b>3. Name: 0:12.9</b> **".
+const kOwnRankingRow = /\*\* <b>(\d+)\. [^<]*: \d+:\d\d\.\d<\/b> \*\*/;
+
 // Level 1 from its recorded solution, by physics step, to the gate; then the completion panel.
 async function playLevelOne(page, tag) {
   assert.equal(await call(page, "replay", "01_level_1\n" + solution), "");
@@ -125,14 +129,17 @@ async function playLevelOne(page, tag) {
   await page.waitForFunction(() => window.krumbel.krumbelPrefs.pending === 0 &&
       window.krumbel.krumbelCall("prefInt", "classic_level_unclocked") === "2", null,
       { timeout: 10000 });
-  await page.waitForTimeout(2500);
+  // The panel shows the player's own row of the level's ranking once the server has answered.
+  const ranked = await waitForState(page, (s) => s.texts.some((t) => kOwnRankingRow.test(t)));
+  const place = Number(ranked.texts.find((t) => kOwnRankingRow.test(t)).match(kOwnRankingRow)[1]);
+  await page.waitForTimeout(1000);
   await page.screenshot({ path: join(shots, `panel-${tag}.png`) });
-  return frames;
+  return { frames, place };
 }
 
-test("level 1 played to the gate unlocks level 2, which a reload finds again", async () => {
+test("level 1 played to the gate shows the player's place and unlocks level 2, which a new tab finds again", async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const page = await context.newPage();
+  let page = await context.newPage();
   const { downloads, firstFrameMs } = await openGame(page);
   await page.screenshot({ path: join(shots, "menu-1280x720.png") });
   assert.equal(await call(page, "prefInt", "classic_level_unclocked"), "1");
@@ -145,11 +152,15 @@ test("level 1 played to the gate unlocks level 2, which a reload finds again", a
   measured.downloadBytes = bytes;
   measured.firstMenuFrameMs = firstFrameMs;
 
-  measured.frameTimes1280x720 = await playLevelOne(page, "1280x720");
+  const played = await playLevelOne(page, "1280x720");
+  measured.frameTimes1280x720 = played.frames;
+  // The first to finish level 1 on a fresh server.
+  assert.equal(played.place, 1);
 
-  await page.reload();
-  await page.waitForFunction(() => window.krumbelFirstFrameMs !== undefined, null,
-                             { timeout: 30000 });
+  // The tab closed and the page opened again in a new one.
+  await page.close();
+  page = await context.newPage();
+  await openGame(page);
   assert.equal(await call(page, "prefInt", "classic_level_unclocked"), "2");
   // The level panel shows it: the classic challenge's button opens it.
   const classic = (await touchTargets(page)).find((t) => t.name === "ClassicButton") ||
@@ -188,7 +199,8 @@ test("on a phone held sideways the first touch goes full screen, the touch contr
   assert.ok(after.includes("Up") && after.includes("Left"), `move buttons after a touch: ${after}`);
   await check("level");
 
-  await playLevelOne(page, "844x390");
+  const { place } = await playLevelOne(page, "844x390");
+  assert.ok(place >= 1, `place ${place}`);
   await check("completion panel");
   assert.deepEqual(small, []);
 
@@ -198,6 +210,64 @@ test("on a phone held sideways the first touch goes full screen, the touch contr
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display),
                "flex");
   await page.screenshot({ path: join(shots, "upright-390x844.png") });
+  await context.close();
+});
+
+// Presses the shown control of that name with a finger.
+async function tapTarget(page, name) {
+  const target = (await touchTargets(page)).find((t) => t.name === name);
+  assert.ok(target, `no ${name} on screen`);
+  await page.touchscreen.tap(target.x + target.w / 2, target.y + target.h / 2);
+}
+
+// Two fingers put down around a point and moved apart (or together) to `spread` times their
+// distance, in a few moves as a hand makes them.
+async function pinch(page, cdp, x, y, from, spread) {
+  const points = (d) => [{ x: x - d, y, id: 1 }, { x: x + d, y, id: 2 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points(from) });
+  for (let i = 1; i <= 5; ++i) {
+    await page.waitForTimeout(50);
+    await cdp.send("Input.dispatchTouchEvent",
+                   { type: "touchMove", touchPoints: points(from * (1 + (spread - 1) * i / 5)) });
+  }
+  await page.waitForTimeout(50);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.waitForTimeout(300);
+}
+
+test("in the editor on a phone two fingers zoom the view and draw nothing", async () => {
+  const context = await browser.newContext({
+    viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+  });
+  const page = await context.newPage();
+  await openGame(page);
+  assert.equal(await call(page, "replay", "01_generator\n"), "");
+  // A first visit shows the tutorial; closed, the my levels panel makes a new board.
+  for (const name of ["CloseButton", "CreateNewLevelButton"]) {
+    await page.waitForTimeout(800);
+    await tapTarget(page, name);
+  }
+  // The palette shows once the board is open; with bricks picked, a pinch must lay none.
+  const until = Date.now() + 30000;
+  while (!(await touchTargets(page)).some((t) => t.name === "Tool2")) {
+    if (Date.now() > until) assert.fail("the editor's palette never showed");
+    await page.waitForTimeout(200);
+  }
+  await tapTarget(page, "Tool2");
+  const before = JSON.parse(await call(page, "state"));
+  const cdp = await context.newCDPSession(page);
+  // The editor opens zoomed in as far as it goes: fingers moved together zoom out first.
+  await pinch(page, cdp, 300, 180, 120, 1 / 3);
+  const together = JSON.parse(await call(page, "state"));
+  assert.ok(together.camera.size > before.camera.size * 1.6,
+            `moved together: ${before.camera.size} to ${together.camera.size}`);
+  assert.equal(together.elements.length, before.elements.length);
+  await pinch(page, cdp, 300, 180, 40, 2);
+  const spread = JSON.parse(await call(page, "state"));
+  assert.ok(spread.camera.size < together.camera.size * 0.7,
+            `spread apart: ${together.camera.size} to ${spread.camera.size}`);
+  assert.equal(spread.elements.length, before.elements.length);
+  await page.screenshot({ path: join(shots, "editor-after-pinch-844x390.png") });
   await context.close();
 });
 

@@ -13,6 +13,8 @@ struct State {
     bool hasWorld = false;
     float wx = 0, wy = 0;
     bool touchSeen = false;
+    bool gesture = false;
+    float gx = 0, gy = 0;
 };
 State& S() {
     static State s;
@@ -58,6 +60,15 @@ bool Input::TouchSeen() {
 }
 float Input::Pinch() {
     return S().pinch;
+}
+bool Input::GestureHeld() {
+    return S().gesture;
+}
+float Input::GestureX() {
+    return S().gx;
+}
+float Input::GestureY() {
+    return S().gy;
 }
 bool Input::HasWorldPointerOverride() {
     return S().hasWorld;
@@ -105,6 +116,12 @@ void Input::NoteTouch() {
 }
 void Input::AddPinch(float factor) {
     S().pinch *= factor;
+}
+void Input::SetGesture(bool held, float x, float y) {
+    auto& s = S();
+    s.gesture = held;
+    s.gx = x;
+    s.gy = y;
 }
 void Input::EndFrame() {
     auto& s = S();

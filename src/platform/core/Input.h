@@ -66,6 +66,11 @@ public:
     static bool TouchSeen();
     // The pinch of this frame: how much the distance between two fingers grew (1 = none).
     static float Pinch();
+    // Two fingers or more are on the screen (a pinch, or a drag with two fingers), and the point
+    // halfway between the first two, in window pixels.
+    static bool GestureHeld();
+    static float GestureX();
+    static float GestureY();
 
     // A world point that overrides the camera's conversion of the pointer (headless taps).
     static bool HasWorldPointerOverride();
@@ -82,6 +87,7 @@ public:
     static void AddTypedText(const std::string& utf8);
     static void NoteTouch();
     static void AddPinch(float factor);
+    static void SetGesture(bool held, float x, float y);
     // Called at the end of each frame: "this frame" edges and the wheel are cleared.
     static void EndFrame();
     static void Reset();

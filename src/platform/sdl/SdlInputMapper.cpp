@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlInputMapper.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -51,25 +52,31 @@ constexpr KeyBinding kKeyBindings[] = {
 };
 
 // Keys pressed with Ctrl held: they stand for a command instead of their own key (Ctrl+S saves
-// and does not step down).
+// and does not step down). Unlike the moves, they go by the letter the key types, as everywhere
+// else on the desktop: on a German keyboard Z and Y trade places. A layout that types no Latin
+// letter there (Russian) goes by where the key sits on the US layout, as desktop programs do.
 struct ChordBinding {
-    SDL_Scancode scancode;
+    SDL_Keycode letter;
+    SDL_Scancode usPosition;
     bool shift;
     Key key;
 };
 
 constexpr ChordBinding kControlChords[] = {
-    {SDL_SCANCODE_S, false, Key::Save},
-    {SDL_SCANCODE_Z, false, Key::Undo},
-    {SDL_SCANCODE_Z, true, Key::Redo},
-    {SDL_SCANCODE_Y, false, Key::Redo},
+    {SDLK_s, SDL_SCANCODE_S, false, Key::Save},
+    {SDLK_z, SDL_SCANCODE_Z, false, Key::Undo},
+    {SDLK_z, SDL_SCANCODE_Z, true, Key::Redo},
+    {SDLK_y, SDL_SCANCODE_Y, false, Key::Redo},
 };
 
-const ChordBinding* FindChord(SDL_Scancode scancode, Uint16 modifiers) {
-    if (!(modifiers & KMOD_CTRL)) return nullptr;
-    const bool shift = (modifiers & KMOD_SHIFT) != 0;
-    for (const auto& chord : kControlChords)
-        if (chord.scancode == scancode && chord.shift == shift) return &chord;
+const ChordBinding* FindChord(const SDL_Keysym& keysym) {
+    if (!(keysym.mod & KMOD_CTRL)) return nullptr;
+    const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
+    const bool latin = keysym.sym >= SDLK_a && keysym.sym <= SDLK_z;
+    for (const auto& chord : kControlChords) {
+        const bool same = latin ? chord.letter == keysym.sym : chord.usPosition == keysym.scancode;
+        if (same && chord.shift == shift) return &chord;
+    }
     return nullptr;
 }
 
@@ -170,11 +177,10 @@ void SdlInputMapper::HandleKey(const SDL_KeyboardEvent& key, bool down) {
         // Always honoured, so a letter held when a text field took focus does not stick, and
         // a chord ends whether Ctrl or the letter is let go first.
         if (binding) keys.Release(binding->key, source);
-        for (const auto& chord : kControlChords)
-            if (chord.scancode == scancode) keys.Release(chord.key, source);
+        for (const auto& chord : kControlChords) keys.Release(chord.key, source);
         return;
     }
-    if (const ChordBinding* chord = FindChord(scancode, key.keysym.mod)) {
+    if (const ChordBinding* chord = FindChord(key.keysym)) {
         keys.Press(chord->key, source);
         return;
     }
@@ -215,6 +221,7 @@ void SdlInputMapper::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 typ
 void SdlInputMapper::TrackPinch(const SDL_TouchFingerEvent& finger, Uint32 type) {
     if (type == SDL_FINGERUP) {
         fingers.erase(finger.fingerId);
+        ReportGesture();
         return;
     }
     const auto was = fingers.find(finger.fingerId);
@@ -228,6 +235,20 @@ void SdlInputMapper::TrackPinch(const SDL_TouchFingerEvent& finger, Uint32 type)
         if (before > kMinPinchSpan && after > kMinPinchSpan) Input::AddPinch(after / before);
     }
     fingers[finger.fingerId] = {finger.x, finger.y};
+    ReportGesture();
+}
+
+void SdlInputMapper::ReportGesture() {
+    if (fingers.size() < 2) {
+        Input::SetGesture(false, 0, 0);
+        return;
+    }
+    const auto& a = fingers.begin()->second;
+    const auto& b = std::next(fingers.begin())->second;
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    Input::SetGesture(true, (a.first + b.first) / 2 * float(width),
+                      (a.second + b.second) / 2 * float(height));
 }
 
 void SdlInputMapper::HandleWheel(const SDL_MouseWheelEvent& wheel) {

@@ -30,6 +30,8 @@ private:
     void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
     // Reports the pinch of two fingers to Input.
     void TrackPinch(const SDL_TouchFingerEvent& finger, Uint32 type);
+    // Tells Input whether two fingers are down, and where between them.
+    void ReportGesture();
     void HandleWheel(const SDL_MouseWheelEvent& wheel);
     void HandlePadButton(const SDL_ControllerButtonEvent& button, bool down);
     void HandlePadAxis(const SDL_ControllerAxisEvent& axis);

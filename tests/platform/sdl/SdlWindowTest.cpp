@@ -6,14 +6,16 @@
 namespace engine::testing {
 namespace {
 
-void PushKey(SDL_Scancode scancode, bool down, bool repeat = false, Uint16 modifiers = KMOD_NONE) {
+// A key of the US layout unless `typed` names the letter another layout gives it.
+void PushKey(SDL_Scancode scancode, bool down, bool repeat = false, Uint16 modifiers = KMOD_NONE,
+             SDL_Keycode typed = SDLK_UNKNOWN) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.repeat = repeat ? 1 : 0;
     e.key.keysym.scancode = scancode;
     e.key.keysym.mod = modifiers;
-    e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    e.key.keysym.sym = typed != SDLK_UNKNOWN ? typed : SDL_GetKeyFromScancode(scancode);
     SDL_PushEvent(&e);
 }
 
@@ -201,19 +203,30 @@ TEST_F(SdlInputTest, CtrlChordsAreCommandsAndNotTheirLetters) {
         SDL_Scancode scancode;
         Uint16 modifiers;
         Key key;
+        SDL_Keycode typed = SDLK_UNKNOWN;
     };
     const Case cases[] = {
         {SDL_SCANCODE_S, KMOD_LCTRL, Key::Save},
         {SDL_SCANCODE_Z, KMOD_RCTRL, Key::Undo},
         {SDL_SCANCODE_Y, KMOD_LCTRL, Key::Redo},
         {SDL_SCANCODE_Z, KMOD_LCTRL | KMOD_LSHIFT, Key::Redo},
+        // A German keyboard: the key that types Z sits where the US layout has Y.
+        {SDL_SCANCODE_Y, KMOD_LCTRL, Key::Undo, SDLK_z},
+        {SDL_SCANCODE_Z, KMOD_LCTRL, Key::Redo, SDLK_y},
+        // A French one: Z where the US layout has W, which is no step up with Ctrl held.
+        {SDL_SCANCODE_W, KMOD_LCTRL, Key::Undo, SDLK_z},
+        // A Russian one types no Latin letter: the key where the US layout has Z undoes.
+        {SDL_SCANCODE_Z, KMOD_LCTRL, Key::Undo, SDL_Keycode(0x44F)},
+        {SDL_SCANCODE_S, KMOD_LCTRL, Key::Save, SDL_Keycode(0x44B)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
-        PushKey(c.scancode, true, false, c.modifiers);
+        SCOPED_TRACE(std::string(SDL_GetScancodeName(c.scancode)) + " typing " +
+                     SDL_GetKeyName(c.typed));
+        PushKey(c.scancode, true, false, c.modifiers, c.typed);
         Poll();
         EXPECT_TRUE(Input::KeyPressedThisFrame(c.key));
         EXPECT_FALSE(Input::KeyHeld(Key::Down));
+        EXPECT_FALSE(Input::KeyHeld(Key::Up));
         NextFrame();
         // Ctrl let go first: the letter's release still ends the chord.
         PushKey(c.scancode, false);
@@ -334,6 +347,33 @@ TEST_F(SdlInputTest, TheFirstFingerIsThePointerInWindowPixels) {
     Poll();
     EXPECT_TRUE(Input::PointerHeld());
     EXPECT_FLOAT_EQ(Input::PointerX(), 320);
+}
+
+TEST_F(SdlInputTest, TwoFingersAreAGestureWithAPinchAndAPointBetweenThem) {
+    PushFinger(SDL_FINGERDOWN, 5, 0.4f, 0.5f);
+    Poll();
+    EXPECT_FALSE(Input::GestureHeld());
+    NextFrame();
+    PushFinger(SDL_FINGERDOWN, 6, 0.6f, 0.5f);
+    Poll();
+    EXPECT_TRUE(Input::GestureHeld());
+    EXPECT_FLOAT_EQ(Input::GestureX(), 640);
+    EXPECT_FLOAT_EQ(Input::GestureY(), 360);
+    EXPECT_FLOAT_EQ(Input::Pinch(), 1);
+    NextFrame();
+    // Spread to twice their distance, the point between them moved down.
+    PushFinger(SDL_FINGERMOTION, 5, 0.3f, 0.75f);
+    PushFinger(SDL_FINGERMOTION, 6, 0.7f, 0.75f);
+    Poll();
+    EXPECT_NEAR(Input::Pinch(), 2, 1e-4);
+    EXPECT_FLOAT_EQ(Input::GestureX(), 640);
+    EXPECT_FLOAT_EQ(Input::GestureY(), 540);
+    NextFrame();
+    EXPECT_TRUE(Input::GestureHeld()) << "held until a finger goes";
+    PushFinger(SDL_FINGERUP, 6, 0.7f, 0.75f);
+    Poll();
+    EXPECT_FALSE(Input::GestureHeld());
+    EXPECT_TRUE(Input::PointerHeld());
 }
 
 TEST_F(SdlInputTest, TouchesMadeFromTheMouseAreIgnored) {
