@@ -130,6 +130,8 @@ bool ServerConnection::Open(const std::string& serverUrl, const std::string& dat
     }
     embedded = std::move(started);
     online::SetServerBaseUrl(embedded->BaseUrl());
+    // Its port changes from run to run, so the one line says where its web pages are.
+    engine::Log::Info("the game's own server, with its web pages: " + embedded->BaseUrl());
     return true;
 }
 
