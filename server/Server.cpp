@@ -193,8 +193,10 @@ bool Server::Start(std::string& error) {
     router.Add({base, true, http::RunsOn::IoThread, serve});
     if (!options.webDir.empty() && !AddWebBuild(router, base, options.webDir, error)) return false;
 
-    auto exchangeLog = [log](const http::Request& request, const http::Response& response,
-                             double milliseconds) {
+    auto exchangeLog = [log, failuresOnly = options.logFailuresOnly](const http::Request& request,
+                                                                     const http::Response& response,
+                                                                     double milliseconds) {
+        if (failuresOnly && response.status < 500 && response.failure.empty()) return;
         char timing[32];
         std::snprintf(timing, sizeof timing, "%.2f ms", milliseconds);
         // The query and the body carry the uid, so only the path is logged.

@@ -22,6 +22,9 @@ struct ServerOptions {
     std::string webDir;
     // Receives one line per request, from the serving threads; empty writes the lines to stderr.
     std::function<void(std::string_view)> log;
+    // Logs only the exchanges that went wrong (a status of 500 or more, or a failure noted), as
+    // the game's own server does unless asked to say more.
+    bool logFailuresOnly = false;
     // Writes per client address; the game's embedded server, which only its player uses,
     // passes WriteLimits::None().
     WriteLimits limits = WriteLimits::Public();

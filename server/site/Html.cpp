@@ -77,6 +77,9 @@ std::string Page(std::string_view base, std::string_view title, std::string_view
     page += "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     page += "<title>" + Escape(title) + " \u00b7 Krumbel</title>\n";
+    // An empty icon: without one, browsers ask for /favicon.ico, outside the base path, on
+    // every page and fill the log with 404s.
+    page += "<link rel=\"icon\" href=\"data:,\">\n";
     page += "<link rel=\"stylesheet\" href=\"" + b + "site.css\">\n</head>\n<body>\n";
     page += "<header><a class=\"brand\" href=\"" + b + "\">Krumbel</a><nav>";
     page += "<a href=\"" + b + "#levels\">Classic levels</a>";

@@ -402,6 +402,19 @@ TEST_P(EndpointTest, OneLogLinePerRequestWithoutTheUid) {
     }
 }
 
+// The game's own server logs only what went wrong: a good request and a refused one leave no
+// line (one would be out well within the wait, as the test above shows).
+TEST(EndpointLogTest, OnlyFailuresAreLoggedWhenAskedFor) {
+    ServerOptions options;
+    options.logFailuresOnly = true;
+    testing::RunningServer server("sqlite", options);
+    server.PostOk("db_insert_score.php", "uid=" + kAlice + "&name=Alice&time=5&level=2");
+    server.GetOk("db_get_scores.php?uid=" + kAlice + "&lid=2");
+    EXPECT_EQ(server.Get("db_get_scores.php?lid=x")->status, 400);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(server.LogLines().empty());
+}
+
 // Another player can neither write into an open save nor commit it, however they guess its id.
 TEST_P(EndpointTest, OnlyTheOwnerWritesIntoAnOpenSaveOrCommitsIt) {
     std::vector<std::string> twenty;

@@ -102,6 +102,8 @@ TEST_P(SiteTest, PagesShowWhatTheGameStored) {
     EXPECT_EQ(home->get_header_value("Content-Type"), "text/html; charset=utf-8");
     EXPECT_NE(home->body.find("Best 0:30.2 Ann"), std::string::npos);
     EXPECT_NE(home->body.find("Level ID " + std::to_string(id)), std::string::npos);
+    // The page names its own icon, so browsers do not ask the site's root for one.
+    EXPECT_NE(home->body.find("<link rel=\"icon\""), std::string::npos);
 
     // Times as the game shows them, best first, each player with their pseudonym.
     const std::string level = server->GetOk("levels/1");

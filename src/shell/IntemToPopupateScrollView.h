@@ -22,4 +22,7 @@ public:
 
     // The content height the grid needs for a number of levels.
     static float ContentHeight(int levels);
+
+private:
+    void ShowNextLevel(ClassicLevelButton& tile, int row);
 };

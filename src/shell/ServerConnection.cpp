@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "online/ServerAddress.h"
+#include "platform/core/Log.h"
 #include "platform/services/HttpClient.h"
 #include "server/Server.h"
 
@@ -115,7 +116,9 @@ bool ServerConnection::Open(const std::string& serverUrl, const std::string& dat
     // The player is alone on it: the par times are the rivals that the stars count.
     options.parTimes = true;
     // Its lines come from the server's own threads, so they go straight to stderr (the game's
-    // log belongs to the main thread), marked as the server's.
+    // log belongs to the main thread), marked as the server's. A line per request is noise to a
+    // player: only the failures show, unless the game was asked to say more.
+    options.logFailuresOnly = !engine::Log::IsVerbose();
     options.log = [](std::string_view line) {
         std::fprintf(stderr, "server: %.*s\n", int(line.size()), line.data());
     };
@@ -127,6 +130,8 @@ bool ServerConnection::Open(const std::string& serverUrl, const std::string& dat
     }
     embedded = std::move(started);
     online::SetServerBaseUrl(embedded->BaseUrl());
+    // Its port changes from run to run, so the one line says where its web pages are.
+    engine::Log::Info("the game's own server, with its web pages: " + embedded->BaseUrl());
     return true;
 }
 

@@ -373,8 +373,28 @@ protected:
     engine::ui::ScrollList* list = nullptr;
 };
 
-TEST_F(LevelGridTest, TheKeysPickLevel20AndTheGridScrollsToShowIt) {
+TEST_F(LevelGridTest, TheGridOpensOnTheNextLevelAndEnterAlonePlaysIt) {
+    // Opened by the pointer: nothing focused yet, the newest level already in view.
+    EXPECT_EQ(FocusedLevel(), 0);
+    EXPECT_GT(list->ScrollOffset(), 0);
+    Key(engine::Key::Enter);
+    EXPECT_EQ(Helpers::LevelToLoadName, "01_level_32");
+}
+
+TEST_F(LevelGridTest, TheFirstKeyShowsTheFocusOnTheNextLevel) {
     Key(engine::Key::Down);
+    EXPECT_EQ(FocusedLevel(), 32);
+    EXPECT_TRUE(FocusInView());
+}
+
+TEST_F(LevelGridTest, TheKeysPickLevel20AndTheGridScrollsToShowIt) {
+    // Up to the first row (a page keeps the column), then to level 1.
+    Key(engine::Key::Down);
+    Key(engine::Key::PageUp);
+    Key(engine::Key::PageUp);
+    ASSERT_EQ(FocusedLevel(), 2);
+    ASSERT_EQ(list->ScrollOffset(), 0);
+    Key(engine::Key::Left);
     ASSERT_EQ(FocusedLevel(), 1);
     // Down the first column past the rows in view, then one to the right.
     for (int level : {7, 13, 19}) {
@@ -392,30 +412,31 @@ TEST_F(LevelGridTest, TheKeysPickLevel20AndTheGridScrollsToShowIt) {
 
 TEST_F(LevelGridTest, AfterTheWheelEnterStartsALevelInView) {
     Key(engine::Key::Down);
-    ASSERT_EQ(FocusedLevel(), 1);
+    ASSERT_EQ(FocusedLevel(), 32);
     const engine::RectF view = list->Viewport();
     engine::Input::SetPointer(view.x + view.w / 2, view.y + view.h / 2, false);
-    engine::Input::AddWheel(-20);
+    engine::Input::AddWheel(20);
     Step();
-    EXPECT_FLOAT_EQ(list->ScrollOffset(), list->MaxScrollOffset());
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 0);
     const int shown = FocusedLevel();
-    EXPECT_GT(shown, 1);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 32);
     EXPECT_TRUE(FocusInView());
     Key(engine::Key::Enter);
     EXPECT_EQ(Helpers::LevelToLoadName, "01_level_" + std::to_string(shown));
 }
 
-TEST_F(LevelGridTest, PageDownReachesTheLastLevels) {
+TEST_F(LevelGridTest, PageUpAndDownReachBothEndsOfTheGrid) {
     Key(engine::Key::Down);
+    Key(engine::Key::PageUp);
+    Key(engine::Key::PageUp);
+    EXPECT_EQ(FocusedLevel(), 2);
+    EXPECT_EQ(list->ScrollOffset(), 0);
     Key(engine::Key::PageDown);
     Key(engine::Key::PageDown);
     EXPECT_EQ(list->ScrollOffset(), list->MaxScrollOffset());
     EXPECT_GE(FocusedLevel(), 25);
     EXPECT_TRUE(FocusInView());
-    Key(engine::Key::PageUp);
-    Key(engine::Key::PageUp);
-    EXPECT_EQ(FocusedLevel(), 1);
-    EXPECT_EQ(list->ScrollOffset(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "online/BoardsClient.h"
 #include "online/ServerAddress.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/HttpClient.h"
 #include "server/Server.h"
@@ -75,6 +76,8 @@ TEST_F(EmbeddedServerTest, WithoutAnAddressTheGameRunsItsOwnServerOnLoopback) {
     EXPECT_EQ(online::ServerBaseUrl().rfind("http://127.0.0.1:", 0), 0u) << online::ServerBaseUrl();
     EXPECT_EQ(online::ServerBaseUrl().back(), '/');
     EXPECT_TRUE(std::filesystem::exists(dataDir + "/server.sqlite"));
+    // The one line a player sees names where its web pages are.
+    EXPECT_TRUE(engine::Log::Contains("with its web pages: " + online::ServerBaseUrl()));
 
     // Requests go through the ordinary client, frames running on while they are out.
     auto request = online::RequestNewBoardId("abc123");
