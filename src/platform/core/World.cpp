@@ -160,6 +160,7 @@ void World::OnObjectActiveChanged(Object* o) {
         else
             physics_.Remove(c);
     }
+    for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->OnActiveChanged();
 }
 
 void World::Destroy(Object* object, float delaySeconds) {
@@ -223,6 +224,7 @@ void World::Frame(double unscaledSeconds) {
     updates_.Pass([](Component* c) {
         if (c->started_ && c->IsActiveAndEnabled()) c->Update();
     });
+    animationClocks_.Advance(deltaTime_);
     ResumeRoutines();
     for (size_t i = 0, n = lateUpdates_.size(); i < n; ++i) {
         Component* c = lateUpdates_[i];

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/AnimationClocks.h"
 #include "platform/core/HookList.h"
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
@@ -77,6 +78,12 @@ public:
     long long frameCount() const { return frameCount_; }
     long long fixedStepCount() const { return fixedStepCount_; }
     bool InFixedStep() const { return inFixedStep_; }
+    // The clocks of the animators' time in their states, advanced after each Update pass.
+    AnimationClocks& animationClocks() { return animationClocks_; }
+    const AnimationClocks& animationClocks() const { return animationClocks_; }
+    // Whether the Update pass running now is past the turn of a component of the given creation
+    // order (false outside the pass).
+    bool UpdatePassHasPassed(unsigned long long order) const { return updates_.HasPassed(order); }
     // Fraction of a physics step banked since the last one, for drawing between two steps.
     float InterpolationAlpha() const { return float(accumulator_ / kFixedStep); }
 
@@ -161,6 +168,7 @@ private:
     // Components by the per-frame hook they override, in creation order; the physics steps and
     // the updates leave out those asleep.
     HookList fixedUpdates_, updates_;
+    AnimationClocks animationClocks_;
     std::vector<Component*> lateUpdates_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
