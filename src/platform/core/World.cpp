@@ -343,8 +343,10 @@ void World::ResumeRoutines() {
     }
     std::vector<RoutineSlot*>& due = dueRoutines_;
     due.clear();
+    // By index: a condition may start a routine, which joins the list while it is read.
     size_t kept = 0;
-    for (RoutineSlot* s : watched_) {
+    for (size_t i = 0; i < watched_.size(); ++i) {
+        RoutineSlot* s = watched_[i];
         if (!s->alive) continue;
         watched_[kept++] = s;
         if (s->running || !s->owner->IsActiveAndEnabled()) continue;

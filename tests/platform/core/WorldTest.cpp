@@ -162,6 +162,36 @@ TEST_F(WorldTest, WaitUntilResumesTheFrameAfterItsConditionHolds) {
     EXPECT_TRUE(p->done);
 }
 
+// A condition that starts routines as it is asked grows the list of routines being looked at;
+// those it started wait their frame and then run.
+TEST_F(WorldTest, AConditionMayStartRoutines) {
+    struct Starter : engine::Component {
+        int asked = 0, ran = 0;
+        bool done = false;
+        engine::Routine Child() {
+            co_await engine::NextFrame();
+            ++ran;
+        }
+        engine::Routine Run() {
+            // Asked first as the routine starts, then by the frame.
+            co_await engine::WaitUntil([this] {
+                if (++asked == 1) return false;
+                for (int i = 0; i < 100; ++i) StartCoroutine(Child());
+                return true;
+            });
+            done = true;
+        }
+    };
+    auto* s = world.CreateObject("s")->AddComponent<Starter>();
+    s->StartCoroutine(s->Run());
+    world.Step();
+    world.Step();
+    world.Step();
+    EXPECT_TRUE(s->done);
+    EXPECT_EQ(s->ran, 100);
+    EXPECT_EQ(world.RunningRoutineCount(), 0u);
+}
+
 TEST_F(WorldTest, RoutinesEndWithTheirComponent) {
     std::vector<std::string> log;
     Object* o = world.CreateObject("w");
