@@ -29,7 +29,7 @@ public:
     }
     // The end of an Update pass of the given delta.
     void Advance(float delta);
-    // Clocks in use (tests and benchmarks read it).
+    // Clocks in use (tests read it).
     size_t LiveCount() const { return live_; }
 
 private:
