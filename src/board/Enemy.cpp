@@ -92,7 +92,7 @@ void Enemy::Start() {
 
 void Enemy::FixedUpdate() {
     if (gameplayManager && gameplayManager->isEditorMode) return;
-    if (anim) anim->speed = 1;
+    if (anim) anim->SetSpeed(1);
     if (pathToFollow)
         FollowPath();
     else

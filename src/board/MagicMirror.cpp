@@ -10,10 +10,6 @@ void MagicMirror::Awake() {
     player = engine::FindObjectOfType<Player>();
 }
 
-void MagicMirror::Update() {
-    if (!player) player = engine::FindObjectOfType<Player>();
-}
-
 bool MagicMirror::ListensForStay(const engine::Collider& other) const {
     return other.gameObject().tag == tags::kPlayer;
 }

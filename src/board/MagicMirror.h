@@ -10,6 +10,8 @@ class Player;
 class MagicMirror : public engine::Component {
 public:
     engine::Ref<engine::Collider> myCollider;
+    // Looked up again when a teleport finds it missing (the only time it is used), so a mirror
+    // has nothing to do per frame.
     engine::Ref<Player> player;
     // The player has just arrived at this mirror, or is being sent from it.
     bool used = false;
@@ -17,7 +19,6 @@ public:
     bool isDestroyedAfterExit = false;
 
     void Awake() override;
-    void Update() override;
     void OnTriggerStay(engine::Collider& other) override;
     bool ListensForStay(const engine::Collider& other) const override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -136,7 +136,7 @@ void Animator::Play(std::string_view state) {
         extra().state = state;
         state_ = kOtherState;
     }
-    stateTime_ = 0;
+    SetStateTime(0);
 }
 
 const std::string& Animator::CurrentState() const {
@@ -149,8 +149,61 @@ const std::string& Animator::CurrentSprite() const {
     return state_ != kOtherState ? table()->stateSprites[size_t(state_)] : kNoName;
 }
 
-void Animator::Update() {
-    stateTime_ += World::Current().deltaTime() * speed;
+bool Animator::Counting() const {
+    return clock_ != kGone && started() && IsActiveAndEnabled();
+}
+
+float Animator::StateTime() const {
+    if (clock_ < 0) return heldTime_;
+    const World& world = *gameObject().world();
+    return world.animationClocks().Read(clock_, world.UpdatePassHasPassed(order()),
+                                        world.deltaTime());
+}
+
+void Animator::SetStateTime(float time) {
+    World* world = object() ? gameObject().world() : nullptr;
+    if (clock_ >= 0) {
+        world->animationClocks().Release(clock_);
+        clock_ = -1;
+    }
+    if (world && Counting()) {
+        // Set after this animator's turn in the running Update pass, the time waits for the next.
+        clock_ =
+            world->animationClocks().Acquire(time, speed_, world->UpdatePassHasPassed(order()));
+    } else {
+        heldTime_ = time;
+    }
+}
+
+void Animator::RefreshCounting() {
+    if (Counting() != (clock_ >= 0)) SetStateTime(StateTime());
+}
+
+void Animator::SetSpeed(float speed) {
+    if (speed == speed_) return;
+    const float time = StateTime();
+    speed_ = speed;
+    if (clock_ >= 0) SetStateTime(time);
+}
+
+void Animator::Start() {
+    RefreshCounting();
+}
+
+void Animator::OnEnabledChanged() {
+    RefreshCounting();
+}
+
+void Animator::OnActiveChanged() {
+    RefreshCounting();
+}
+
+void Animator::OnDestroy() {
+    if (clock_ == kGone) return;
+    const float time = StateTime();
+    if (clock_ >= 0) gameObject().world()->animationClocks().Release(clock_);
+    heldTime_ = time;
+    clock_ = kGone;
 }
 
 void Animator::Evaluate() {
@@ -176,7 +229,7 @@ void Animator::Evaluate() {
         if (!taken) return;
         if (taken->isTrigger) slots_[size_t(taken->parameter)].triggerPending = false;
         state_ = taken->to;
-        stateTime_ = 0;
+        SetStateTime(0);
     }
 }
 

@@ -65,6 +65,11 @@ private:
 // Named bool and trigger parameters, named states and a playback speed. The parameters and
 // states the controller names live in small arrays sized by it; any other name still works,
 // kept aside in a list that exists only once such a name is used.
+//
+// The time in the current state counts the Update passes the animator takes part in (started, on
+// an active object, enabled), at its speed. It is kept on one of the world's animation clocks,
+// so the animator itself is not visited every frame (it has no Update): only a change of state,
+// speed or of taking part touches it.
 class Animator : public Component {
 public:
     explicit Animator(std::shared_ptr<const AnimatorController> c = nullptr);
@@ -80,14 +85,20 @@ public:
     void Play(std::string_view state);
     const std::string& CurrentState() const;
     // Seconds spent in the current state, at playback speed.
-    float StateTime() const { return stateTime_; }
+    float StateTime() const;
     // The sprite animation of the current state (empty without a controller).
     const std::string& CurrentSprite() const;
 
-    float speed = 1;
+    float speed() const { return speed_; }
+    void SetSpeed(float speed);
     const std::shared_ptr<const AnimatorController> controller;
 
-    void Update() override;
+    void Start() override;
+    void OnDestroy() override;
+
+protected:
+    void OnEnabledChanged() override;
+    void OnActiveChanged() override;
 
 private:
     // What an animator knows of one parameter name, used as a bool, a trigger or both.
@@ -102,6 +113,12 @@ private:
     static constexpr int kOtherState = -2;
 
     void Evaluate();
+    // Whether the time in the state goes on: started, on an active, living object, enabled.
+    bool Counting() const;
+    // Goes on from `time` in the state, on a clock when counting, else held.
+    void SetStateTime(float time);
+    // Follows a change of whether the animator counts.
+    void RefreshCounting();
     Slot* Find(std::string_view name) const;
     Slot& Get(std::string_view name);
     Extra& extra();
@@ -113,7 +130,13 @@ private:
     std::unique_ptr<Slot[]> slots_;  // one per parameter of the controller's table
     std::unique_ptr<Extra> extra_;
     int state_ = kOtherState;
-    float stateTime_ = 0;
+    // The time in the state while no clock counts it.
+    float heldTime_ = 0;
+    float speed_ = 1;
+    // The world's animation clock that counts the time in the state, -1 while none does, kGone
+    // once the object is destroyed (none ever will).
+    static constexpr int kGone = -2;
+    int clock_ = -1;
 };
 
 }  // namespace engine

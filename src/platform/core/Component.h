@@ -74,6 +74,9 @@ public:
 
 protected:
     virtual void OnEnabledChanged() {}
+    // The object's ActiveInHierarchy changed (it, or an object above it, was activated or
+    // deactivated).
+    virtual void OnActiveChanged() {}
     // Leaves the physics steps until a collider enters, leaves or moves within a cell the box
     // touches, or WakeUp: for a component whose FixedUpdate does nothing while that part of the
     // board stays as it is. Called from its own FixedUpdate.

@@ -17,6 +17,8 @@ public:
     template <class F>
     void Pass(F&& run);
     void Woken(Component* c);
+    // Whether the running pass is past the turn of a component of this creation order.
+    bool HasPassed(unsigned long long order) const { return running_ && position_ > order; }
     // The component fell asleep: it leaves at once, or as the pass passes it.
     void Asleep(Component* c);
     // Drops the components the predicate picks (the dead, before their memory goes).

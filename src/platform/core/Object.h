@@ -77,6 +77,7 @@ public:
 
     Collider* collider() const { return collider_; }
 
+    World* world() const { return world_; }
     bool IsDestroyed() const { return destroyed_; }
     bool IsPendingDestroy() const { return pendingDestroy_; }
     unsigned long long id() const { return id_; }

@@ -58,7 +58,7 @@ struct RoutineSlot final : SlotAllocated {
     long long waitFrame = 0;      // frame in which the wait began, for NextFrame
     std::function<bool()> until;  // for Until
     unsigned long long waitSeq = 0;
-    size_t index = 0;  // place in the scheduler's list
+    bool timed = false;  // listed among the scheduler's timers
     WaitKind wait = WaitKind::None;
     bool alive = true;
     bool running = false;

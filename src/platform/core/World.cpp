@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
-#include <limits>
 
 #include "platform/core/Input.h"
 #include "platform/core/ListRoom.h"
@@ -16,6 +15,9 @@ World* gCurrent = nullptr;
 // Waits in scaled seconds end when the clock is within this of their end, so a sum of
 // 0.025 s frames reaches 1.5 s on exactly the 60th frame despite float rounding.
 constexpr double kWaitSlack = 1e-6;
+
+// The order of the timers' heap: the earliest end on top.
+constexpr auto LaterTimer = [](const auto& a, const auto& b) { return a.due > b.due; };
 
 std::string Lower(std::string s) {
     for (auto& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
@@ -160,6 +162,7 @@ void World::OnObjectActiveChanged(Object* o) {
         else
             physics_.Remove(c);
     }
+    for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->OnActiveChanged();
 }
 
 void World::Destroy(Object* object, float delaySeconds) {
@@ -223,6 +226,7 @@ void World::Frame(double unscaledSeconds) {
     updates_.Pass([](Component* c) {
         if (c->started_ && c->IsActiveAndEnabled()) c->Update();
     });
+    animationClocks_.Advance(deltaTime_);
     ResumeRoutines();
     for (size_t i = 0, n = lateUpdates_.size(); i < n; ++i) {
         Component* c = lateUpdates_[i];
@@ -288,19 +292,22 @@ void World::StartRoutine(Component* owner, Routine routine) {
     RoutineSlot* s = slot.get();
     s->handle = h;
     s->owner = owner;
-    s->index = routines_.size();
     h.promise().slot = s;
     routines_.push_back(std::move(slot));
-    routineDueAt_.push_back(-std::numeric_limits<double>::infinity());
     if (owner->routineCount_ != Component::kManyRoutines) ++owner->routineCount_;
     s->running = true;
     h.resume();
     s->running = false;
-    if (h.done()) EndRoutine(*s);
+    if (h.done())
+        EndRoutine(*s);
+    else if (!s->timed)
+        watched_.push_back(s);
 }
 
-void World::OnRoutineWait(const RoutineSlot& slot) {
-    routineDueAt_[slot.index] = slot.resumeAt;
+void World::OnRoutineWait(RoutineSlot& slot) {
+    timers_.push_back({slot.resumeAt, &slot});
+    std::push_heap(timers_.begin(), timers_.end(), LaterTimer);
+    slot.timed = true;
 }
 
 void World::EndRoutine(RoutineSlot& slot) {
@@ -325,15 +332,24 @@ size_t World::RunningRoutineCount() const {
 }
 
 void World::ResumeRoutines() {
+    const double now = time_ + kWaitSlack;
+    // Waits of seconds that have ended join the routines looked at.
+    while (!timers_.empty() && timers_.front().due <= now) {
+        std::pop_heap(timers_.begin(), timers_.end(), LaterTimer);
+        RoutineSlot* s = timers_.back().slot;
+        timers_.pop_back();
+        s->timed = false;
+        if (s->alive) watched_.push_back(s);
+    }
     std::vector<RoutineSlot*>& due = dueRoutines_;
     due.clear();
-    const double now = time_ + kWaitSlack;
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        // Most routines wait some seconds; those not yet due are passed over unread.
-        if (routineDueAt_[i] > now) continue;
-        RoutineSlot* s = routines_[i].get();
-        if (!s->alive || s->running) continue;
-        if (!s->owner->IsActiveAndEnabled()) continue;
+    // By index: a condition may start a routine, which joins the list while it is read.
+    size_t kept = 0;
+    for (size_t i = 0; i < watched_.size(); ++i) {
+        RoutineSlot* s = watched_[i];
+        if (!s->alive) continue;
+        watched_[kept++] = s;
+        if (s->running || !s->owner->IsActiveAndEnabled()) continue;
         bool ready = false;
         switch (s->wait) {
             case WaitKind::Seconds:
@@ -351,41 +367,46 @@ void World::ResumeRoutines() {
         }
         if (ready) due.push_back(s);
     }
+    watched_.resize(kept);
     std::sort(due.begin(), due.end(),
               [](RoutineSlot* a, RoutineSlot* b) { return a->waitSeq < b->waitSeq; });
     for (RoutineSlot* s : due) {
         if (!s->alive) continue;
         s->wait = WaitKind::None;
         s->until = nullptr;
-        routineDueAt_[s->index] = -std::numeric_limits<double>::infinity();
         s->running = true;
         s->handle.resume();
         s->running = false;
         if (s->handle.done()) EndRoutine(*s);
     }
+    // Those that went on to wait some seconds wait among the timers now.
+    if (!due.empty())
+        std::erase_if(watched_, [](const RoutineSlot* s) { return !s->alive || s->timed; });
     due.clear();
     GiveBackRoom(due);
 }
 
 void World::ReapRoutines() {
     if (endedRoutines_ == 0) return;
-    auto dead = [](const std::unique_ptr<RoutineSlot>& s) { return !s->alive && !s->running; };
+    auto dead = [](const RoutineSlot* s) { return !s->alive && !s->running; };
+    // No list may keep a slot about to be freed.
+    std::erase_if(watched_, dead);
+    if (std::any_of(routines_.begin(), routines_.end(),
+                    [&](const auto& s) { return dead(s.get()) && s->timed; })) {
+        std::erase_if(timers_, [&](const Timer& t) { return dead(t.slot); });
+        std::make_heap(timers_.begin(), timers_.end(), LaterTimer);
+    }
     size_t kept = 0;
     for (size_t i = 0; i < routines_.size(); ++i) {
         auto& s = routines_[i];
-        if (dead(s)) {
+        if (dead(s.get())) {
             if (s->handle) s->handle.destroy();
             continue;
         }
-        if (kept != i) {
-            routineDueAt_[kept] = routineDueAt_[i];
-            routines_[kept] = std::move(s);
-        }
-        routines_[kept]->index = kept;
+        if (kept != i) routines_[kept] = std::move(s);
         ++kept;
     }
     routines_.resize(kept);
-    routineDueAt_.resize(kept);
     // A routine that ended while it ran is swept next time.
     endedRoutines_ = 0;
     for (auto& s : routines_)

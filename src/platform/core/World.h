@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/AnimationClocks.h"
 #include "platform/core/HookList.h"
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
@@ -77,6 +78,12 @@ public:
     long long frameCount() const { return frameCount_; }
     long long fixedStepCount() const { return fixedStepCount_; }
     bool InFixedStep() const { return inFixedStep_; }
+    // The clocks of the animators' time in their states, advanced after each Update pass.
+    AnimationClocks& animationClocks() { return animationClocks_; }
+    const AnimationClocks& animationClocks() const { return animationClocks_; }
+    // Whether the Update pass running now is past the turn of a component of the given creation
+    // order (false outside the pass).
+    bool UpdatePassHasPassed(unsigned long long order) const { return updates_.HasPassed(order); }
     // Fraction of a physics step banked since the last one, for drawing between two steps.
     float InterpolationAlpha() const { return float(accumulator_ / kFixedStep); }
 
@@ -111,7 +118,7 @@ public:
     size_t RunningRoutineCount() const;
     unsigned long long NextWaitSeq() { return ++waitSeq_; }
     // Internal: a routine began a wait of some seconds.
-    void OnRoutineWait(const RoutineSlot& slot);
+    void OnRoutineWait(RoutineSlot& slot);
 
     // Work at the start of every frame, before anything of the frame runs (delivering the HTTP
     // answers that came in between frames), and at its end (committing preferences, delivering
@@ -161,6 +168,7 @@ private:
     // Components by the per-frame hook they override, in creation order; the physics steps and
     // the updates leave out those asleep.
     HookList fixedUpdates_, updates_;
+    AnimationClocks animationClocks_;
     std::vector<Component*> lateUpdates_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
@@ -186,9 +194,17 @@ private:
     size_t deadObjects_ = 0;
     PhysicsWorld physics_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
-    // Per routine (same places), the scaled time before which it cannot be due: its end of a
-    // wait of seconds, or minus infinity for a routine looked at every frame.
-    std::vector<double> routineDueAt_;
+    // Routines waiting some seconds, by the scaled time their wait ends (a heap, the earliest on
+    // top): a frame reads only those that are due. A routine stopped while waiting stays listed,
+    // its slot kept, until its time comes or the routines are swept.
+    struct Timer {
+        double due;
+        RoutineSlot* slot;
+    };
+    std::vector<Timer> timers_;
+    // Every other routine still running: waiting for a frame or a condition, or due and waiting
+    // for its owner to be active. Looked at every frame.
+    std::vector<RoutineSlot*> watched_;
     std::vector<RoutineSlot*> dueRoutines_;
     // Routines ended since the last sweep.
     size_t endedRoutines_ = 0;

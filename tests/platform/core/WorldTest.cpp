@@ -122,6 +122,29 @@ TEST_F(WorldTest, WaitsEndingTogetherResumeInTheOrderTheyBeganNotTheOrderTheRout
     EXPECT_EQ(log, (std::vector<std::string>{"early", "late"}));
 }
 
+// A wait that ends while its owner's object is inactive holds the routine until the object is
+// active again; the routines of others go on meanwhile, and one stopped while it waits never runs.
+TEST_F(WorldTest, AWaitEndedWhileItsOwnerIsInactiveResumesOnceItIsActive) {
+    std::vector<std::string> log;
+    Object* held = world.CreateObject("held");
+    Object* stopped = world.CreateObject("stopped");
+    auto* h = held->AddComponent<Waiter>();
+    auto* other = world.CreateObject("other")->AddComponent<Waiter>();
+    auto* s = stopped->AddComponent<Waiter>();
+    for (auto* w : {h, other, s}) w->log = &log;
+    world.Step();
+    h->StartCoroutine(h->Wait("held", 0.25f));
+    s->StartCoroutine(s->Wait("stopped", 0.5f));
+    other->StartCoroutine(other->Wait("other", 0.5f));
+    held->SetActive(false);
+    world.Destroy(stopped);
+    for (int i = 0; i < 30; ++i) world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"other@21"}));
+    held->SetActive(true);
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"other@21", "held@32"}));
+}
+
 TEST_F(WorldTest, WaitUntilResumesTheFrameAfterItsConditionHolds) {
     struct Poller : engine::Component {
         bool go = false, done = false;
@@ -137,6 +160,36 @@ TEST_F(WorldTest, WaitUntilResumesTheFrameAfterItsConditionHolds) {
     p->go = true;
     world.Step();
     EXPECT_TRUE(p->done);
+}
+
+// A condition that starts routines as it is asked grows the list of routines being looked at;
+// those it started wait their frame and then run.
+TEST_F(WorldTest, AConditionMayStartRoutines) {
+    struct Starter : engine::Component {
+        int asked = 0, ran = 0;
+        bool done = false;
+        engine::Routine Child() {
+            co_await engine::NextFrame();
+            ++ran;
+        }
+        engine::Routine Run() {
+            // Asked first as the routine starts, then by the frame.
+            co_await engine::WaitUntil([this] {
+                if (++asked == 1) return false;
+                for (int i = 0; i < 100; ++i) StartCoroutine(Child());
+                return true;
+            });
+            done = true;
+        }
+    };
+    auto* s = world.CreateObject("s")->AddComponent<Starter>();
+    s->StartCoroutine(s->Run());
+    world.Step();
+    world.Step();
+    world.Step();
+    EXPECT_TRUE(s->done);
+    EXPECT_EQ(s->ran, 100);
+    EXPECT_EQ(world.RunningRoutineCount(), 0u);
 }
 
 TEST_F(WorldTest, RoutinesEndWithTheirComponent) {
