@@ -5,7 +5,7 @@
 #include "content/scenes/SceneFrame.h"
 #include "content/ui/UiParts.h"
 #include "editor/CameraInEditorMode.h"
-#include "editor/EditorCountBadges.h"
+#include "editor/EditorGoalBadge.h"
 #include "editor/EditorMarkers.h"
 #include "editor/EditorShortcuts.h"
 #include "editor/EditorToolHint.h"
@@ -146,7 +146,7 @@ eui::Button* ControlButton(Object* parent, const std::string& name, const std::s
 
 void BuildEditorUi(Object* canvas, LevelGeneratorManager* editor) {
     CreateDrawingSurface(canvas);
-    eui::CreateUiObject(canvas, "CountBadges")->AddComponent<EditorCountBadges>();
+    eui::CreateUiObject(canvas, "GoalBadge")->AddComponent<EditorGoalBadge>();
 
     // The palette, and the undo and redo that go with it, show only while editing.
     Object* palette = eui::CreateUiObject(canvas, "Palette");

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <optional>
 
 #include "level/Cell.h"
 #include "platform/core/Ref.h"
@@ -11,10 +11,8 @@ class LevelGeneratorManager;
 
 // While a board is edited, the board's goal is written beside the gate, so nobody has to tap it
 // to know. Fences need no badge: they show their own count on their bars.
-class EditorCountBadges : public engine::Component {
+class EditorGoalBadge : public engine::Component {
 public:
-    // Badges drawn at most.
-    static constexpr size_t kMostBadges = 200;
     static constexpr float kFontSize = 34;
 
     engine::Ref<LevelGeneratorManager> levelGeneratorManager;
@@ -24,15 +22,10 @@ public:
     void LateUpdate() override;
 
 private:
-    struct Badge {
-        level::Cell cell;
-        int count = 0;
-    };
-    void Collect();
-    engine::ui::UiText* Label(size_t i);
+    engine::ui::UiText* Label();
 
-    std::vector<Badge> badges_;
-    std::vector<engine::Ref<engine::ui::UiText>> labels_;
+    engine::Ref<engine::ui::UiText> label_;
+    // The gate's cell as of the board's last seen version; none on a board without a gate.
+    std::optional<level::Cell> gate_;
     unsigned long long version_ = ~0ull;
-    int goal_ = -1;
 };
